@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDate>
+#include <QTime>
+#include <QtGlobal>
+
+// A local time of day, kept to the microsecond as the clock reads it, so that rounding to the
+// millisecond happens where the texts are written and not before.
+class TTime {
+public:
+    constexpr TTime() = default;
+    static constexpr TTime fromUSecs(qint64 usecs) { return TTime(usecs); }
+    static constexpr TTime fromMSecs(qint64 msecs) { return TTime(msecs * 1000); }
+    static constexpr TTime fromHMS(int h, int m, int s, int ms = 0) {
+        return fromMSecs(((h * 60LL + m) * 60 + s) * 1000 + ms);
+    }
+    static TTime fromQTime(const QTime& t) { return fromMSecs(t.msecsSinceStartOfDay()); }
+
+    constexpr qint64 usecs() const { return m_usecs; }
+    // Rounded to the millisecond (half a millisecond rounds up), capped at the last millisecond of the day.
+    constexpr qint64 roundedMSecs() const {
+        const qint64 ms = (m_usecs + 500) / 1000;
+        return ms > 86'399'999 ? 86'399'999 : ms;
+    }
+    // The whole seconds of the rounded time: every time within one second gives the same value.
+    constexpr int wholeSeconds() const { return int(roundedMSecs() / 1000); }
+    QTime toQTime() const { return QTime::fromMSecsSinceStartOfDay(int(roundedMSecs())); }
+
+    friend constexpr auto operator<=>(TTime, TTime) = default;
+
+private:
+    constexpr explicit TTime(qint64 usecs) : m_usecs(usecs) {}
+    qint64 m_usecs = 0;
+};
+
+// A local date and time of day from one reading of the clock.
+struct TDateTime {
+    QDate date;
+    TTime time;
+    friend bool operator==(const TDateTime&, const TDateTime&) = default;
+};
+
+// The clock is injected everywhere: the real one reads local time, tests use a fake.
+class TClock {
+public:
+    virtual ~TClock() = default;
+    virtual TDateTime Now() const = 0;
+    QDate Date() const { return Now().date; }
+    TTime Time() const { return Now().time; }
+};
+
+// Local wall-clock time of this machine.
+class TSystemClock final : public TClock {
+public:
+    TDateTime Now() const override;
+};

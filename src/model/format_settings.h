@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <array>
+
+// The regional forms that shape every date and time text. One value for the process, filled from the
+// system locale at start; tests always pass an explicit one.
+struct TFormatSettings {
+    QString shortDateFormat;  // e.g. "m/d/yy"
+    QChar dateSeparator;      // every "/" in a mask
+    QChar timeSeparator;      // every ":" in a mask
+    QChar decimalSeparator;   // before milliseconds when a time is read back
+    QString timeAMString;     // the AMPM token before noon
+    QString timePMString;     // the AMPM token from noon
+    QString longTimeFormat;   // built by buildLongTimeFormat()
+    std::array<QString, 7> shortDayNames;  // Sunday first
+    std::array<QString, 7> longDayNames;   // Sunday first
+    std::array<QString, 12> shortMonthNames;
+    std::array<QString, 12> longMonthNames;
+
+    // The fallbacks used where the locale supplies nothing.
+    static TFormatSettings fallback();
+    // "m/d/yy", "/", "h:mm:ss AMPM", ":", "AM"/"PM", English names: the forms the examples use.
+    static TFormatSettings example();
+    // From a locale (QLocale::system() at start), with the fallbacks where it supplies nothing.
+    static TFormatSettings fromLocale(const QLocale& locale);
+
+    // Hour token "hh" or "h", ":mm:ss", and " AMPM" after or "AMPM " before for a 12-hour clock.
+    static QString buildLongTimeFormat(bool leadingZero, bool twelveHour, bool designatorFirst);
+};

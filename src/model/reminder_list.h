@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/reminder_kind.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// Where the list files lie. Asked anew at every read, write and delete of a list file.
+class TListLocation {
+public:
+    virtual ~TListLocation() = default;
+    virtual QString listFolder() const = 0;
+};
+
+// Asks the user to confirm Remove All; the window implements it with its message box.
+class TConfirmation {
+public:
+    virtual ~TConfirmation() = default;
+    virtual bool confirm(const QString& question) = 0;
+};
+
+// The ordered lines of one kind, mirrored in its list file. The list in memory is the live data.
+class TReminderList {
+public:
+    TReminderList(TReminderKind kind, const TListLocation& location);
+
+    TReminderKind kind() const { return m_kind; }
+    QString fileName() const;  // the bare name, "Message.lst" ...
+    QString filePath() const;  // formed anew from the location
+
+    int Count() const { return int(m_lines.size()); }
+    const QByteArray& Line(int position) const { return m_lines.at(position); }
+    const QList<QByteArray>& lines() const { return m_lines; }
+
+    void Add(const QByteArray& line);
+    void Delete(int position);
+    void Move(int from, int to);
+    void Clear();
+
+    // Replaces all lines by the file's. Throws EFOpenError and keeps the lines when the file cannot be read.
+    void LoadFromFile(const QString& path);
+    // Writes all lines whole and atomically. Throws EFCreateError (or a write error naming the file) and
+    // leaves the old file whole when it cannot.
+    void SaveToFile(const QString& path);
+
+    // The list's own file, at filePath().
+    bool fileExists() const;
+    void load();        // empty list, then LoadFromFile when the file exists
+    void save();        // SaveToFile(filePath())
+    bool deleteFile();  // true when no file is left
+
+    // A line taken out for editing: while an edit is open, every save writes it back at its old place,
+    // so nothing the user typed is lost if the program ends before OK or Cancel.
+    void takeOutForEdit(int position);
+    void endEdit();
+    bool editOpen() const { return m_heldLine.has_value(); }
+
+private:
+    TReminderKind m_kind;
+    const TListLocation& m_location;
+    QList<QByteArray> m_lines;
+    std::optional<QByteArray> m_heldLine;
+    int m_heldPosition = -1;
+};
+
+// The list commands. Each writes the file only when the list changed; position is the selected line
+// (-1 for none). They return whether the list changed.
+bool RemoveLine(TReminderList& list, int position);
+bool RemoveAllLines(TReminderList& list, TConfirmation& confirmation);
+bool MoveLineUp(TReminderList& list, int position);
+bool MoveLineDown(TReminderList& list, int position);
+bool MoveLineToTop(TReminderList& list, int position);
+bool MoveLineToBottom(TReminderList& list, int position);

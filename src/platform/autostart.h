@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The entry that starts the program when the user logs in.
+class TAutostart {
+public:
+    virtual ~TAutostart() = default;
+    // Writes the entry that starts executablePath; false when it cannot be written.
+    virtual bool addRunEntry(const QString& executablePath) = 0;
+    // Removes the entry if there is one; nothing changes when there is none.
+    virtual void deleteRunEntry() = 0;
+};

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QSettings;
+
+// Section/ident access to one key of the per-user settings, stored as text in an INI file
+// (~/.config/Orvanesoft/Tickwell.conf). A store lives for one handler: open, use, drop.
+// Names are resolved without regard to case; a missing or unreadable value gives the caller's default.
+class TSettingsStore {
+public:
+    // keyPath below the per-user root, e.g. "Software\\Orvanesoft\\Tickwell\\Tray". Opening creates the key.
+    explicit TSettingsStore(const QString& keyPath);
+    ~TSettingsStore() noexcept(false);  // syncs; a failed write throws ESettingsError
+    TSettingsStore(const TSettingsStore&) = delete;
+    TSettingsStore& operator=(const TSettingsStore&) = delete;
+
+    static std::unique_ptr<TSettingsStore> Open(const QString& keyPath);
+
+    int ReadInteger(const QString& section, const QString& ident, int defaultValue) const;
+    QString ReadString(const QString& section, const QString& ident, const QString& defaultValue) const;
+    bool ReadBool(const QString& section, const QString& ident, bool defaultValue) const;
+    void WriteInteger(const QString& section, const QString& ident, int value);
+    void WriteString(const QString& section, const QString& ident, const QString& value);
+    void WriteBool(const QString& section, const QString& ident, bool value);
+
+    // Writes pending changes now and throws ESettingsError when they cannot be written.
+    void flush();
+
+    // The INI file behind every store; tests point it into a temporary folder.
+    static QString fileName();
+    static void setFileNameForTesting(const QString& path);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
