@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/date_time.h"
+#include "model/format_settings.h"
+#include "model/reminder_kind.h"
+#include "model/reminder_list.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QTabWidget;
+class QTimer;
+class TReminderPage;
+class TSoundPlayer;
+
+// What the main window needs from the rest of the program; every reference outlives the window.
+struct TMainWindowContext {
+    const TClock& clock;
+    const TFormatSettings& formatSettings;
+    const TListLocation& listLocation;
+    TSoundPlayer& soundPlayer;
+};
+
+// The four-page editing window. It owns the four reminder lists and the five timers, which run whether
+// the window is shown or not. Created hidden; shown from the desktop widget and the tray.
+class TfrmMain : public QWidget {
+    Q_OBJECT
+public:
+    // Reads the settings, loads the four lists and starts the timers (FormCreate). Stays hidden.
+    explicit TfrmMain(const TMainWindowContext& context, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Makes the window visible and brings it to the front; FormShow runs only when it was hidden.
+    void ShowWindow();
+    // The close request: saves the four lists, writes "Last Boot", then hides (FormHide if it was visible).
+    void CloseRequest();
+    // The Cancel operation of the four pages, in page order.
+    void CancelAll();
+    // The start-up catch-up over the four lists and the day references.
+    void CatchUpMissed();
+
+    TReminderList& list(TReminderKind kind);
+    TReminderPage& page(TReminderKind kind) const;
+    QTabWidget* pageControl() const { return PageControl1; }
+    // The repeat period in minutes (hours x 60 + minutes as last taken, or the stored one); 0 = off.
+    int interval() const { return m_interval; }
+    const QTimer& repeatTimer() const { return *tmrEvent; }
+
+    // The alert box: title "Tickwell", the alert text with each CR as a line break, no icon, one OK.
+    // Tests answer it through the hook, which receives the text as given and returns when "closed".
+    using TAlertBoxHook = std::function<void(const QString& alertText)>;
+    static void setAlertBoxHookForTesting(TAlertBoxHook hook);
+    // The text the box shows: each CR becomes a line break.
+    static QString AlertBoxText(const QString& alertText);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct TScheduler;
+
+    void FormCreate();
+    void FormShow();
+    void FormHide();
+    void FormClose();
+    void btnHideClick();
+    void PageControl1Changing(int leavingIndex);
+    void PageControl1Change(int index);
+    void spneditMinutesChange();
+    void setRepeatPeriod(int minutes);
+    void highlightTab(int index, bool on);
+    void resetPickers();
+    void setMonthDay();
+    void showAlert(TReminderKind kind, const QString& alertText);
+
+    TMainWindowContext m_context;
+    std::array<std::unique_ptr<TReminderList>, 4> m_lists;
+    std::array<TReminderPage*, 4> m_pages{};
+    QTabWidget* PageControl1 = nullptr;
+    QTimer* tmrTime = nullptr;
+    QTimer* tmrDayEvent = nullptr;
+    QTimer* tmrDailyEvent = nullptr;
+    QTimer* tmrMonth = nullptr;
+    QTimer* tmrEvent = nullptr;
+    int m_interval = 0;
+    int m_hourInterval = 0;
+    int m_minuteInterval = 0;
+    int m_highlightedTab = -1;
+    std::array<QString, 4> m_waveFiles;
+    std::unique_ptr<TScheduler> m_scheduler;
+};
