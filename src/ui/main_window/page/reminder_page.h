@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/date_time.h"
+#include "model/format_settings.h"
+#include "model/reminder_kind.h"
+#include "model/reminder_list.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QFileDialog;
+class QFrame;
+class QGroupBox;
+class QHeaderView;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMessageBox;
+class QPushButton;
+class QSpinBox;
+class QTimeEdit;
+class QToolButton;
+class TTabbedListBox;
+
+// One page of the main window: the entry panel, the header, the list and the button column of one
+// reminder kind, with its context menu. The four pages are this one class, built from a per-kind table.
+// Every control carries its name as objectName (editRemind, btnDayOK, TabbedList3, pmuMonth, MoveUp2 ...).
+class TReminderPage : public QWidget {
+    Q_OBJECT
+public:
+    TReminderPage(TReminderKind kind, TReminderList& list, const TClock& clock, const TFormatSettings& formatSettings,
+                  QWidget* parent = nullptr);
+    ~TReminderPage() override;
+
+    TReminderKind kind() const { return m_kind; }
+    TReminderList& list() { return m_list; }
+
+    // The list control shows exactly the list's lines, none selected.
+    void showList();
+    // "Remove &All" button and menu item enabled exactly when the list has lines.
+    void updateRemoveAllEnabled();
+    // Date picker / picking calendar to today, time picker to now.
+    void resetPickers(const QDate& today, const TTime& now);
+    // cbDay (weekly) / cbDays (monthly); nothing on the other pages.
+    void setDayField(const QString& text);
+    // The hidden day reference editDayStr (weekly) / editMonthStr (monthly), else nullptr.
+    QLineEdit* dayReferenceField() const { return m_dayReference; }
+    // stxtRemind / stxtWeek / stxtDaily / stxtMonth.
+    void setClockText(const QString& text);
+    // spneditHours / spneditMinutes on the one-time page, else nullptr.
+    QSpinBox* hoursBox() const { return m_hours; }
+    QSpinBox* minutesBox() const { return m_minutes; }
+
+    // The alarm sound: the hidden edit's text and the "Play Sounds" check mark.
+    QString waveFile() const;
+    void setWaveFile(const QString& file); // its change handler enables the play button and menu item
+    bool playOn() const;
+    void setPlayOn(bool on);
+    // check.bmp while the sound is on, undo.bmp while off; throws EFOpenError "Cannot open file %s".
+    void applyGlyph();
+    // Shows or hides the button column, Hide/Show Buttons items opposite; writes nothing.
+    void restoreButtonColumn(bool visible);
+
+    // The page's operations, run as if their control had been clicked (whether or not it is enabled).
+    // They throw on failure; the controls run them guarded.
+    void Add();    // OK, Enter in the message field
+    void Edit();   // "&Edit Message"
+    void Cancel(); // Cancel; also run by the exit command
+    void Remove(); // "&Remove Message ", "Delete Message", the Delete key
+    void RemoveAll();
+    void MoveUp();
+    void MoveDown();
+    void MoveToTop();
+    void MoveToBottom();
+    void HideButtons();
+    void ShowButtons();
+    void ChooseSound(); // the file dialog
+    void TogglePlay();  // play button and "Play Sounds"
+
+    TTabbedListBox* listBox() const { return m_listBox; }
+    QMenu* contextMenu() const { return m_menu; }
+    QLineEdit* messageField() const { return m_message; }
+
+    // Test seams. Each hook gets the fully set-up box or dialog instead of its exec() and returns the
+    // answer: the button pressed, or the chosen file name (empty for a cancelled dialog). An empty hook
+    // shows the real one.
+    using TConfirmBoxHook = std::function<int(QMessageBox& box)>;
+    using TFileDialogHook = std::function<QString(QFileDialog& dialog)>;
+    static void setConfirmBoxHookForTesting(TConfirmBoxHook hook);
+    static void setFileDialogHookForTesting(TFileDialogHook hook);
+    // Folder the glyph bitmaps are read from instead of the program's own; empty restores the normal lookup.
+    static void setGlyphFolderForTesting(const QString& folder);
+
+signals:
+    void testRequested(TReminderKind kind);  // Test clicked: the main window runs the test alerts
+    void pageSwitchRequested(int pageIndex); // context-menu items 1 to 3
+    void closeRequested();                   // "&Close" button and Close item: the main window hides
+
+private:
+    enum class TEntryOperation { eoAdd, eoEdit, eoCancel };
+    struct TGroups;
+
+    void buildEntryPanel(QGroupBox* box);
+    void buildListPanel(QWidget* panel);
+    void buildButtonColumn();
+    void buildContextMenu();
+
+    void applyEntryStates(TEntryOperation operation);
+    void setLineCommandsEnabled(bool enabled);
+    void setMovesEnabled(bool enabled);
+    void selectionChanged();
+    void listKeyDown(int key);
+    void runLineCommand(bool (*command)(TReminderList&, int));
+    void pickingCalendarClosed();
+    void waveFileChanged(const QString& text);
+    void loadGlyph(bool on);
+    void setButtonColumn(bool visible, bool store);
+    void resetEntryFields();
+
+    QString whenText() const;
+    void setWhenFromText(const QString& text);
+
+    TReminderKind m_kind;
+    TReminderList& m_list;
+    const TClock& m_clock;
+    const TFormatSettings& m_formatSettings;
+
+    QLineEdit* m_message = nullptr;
+    QDateEdit* m_datePicker = nullptr;      // DTPEvents / DTPDailyEvents
+    QComboBox* m_dayField = nullptr;        // cbDay / cbDays
+    QDateEdit* m_pickingCalendar = nullptr; // DTPWeekEvents / DTPMonthEvents
+    QTimeEdit* m_timePicker = nullptr;
+    QLabel* m_clockText = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QPushButton* m_test = nullptr;
+    QLineEdit* m_dayReference = nullptr;
+    QSpinBox* m_hours = nullptr;
+    QSpinBox* m_minutes = nullptr;
+
+    QHeaderView* m_header = nullptr;
+    TTabbedListBox* m_listBox = nullptr;
+    QFrame* m_buttonColumn = nullptr;
+    QLineEdit* m_soundEdit = nullptr;
+
+    QPushButton* m_btnRemove = nullptr;
+    QPushButton* m_btnEdit = nullptr;
+    QPushButton* m_btnClearAll = nullptr;
+    QPushButton* m_btnUp = nullptr;
+    QPushButton* m_btnDown = nullptr;
+    QPushButton* m_btnMoveTop = nullptr;
+    QPushButton* m_btnMoveBottom = nullptr;
+    QPushButton* m_btnSound = nullptr;
+    QToolButton* m_btnPlay = nullptr;
+    QPushButton* m_btnHideButtons = nullptr;
+    QPushButton* m_btnClose = nullptr;
+
+    QMenu* m_menu = nullptr;
+    QAction* m_mnuDelete = nullptr;
+    QAction* m_mnuEdit = nullptr;
+    QAction* m_mnuRemoveAll = nullptr;
+    QAction* m_mnuUp = nullptr;
+    QAction* m_mnuDown = nullptr;
+    QAction* m_mnuTop = nullptr;
+    QAction* m_mnuBottom = nullptr;
+    QAction* m_mnuSound = nullptr;
+    QAction* m_mnuPlay = nullptr;
+    QAction* m_mnuHideButtons = nullptr;
+    QAction* m_mnuShowButtons = nullptr;
+    QAction* m_mnuClose = nullptr;
+};
