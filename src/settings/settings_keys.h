@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/reminder_kind.h"
+
+#include <QLatin1String>
+#include <array>
+
+// Every key, section, ident and default the program reads or writes, so no name is typed twice.
+// A key names the group it lives in (open a TSettingsStore on `group`), its section and ident, and
+// the default read when nothing usable is stored. Where the caller's current value is the default
+// (window and widget positions), `defaultValue` is the first-start value.
+template <typename T> struct TSettingsKey {
+    QLatin1String group;
+    QLatin1String section;
+    QLatin1String ident;
+    T defaultValue;
+};
+
+using TIntegerKey = TSettingsKey<int>;
+using TBoolKey = TSettingsKey<bool>;
+using TStringKey = TSettingsKey<QLatin1String>;
+
+namespace SettingsKeys {
+
+// Key paths below the per-user root.
+inline constexpr QLatin1String ProgramKey{"Software\\Orvanesoft\\Tickwell"};
+inline constexpr QLatin1String EventsKey{"Software\\Orvanesoft\\Tickwell\\Events"};
+inline constexpr QLatin1String ButtonsKey{"Software\\Orvanesoft\\Tickwell\\Buttons"};
+inline constexpr QLatin1String TrayKey{"Software\\Orvanesoft\\Tickwell\\Tray"};
+
+// Sections.
+inline constexpr QLatin1String TimeSection{"Time"};
+inline constexpr QLatin1String AlarmSoundSection{"Alarm Sound"};
+inline constexpr QLatin1String PositionSection{"Position"};
+inline constexpr QLatin1String SizeSection{"Size"};
+inline constexpr QLatin1String PageSection{"Page"};
+inline constexpr QLatin1String LastBootSection{"Last Boot"};
+inline constexpr QLatin1String TrayIconSection{"TrayIcon"};
+inline constexpr QLatin1String StartSection{"Start"};
+inline constexpr QLatin1String CurrentVersionSection{"Current Version"};
+// One per kind, in page order.
+inline constexpr std::array<QLatin1String, 4> PlaySoundSections{
+    QLatin1String{"Play Sound1"}, QLatin1String{"Play Sound2"}, QLatin1String{"Play Sound3"},
+    QLatin1String{"Play Sound4"}};
+// One per page.
+inline constexpr std::array<QLatin1String, 4> ButtonSections{QLatin1String{"Button1"}, QLatin1String{"Button2"},
+                                                             QLatin1String{"Button3"}, QLatin1String{"Button4"}};
+
+// Events: the main window, the interval, the alarm sounds and the day of the last close.
+inline constexpr TIntegerKey Interval{EventsKey, TimeSection, QLatin1String{"Interval"}, 0};
+inline constexpr TIntegerKey HourInterval{EventsKey, TimeSection, QLatin1String{"HourInterval"}, 0};
+inline constexpr TIntegerKey MinuteInterval{EventsKey, TimeSection, QLatin1String{"MinuteInterval"}, 0};
+inline constexpr std::array<TStringKey, 4> WaveFileNames{
+    TStringKey{EventsKey, AlarmSoundSection, QLatin1String{"WaveFileName1"}, QLatin1String{""}},
+    TStringKey{EventsKey, AlarmSoundSection, QLatin1String{"WaveFileName2"}, QLatin1String{""}},
+    TStringKey{EventsKey, AlarmSoundSection, QLatin1String{"WaveFileName3"}, QLatin1String{""}},
+    TStringKey{EventsKey, AlarmSoundSection, QLatin1String{"WaveFileName4"}, QLatin1String{""}}};
+inline constexpr std::array<TBoolKey, 4> PlaySounds{
+    TBoolKey{EventsKey, PlaySoundSections[0], QLatin1String{"Play"}, true},
+    TBoolKey{EventsKey, PlaySoundSections[1], QLatin1String{"Play"}, true},
+    TBoolKey{EventsKey, PlaySoundSections[2], QLatin1String{"Play"}, true},
+    TBoolKey{EventsKey, PlaySoundSections[3], QLatin1String{"Play"}, true}};
+inline constexpr TIntegerKey MainTop{EventsKey, PositionSection, QLatin1String{"Top"}, 114};
+inline constexpr TIntegerKey MainLeft{EventsKey, PositionSection, QLatin1String{"Left"}, 67};
+inline constexpr TIntegerKey MainHeight{EventsKey, SizeSection, QLatin1String{"Height"}, 506};
+inline constexpr TIntegerKey MainWidth{EventsKey, SizeSection, QLatin1String{"Width"}, 775};
+inline constexpr TIntegerKey ActivePage{EventsKey, PageSection, QLatin1String{"Active Page"}, 0};
+// The ident starts with a blank; stored files rely on it.
+inline constexpr TStringKey LastBootDate{EventsKey, LastBootSection, QLatin1String{" Date"}, QLatin1String{""}};
+
+// Buttons: visibility of the four button columns.
+inline constexpr std::array<TBoolKey, 4> ButtonsVisible{
+    TBoolKey{ButtonsKey, ButtonSections[0], QLatin1String{"Visible"}, true},
+    TBoolKey{ButtonsKey, ButtonSections[1], QLatin1String{"Visible"}, true},
+    TBoolKey{ButtonsKey, ButtonSections[2], QLatin1String{"Visible"}, true},
+    TBoolKey{ButtonsKey, ButtonSections[3], QLatin1String{"Visible"}, true}};
+
+// Tray: the desktop widget and the tray icon. The widget reads "NotShowOnDeskTop" and the desktop
+// toggle writes "NotShowOnDesktop"; names are compared without case, so both are one value.
+inline constexpr TBoolKey NotShowOnDeskTopRead{TrayKey, TrayIconSection, QLatin1String{"NotShowOnDeskTop"}, false};
+inline constexpr TBoolKey NotShowOnDesktopWritten{TrayKey, TrayIconSection, QLatin1String{"NotShowOnDesktop"}, false};
+inline constexpr TBoolKey TrayShow{TrayKey, TrayIconSection, QLatin1String{"TrayShow"}, true};
+inline constexpr TBoolKey StartWithWindows{TrayKey, StartSection, QLatin1String{"StartWithWindows"}, false};
+inline constexpr TIntegerKey WidgetTop{TrayKey, PositionSection, QLatin1String{"Top"}, 154};
+inline constexpr TIntegerKey WidgetLeft{TrayKey, PositionSection, QLatin1String{"Left"}, 430};
+
+// The program key: where the program lives, written at every start and never read.
+inline constexpr TStringKey PathName{ProgramKey, CurrentVersionSection, QLatin1String{"PathName"}, QLatin1String{""}};
+// The file name "PathName" records after the executable's folder, whatever the executable is called.
+inline constexpr QLatin1String PathNameFile{"Tickwell.exe"};
+
+// Per-kind lookups; the kind's number in the names is its page order plus one.
+constexpr const TStringKey& WaveFileName(TReminderKind kind) {
+    return WaveFileNames[kind];
+}
+constexpr const TBoolKey& PlaySound(TReminderKind kind) {
+    return PlaySounds[kind];
+}
+constexpr const TBoolKey& ButtonVisible(TReminderKind kind) {
+    return ButtonsVisible[kind];
+}
+
+} // namespace SettingsKeys
