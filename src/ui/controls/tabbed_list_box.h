@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QListWidget>
+#include <QString>
+#include <array>
+
+// A single-selection list whose lines expand TAB characters at ten tab positions given in pixels.
+// The positions convert to tab stops in quarters of the font's average character width, measured on
+// the 52 letters A-Z a-z, with integer divisions; the lines are drawn at those stops.
+class TTabbedListBox : public QListWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString TabsString READ TabsString WRITE setTabsString)
+public:
+    static constexpr int TabCount = 10;
+    using TPositions = std::array<int, TabCount>;
+
+    explicit TTabbedListBox(QWidget* parent = nullptr);
+
+    // "0;100;200;...;900;": each position in decimal followed by ";".
+    QString TabsString() const;
+    // Position i is the i-th piece before a ";" (0 when empty or not an integer); pieces missing, or
+    // left without their ";", give 0; text after the tenth ";" is ignored. Applies and repaints.
+    void setTabsString(const QString& text);
+
+    const TPositions& tabPositions() const { return m_positions; }
+    // Width of the 52-letter sample divided by 52, at least 1: a font so small that the sample is
+    // narrower than 52 pixels counts as one pixel per character, so the stops stay at their pixels.
+    int averageCharWidth() const;
+    // The stops as the list keeps them: position * 4 / average width, in quarters of that width.
+    const TPositions& tabStops() const { return m_stops; }
+
+    // One run of a line's text and the pixel from the line's left edge where it starts.
+    struct TRun {
+        int x;
+        QString text;
+        friend bool operator==(const TRun&, const TRun&) = default;
+    };
+    // Text after a TAB starts at the first stop right of the text drawn so far; past the last stop
+    // a TAB counts as one blank.
+    QList<TRun> layoutLine(const QString& line) const;
+
+    // The selected line, -1 when none.
+    int selectedRow() const;
+
+signals:
+    // The user picked a line with the mouse or moved the selection with the keyboard.
+    void userSelectionChanged();
+    // A key went down while the list had the focus, before the list reacted to it.
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyTabStops();
+
+    TPositions m_positions{};
+    TPositions m_stops{};
+    std::array<int, TabCount> m_stopPixels{};
+};

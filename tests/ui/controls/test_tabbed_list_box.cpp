@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/controls/tabbed_list_box.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+const QString Sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+}
+
+class TestTabbedListBox : public QObject {
+    Q_OBJECT
+private slots:
+    void newControlReadsTheTenDefaultPositions();
+    void settingTabsString_data();
+    void settingTabsString();
+    void positionsConvertToStopsByIntegerDivision();
+    void linesExpandTabsAtTheStops();
+    void lineWithoutTabsIsOneRunFromTheLeftEdge();
+    void tabPastTheLastStopCountsAsOneBlank();
+    void fontNarrowerThanTheSampleDoesNotDivideByZero();
+    void fontChangeReappliesTheStops();
+    void clickOnALineSelectsItAndIsReported();
+    void rightClickKeepsTheSelection();
+    void arrowKeysMoveTheSelectionAndAreReported();
+    void keysAreReportedBeforeTheListReacts();
+};
+
+void TestTabbedListBox::newControlReadsTheTenDefaultPositions() {
+    TTabbedListBox list;
+    QCOMPARE(list.TabsString(), QStringLiteral("0;100;200;300;400;500;600;700;800;900;"));
+    QCOMPARE(list.property("TabsString").toString(), list.TabsString());
+    QCOMPARE(list.selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+void TestTabbedListBox::settingTabsString_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("two numbers") << "10;20;"
+                                 << "10;20;0;0;0;0;0;0;0;0;";
+    QTest::newRow("letters first") << "abc;50;"
+                                   << "0;50;0;0;0;0;0;0;0;0;";
+    QTest::newRow("empty pieces") << ";;30;"
+                                  << "0;0;30;0;0;0;0;0;0;0;";
+    QTest::newRow("last piece without semicolon") << "10;20"
+                                                  << "10;0;0;0;0;0;0;0;0;0;";
+    QTest::newRow("empty text") << ""
+                                << "0;0;0;0;0;0;0;0;0;0;";
+    QTest::newRow("beyond the tenth") << "1;2;3;4;5;6;7;8;9;10;11;12;"
+                                      << "1;2;3;4;5;6;7;8;9;10;";
+    QTest::newRow("negative") << "-5;7;"
+                              << "-5;7;0;0;0;0;0;0;0;0;";
+    QTest::newRow("out of range") << "99999999999;2147483647;"
+                                  << "0;2147483647;0;0;0;0;0;0;0;0;";
+    QTest::newRow("the window's value") << "0;100;200;300;400;500;600;700;800;900;"
+                                        << "0;100;200;300;400;500;600;700;800;900;";
+}
+
+void TestTabbedListBox::settingTabsString() {
+    QFETCH(QString, text);
+    QFETCH(QString, readBack);
+    TTabbedListBox list;
+    list.setProperty("TabsString", text);
+    QCOMPARE(list.TabsString(), readBack);
+}
+
+void TestTabbedListBox::positionsConvertToStopsByIntegerDivision() {
+    TTabbedListBox list;
+    QFont font = list.font();
+    font.setPixelSize(13);
+    font.setBold(true);
+    list.setFont(font);
+    const int average = QFontMetrics(font).horizontalAdvance(Sample) / 52;
+    QVERIFY(average > 1);
+    QCOMPARE(list.averageCharWidth(), average);
+    list.setTabsString(QStringLiteral("0;100;-100;7;"));
+    QCOMPARE(list.tabStops()[0], 0);
+    QCOMPARE(list.tabStops()[1], 400 / average);
+    QCOMPARE(list.tabStops()[2], -(400 / average)); // towards zero
+    QCOMPARE(list.tabStops()[3], 28 / average);
+}
+
+void TestTabbedListBox::linesExpandTabsAtTheStops() {
+    TTabbedListBox list;
+    const int average = list.averageCharWidth();
+    const QFontMetrics fm(list.font());
+    // A stop in quarters of the average width lands on the pixel it stands for, less the remainder.
+    const int stop100 = (100 * 4 / average) * average / 4;
+    const int stop200 = (200 * 4 / average) * average / 4;
+    QVERIFY(stop100 <= 100 && stop100 > 100 - average);
+
+    const QList<TTabbedListBox::TRun> runs = list.layoutLine(QStringLiteral("ab\tcd\tef"));
+    QCOMPARE(runs.size(), 3);
+    QCOMPARE(runs[0], (TTabbedListBox::TRun{0, QStringLiteral("ab")}));
+    QCOMPARE(runs[1], (TTabbedListBox::TRun{stop100, QStringLiteral("cd")}));
+    QCOMPARE(runs[2], (TTabbedListBox::TRun{stop200, QStringLiteral("ef")}));
+
+    // A leading TAB skips the stop at 0: the text starts at the next stop to its right.
+    QCOMPARE(list.layoutLine(QStringLiteral("\tx")).first().x, stop100);
+    // Text longer than a column goes to the first stop beyond its end.
+    const QString wide(120 / fm.horizontalAdvance(QLatin1Char('W')) + 1, QLatin1Char('W'));
+    QVERIFY(fm.horizontalAdvance(wide) > stop100);
+    QCOMPARE(list.layoutLine(wide + QStringLiteral("\tx")).last().x, stop200);
+}
+
+void TestTabbedListBox::lineWithoutTabsIsOneRunFromTheLeftEdge() {
+    TTabbedListBox list;
+    list.setTabsString(QStringLiteral("37;53;"));
+    const QString line = QStringLiteral("9:30:00 AM-3/7/01--Dentist at ten");
+    QCOMPARE(list.layoutLine(line), (QList<TTabbedListBox::TRun>{{0, line}}));
+}
+
+void TestTabbedListBox::tabPastTheLastStopCountsAsOneBlank() {
+    TTabbedListBox list;
+    list.setTabsString(QStringLiteral("0;40;"));
+    const QFontMetrics fm(list.font());
+    const QList<TTabbedListBox::TRun> runs = list.layoutLine(QStringLiteral("a\tb\tc"));
+    QCOMPARE(runs.size(), 3);
+    const int bAt = runs[1].x;
+    QVERIFY(bAt > 0 && bAt <= 40);
+    QCOMPARE(runs[2].x, bAt + fm.horizontalAdvance(QLatin1Char('b')) + fm.horizontalAdvance(QLatin1Char(' ')));
+}
+
+void TestTabbedListBox::fontNarrowerThanTheSampleDoesNotDivideByZero() {
+    TTabbedListBox list;
+    QFont font = list.font();
+    font.setPixelSize(1);
+    list.setFont(font);
+    if (QFontMetrics(font).horizontalAdvance(Sample) >= 52)
+        QSKIP("no font on this system renders the sample narrower than 52 pixels");
+    QCOMPARE(list.averageCharWidth(), 1);
+    list.setTabsString(QStringLiteral("0;100;250;"));
+    QCOMPARE(list.tabStops()[1], 400);
+    // One pixel per character: the stops stay at the pixels they were given.
+    QCOMPARE(list.layoutLine(QStringLiteral("a\tb")).last().x, 100);
+}
+
+void TestTabbedListBox::fontChangeReappliesTheStops() {
+    TTabbedListBox list;
+    QFont small = list.font();
+    small.setPixelSize(10);
+    list.setFont(small);
+    const int smallStop = list.tabStops()[1];
+    QFont large = small;
+    large.setPixelSize(30);
+    list.setFont(large);
+    QVERIFY(list.averageCharWidth() > 1);
+    QCOMPARE(list.tabStops()[1], 400 / list.averageCharWidth());
+    QVERIFY(list.tabStops()[1] < smallStop);
+}
+
+void TestTabbedListBox::clickOnALineSelectsItAndIsReported() {
+    TTabbedListBox list;
+    list.addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+    list.resize(300, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(list.selectedRow(), -1);
+    QSignalSpy spy(&list, &TTabbedListBox::userSelectionChanged);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+    QCOMPARE(list.selectedRow(), 1);
+    QCOMPARE(spy.count(), 1);
+    // A click on the empty area below the lines is no selection of a line.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(10, 190));
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestTabbedListBox::rightClickKeepsTheSelection() {
+    TTabbedListBox list;
+    list.addItems({QStringLiteral("one"), QStringLiteral("two")});
+    list.resize(300, 200);
+    list.setContextMenuPolicy(Qt::CustomContextMenu);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.setCurrentRow(0);
+    QSignalSpy selection(&list, &TTabbedListBox::userSelectionChanged);
+    const QPoint onSecond = list.visualItemRect(list.item(1)).center();
+    QTest::mousePress(list.viewport(), Qt::RightButton, {}, onSecond);
+    QTest::mouseRelease(list.viewport(), Qt::RightButton, {}, onSecond);
+    QCOMPARE(list.selectedRow(), 0);
+    QCOMPARE(selection.count(), 0);
+}
+
+void TestTabbedListBox::arrowKeysMoveTheSelectionAndAreReported() {
+    TTabbedListBox list;
+    list.addItems({QStringLiteral("one"), QStringLiteral("two")});
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.setCurrentRow(0);
+    QSignalSpy spy(&list, &TTabbedListBox::userSelectionChanged);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.selectedRow(), 1);
+    QCOMPARE(spy.count(), 1);
+    QTest::keyClick(&list, Qt::Key_Down); // already at the end
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestTabbedListBox::keysAreReportedBeforeTheListReacts() {
+    TTabbedListBox list;
+    list.addItems({QStringLiteral("one"), QStringLiteral("two")});
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.setCurrentRow(1);
+    int rowSeen = -2;
+    connect(&list, &TTabbedListBox::keyDown, &list, [&](int key, Qt::KeyboardModifiers modifiers) {
+        if (key == Qt::Key_Delete && modifiers == Qt::ShiftModifier)
+            rowSeen = list.selectedRow();
+    });
+    QTest::keyClick(&list, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(rowSeen, 1);
+}
+
+QTEST_MAIN(TestTabbedListBox)
+#include "test_tabbed_list_box.moc"
