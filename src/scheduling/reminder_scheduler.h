@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/date_time.h"
+#include "model/format_settings.h"
+#include "model/reminder_kind.h"
+#include "scheduling/alert_presenter.h"
+#include "scheduling/alert_text.h"
+#include "scheduling/due_tests.h"
+#include "scheduling/scheduling_window.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+// Every scan over the four lists: the exact-time checks, the interval repeat, the start-up catch-up and
+// the Test buttons. Holds no clock and no timer of its own; the main window's timers call in.
+//
+// Each kind remembers the last second it has checked, so every second of a day is checked exactly once
+// per kind however irregular the ticks, even while a box of the same kind is open (a nested tick checks
+// only the seconds after the ones its outer scan took). Every call may run nested inside a box opened
+// by another call. Errors of a line (a date or time text that does not convert) are reported once per
+// run through the presenter and the line is skipped.
+class TReminderScheduler {
+public:
+    // The exact checks start with the first second at or after the moment of creation.
+    TReminderScheduler(const TClock& clock, const TFormatSettings& fs, TSchedulingWindow& window,
+                       TAlertPresenter& presenter);
+
+    // tmrTime: the clock labels, the day rollover when the date changed, then the one-time check.
+    void ClockTick();
+    // tmrDayEvent, tmrDailyEvent, tmrMonth (and rkOnce from ClockTick): the seconds since the kind's last
+    // check, in list order. Rolls the day over first when the date changed.
+    void CheckAtTick(TReminderKind kind);
+    // tmrEvent: one-time lines of today whose time has come, with aoIntervalRepeat.
+    void RepeatTick();
+    // Once at start, after the lists are loaded: weekly, daily, monthly, then one-time. The kinds it
+    // covers hand the seconds from its start time on to the exact checks, so nothing is shown by both.
+    void CatchUpMissed();
+    // Every line of the kind's list with aoTest, whatever its time.
+    void TestAlerts(TReminderKind kind);
+    // The kind's sound when it is on and a file is set, then the box; returns when the box is closed.
+    void RaiseAlert(TReminderKind kind, const QString& alertText);
+
+private:
+    // The last second of a day that a kind has checked; -1 when none of that day yet.
+    struct TCheckedUpTo {
+        QDate date;
+        int second = -1;
+    };
+    // One run of seconds of one day, with the day references that hold for it.
+    struct TSecondRange {
+        QDate date;
+        int first = 0;
+        int last = -1;
+        TDayReferences refs;
+    };
+
+    std::vector<TSecondRange> takeSecondsUpTo(TReminderKind kind, const TDateTime& now);
+    void ensureRolledOver(const QDate& today);
+    void checkRange(TReminderKind kind, const TSecondRange& range);
+    // The time texts of a run of seconds, kept for the next call (the four kinds ask for nearly the same run).
+    const std::vector<QByteArray>& timeTexts(int first, int last);
+    // Visits the lines from the top, the count taken once and never read past the current end.
+    void forEachLine(TReminderKind kind, const std::function<void(const QByteArray& line)>& visit);
+    // Runs a due test; a conversion error is reported once for the line and counts as not due.
+    bool dueOrReported(TReminderKind kind, const QByteArray& line, const std::function<bool()>& test);
+    void raiseLine(TReminderKind kind, TAlertOccasion occasion, const QByteArray& messageText);
+    void handOverAt(TReminderKind kind, const TDateTime& start, int firstExactSecond);
+
+    const TClock& m_clock;
+    const TFormatSettings& m_fs;
+    TSchedulingWindow& m_window;
+    TAlertPresenter& m_presenter;
+    std::array<TCheckedUpTo, 4> m_checked;
+    QDate m_rolledOver;
+    QSet<QByteArray> m_reported;
+    QString m_textsTimeFormat;
+    int m_textsFirst = 0;
+    std::vector<QByteArray> m_texts;
+};
