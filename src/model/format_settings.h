@@ -8,15 +8,15 @@
 // The regional forms that shape every date and time text. One value for the process, filled from the
 // system locale at start; tests always pass an explicit one.
 struct TFormatSettings {
-    QString shortDateFormat;  // e.g. "m/d/yy"
-    QChar dateSeparator;      // every "/" in a mask
-    QChar timeSeparator;      // every ":" in a mask
-    QChar decimalSeparator;   // before milliseconds when a time is read back
-    QString timeAMString;     // the AMPM token before noon
-    QString timePMString;     // the AMPM token from noon
-    QString longTimeFormat;   // built by buildLongTimeFormat()
-    std::array<QString, 7> shortDayNames;  // Sunday first
-    std::array<QString, 7> longDayNames;   // Sunday first
+    QString shortDateFormat;              // e.g. "m/d/yy"
+    QChar dateSeparator;                  // every "/" in a mask
+    QChar timeSeparator;                  // every ":" in a mask
+    QChar decimalSeparator;               // before milliseconds when a time is read back
+    QString timeAMString;                 // the AMPM token before noon
+    QString timePMString;                 // the AMPM token from noon
+    QString longTimeFormat;               // built by buildLongTimeFormat()
+    std::array<QString, 7> shortDayNames; // Sunday first
+    std::array<QString, 7> longDayNames;  // Sunday first
     std::array<QString, 12> shortMonthNames;
     std::array<QString, 12> longMonthNames;
 

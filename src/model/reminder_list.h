@@ -28,8 +28,8 @@ public:
     TReminderList(TReminderKind kind, const TListLocation& location);
 
     TReminderKind kind() const { return m_kind; }
-    QString fileName() const;  // the bare name, "Message.lst" ...
-    QString filePath() const;  // formed anew from the location
+    QString fileName() const; // the bare name, "Message.lst" ...
+    QString filePath() const; // formed anew from the location
 
     int Count() const { return int(m_lines.size()); }
     const QByteArray& Line(int position) const { return m_lines.at(position); }
@@ -40,34 +40,41 @@ public:
     void Move(int from, int to);
     void Clear();
 
-    // Replaces all lines by the file's. Throws EFOpenError and keeps the lines when the file cannot be read.
+    // Replaces all lines by the file's. Throws EFOpenError and keeps the lines when the file cannot be read;
+    // that file is then never written over until a later read of it succeeds (or it is gone).
     void LoadFromFile(const QString& path);
-    // Writes all lines whole and atomically. Throws EFCreateError (or a write error naming the file) and
-    // leaves the old file whole when it cannot.
+    // Writes all lines whole and atomically (temporary file, flushed, renamed over the old one, folder
+    // synced). Throws EFCreateError naming the file and leaves the old file whole when it cannot.
     void SaveToFile(const QString& path);
 
     // The list's own file, at filePath().
     bool fileExists() const;
-    void load();        // empty list, then LoadFromFile when the file exists
-    void save();        // SaveToFile(filePath())
-    bool deleteFile();  // true when no file is left
+    void load();       // empty list, then LoadFromFile when the file exists
+    void save();       // SaveToFile(filePath())
+    bool deleteFile(); // true when no file is left
 
-    // A line taken out for editing: while an edit is open, every save writes it back at its old place,
-    // so nothing the user typed is lost if the program ends before OK or Cancel.
+    // A line taken out for editing: while an edit is open, every save writes it back at its old place
+    // (kept between the same neighbours as lines are removed and moved), so nothing is lost if the program
+    // ends before OK or Cancel. A read while the edit is open takes the held line out of the lines read.
     void takeOutForEdit(int position);
     void endEdit();
     bool editOpen() const { return m_heldLine.has_value(); }
+    const std::optional<QByteArray>& heldLine() const { return m_heldLine; }
 
 private:
+    QByteArray fileContent() const;
+
     TReminderKind m_kind;
     const TListLocation& m_location;
     QList<QByteArray> m_lines;
     std::optional<QByteArray> m_heldLine;
     int m_heldPosition = -1;
+    QString m_unreadPath; // a file that exists but could not be read: not to be written over
 };
 
 // The list commands. Each writes the file only when the list changed; position is the selected line
-// (-1 for none). They return whether the list changed.
+// (-1 for none). They return whether the list changed. When the write fails the change stays in memory
+// and the file error is thrown.
 bool RemoveLine(TReminderList& list, int position);
 bool RemoveAllLines(TReminderList& list, TConfirmation& confirmation);
 bool MoveLineUp(TReminderList& list, int position);

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// Makes a rename inside a folder durable: flushes the folder's entries to disk. Best effort; the file
+// itself is already whole when this runs.
+void SyncFolder(const QString& folder);

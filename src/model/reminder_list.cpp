@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/reminder_list.h"
+
+#include "model/errors.h"
+#include "model/folder_sync.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString fullPath(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+// A line ends at CR, LF or CR LF; a last line without an end is still a line.
+QList<QByteArray> splitLines(const QByteArray& data) {
+    QList<QByteArray> lines;
+    const char* bytes = data.constData();
+    const qsizetype size = data.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.append(QByteArray(bytes + start, i - start));
+        if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(QByteArray(bytes + start, size - start));
+    return lines;
+}
+
+} // namespace
+
+TReminderList::TReminderList(TReminderKind kind, const TListLocation& location) : m_kind(kind), m_location(location) {}
+
+QString TReminderList::fileName() const {
+    return QString::fromLatin1(KindInfo(m_kind).listFileName);
+}
+
+QString TReminderList::filePath() const {
+    return QDir(m_location.listFolder()).filePath(fileName());
+}
+
+void TReminderList::Add(const QByteArray& line) {
+    m_lines.append(line);
+}
+
+void TReminderList::Delete(int position) {
+    Q_ASSERT(position >= 0 && position < Count());
+    m_lines.removeAt(position);
+    if (m_heldLine && position < m_heldPosition)
+        --m_heldPosition;
+}
+
+void TReminderList::Move(int from, int to) {
+    Q_ASSERT(from >= 0 && from < Count() && to >= 0 && to < Count());
+    m_lines.move(from, to);
+    // The held line keeps its neighbours: a line moving across its place shifts it by one.
+    if (m_heldLine && from < m_heldPosition && to >= m_heldPosition)
+        --m_heldPosition;
+    else if (m_heldLine && from >= m_heldPosition && to < m_heldPosition)
+        ++m_heldPosition;
+}
+
+void TReminderList::Clear() {
+    m_lines.clear();
+    m_heldPosition = 0;
+}
+
+void TReminderList::LoadFromFile(const QString& path) {
+    const QString full = fullPath(path);
+    QFile file(path);
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly))
+        data = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        m_unreadPath = full;
+        throw EFOpenError("Cannot open file " + full);
+    }
+    if (m_unreadPath == full)
+        m_unreadPath.clear();
+    m_lines = splitLines(data);
+    if (m_heldLine) {
+        // The file holds the held line at its place when a save ran during the edit.
+        if (m_heldPosition < Count() && m_lines.at(m_heldPosition) == *m_heldLine)
+            m_lines.removeAt(m_heldPosition);
+        m_heldPosition = qMin(m_heldPosition, Count());
+    }
+}
+
+QByteArray TReminderList::fileContent() const {
+    qsizetype size = m_heldLine ? m_heldLine->size() + 2 : 0;
+    for (const QByteArray& line : m_lines)
+        size += line.size() + 2;
+    QByteArray data;
+    data.reserve(size);
+    const int heldAt = m_heldLine ? qMin(m_heldPosition, Count()) : -1;
+    for (int i = 0; i <= Count(); ++i) {
+        if (i == heldAt)
+            data.append(*m_heldLine).append("\r\n");
+        if (i < Count())
+            data.append(m_lines.at(i)).append("\r\n");
+    }
+    return data;
+}
+
+void TReminderList::SaveToFile(const QString& path) {
+    const QString full = fullPath(path);
+    if (!m_unreadPath.isEmpty() && m_unreadPath == full) {
+        if (QFileInfo::exists(path))
+            throw EFCreateError("Cannot create file " + full + ": it could not be read and is kept as it is");
+        m_unreadPath.clear();
+    }
+    const QByteArray data = fileContent();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EFCreateError("Cannot create file " + full);
+    if (file.write(data) != data.size() || !file.commit())
+        throw EFCreateError("Cannot create file " + full + ": " + file.errorString());
+    SyncFolder(QFileInfo(path).absolutePath());
+}
+
+bool TReminderList::fileExists() const {
+    return QFileInfo::exists(filePath());
+}
+
+void TReminderList::load() {
+    const QString path = filePath();
+    if (QFileInfo::exists(path)) {
+        LoadFromFile(path);
+    } else {
+        Clear();
+        if (m_unreadPath == fullPath(path))
+            m_unreadPath.clear();
+    }
+}
+
+void TReminderList::save() {
+    SaveToFile(filePath());
+}
+
+bool TReminderList::deleteFile() {
+    const QString path = filePath();
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        return false;
+    if (m_unreadPath == fullPath(path))
+        m_unreadPath.clear();
+    return true;
+}
+
+void TReminderList::takeOutForEdit(int position) {
+    Q_ASSERT(position >= 0 && position < Count());
+    // A second edit without an end puts the first line back rather than losing it.
+    if (m_heldLine) {
+        const int back = qMin(m_heldPosition, Count());
+        m_lines.insert(back, *m_heldLine);
+        if (position >= back)
+            ++position;
+    }
+    m_heldLine = m_lines.takeAt(position);
+    m_heldPosition = position;
+}
+
+void TReminderList::endEdit() {
+    m_heldLine.reset();
+    m_heldPosition = -1;
+}
+
+bool RemoveLine(TReminderList& list, int position) {
+    if (position < 0 || position >= list.Count())
+        return false;
+    list.Delete(position);
+    list.save();
+    return true;
+}
+
+bool RemoveAllLines(TReminderList& list, TConfirmation& confirmation) {
+    if (!confirmation.confirm(QString::fromUtf8(KindInfo(list.kind()).removeAllConfirmation)))
+        return false;
+    // A file that cannot be deleted is read back, so the list shows what is still on disk.
+    if (list.deleteFile())
+        list.Clear();
+    else
+        list.LoadFromFile(list.filePath());
+    return true;
+}
+
+namespace {
+
+bool moveAndSave(TReminderList& list, int from, int to) {
+    list.Move(from, to);
+    list.save();
+    return true;
+}
+
+bool validPosition(const TReminderList& list, int position) {
+    return position >= 0 && position < list.Count();
+}
+
+} // namespace
+
+bool MoveLineUp(TReminderList& list, int position) {
+    return validPosition(list, position) && position > 0 && moveAndSave(list, position, position - 1);
+}
+
+bool MoveLineDown(TReminderList& list, int position) {
+    return validPosition(list, position) && position < list.Count() - 1 && moveAndSave(list, position, position + 1);
+}
+
+bool MoveLineToTop(TReminderList& list, int position) {
+    return validPosition(list, position) && position > 0 && moveAndSave(list, position, 0);
+}
+
+bool MoveLineToBottom(TReminderList& list, int position) {
+    return validPosition(list, position) && position < list.Count() - 1 &&
+           moveAndSave(list, position, list.Count() - 1);
+}
