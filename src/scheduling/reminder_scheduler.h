@@ -59,18 +59,29 @@ private:
         int last = -1;
         TDayReferences refs;
     };
+    // The settings a time text depends on.
+    struct TTimeForm {
+        QString longTimeFormat;
+        QChar timeSeparator;
+        QString am;
+        QString pm;
+        friend bool operator==(const TTimeForm&, const TTimeForm&) = default;
+    };
 
     std::vector<TSecondRange> takeSecondsUpTo(TReminderKind kind, const TDateTime& now);
+    TDayReferences heldDayReferences() const;
     void ensureRolledOver(const QDate& today);
     void checkRange(TReminderKind kind, const TSecondRange& range);
-    // The time texts of a run of seconds, kept for the next call (the four kinds ask for nearly the same run).
-    const std::vector<QByteArray>& timeTexts(int first, int last);
-    // Visits the lines from the top, the count taken once and never read past the current end.
+    // The time texts of a run of seconds; the last run is kept, as the four kinds ask for nearly the same.
+    std::vector<QByteArray> timeTexts(int first, int last);
+    // Visits the lines from the top, the count taken once and never read past the current end. The line
+    // given is valid until the visit opens a box.
     void forEachLine(TReminderKind kind, const std::function<void(const QByteArray& line)>& visit);
-    // Runs a due test; a conversion error is reported once for the line and counts as not due.
+    // Runs a due test; a conversion error is reported once per line and run, and counts as not due.
     bool dueOrReported(TReminderKind kind, const QByteArray& line, const std::function<bool()>& test);
     void raiseLine(TReminderKind kind, TAlertOccasion occasion, const QByteArray& messageText);
-    void handOverAt(TReminderKind kind, const TDateTime& start, int firstExactSecond);
+    // The exact checks of a kind go on from firstExactSecond of date; never moves back.
+    void handOverAt(TReminderKind kind, const QDate& date, int firstExactSecond);
 
     const TClock& m_clock;
     const TFormatSettings& m_fs;
@@ -79,7 +90,7 @@ private:
     std::array<TCheckedUpTo, 4> m_checked;
     QDate m_rolledOver;
     QSet<QByteArray> m_reported;
-    QString m_textsTimeFormat;
+    TTimeForm m_textsForm;
     int m_textsFirst = 0;
     std::vector<QByteArray> m_texts;
 };

@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scheduling/reminder_scheduler.h"
+
+#include "model/date_time_text.h"
+#include "model/errors.h"
+#include "model/reminder_line.h"
+
+#include <QByteArrayView>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+constexpr int LastSecondOfDay = 86'399;
+// Up to this many seconds a line's time text is compared with each; beyond, a lookup table pays.
+constexpr int LinearLookupLimit = 8;
+
+// The TimeText that ParseLine would give, without copying: everything before the first "-".
+std::string_view timeTextOf(const QByteArray& line) {
+    const qsizetype dash = line.indexOf('-');
+    return std::string_view(line.constData(), size_t(dash < 0 ? line.size() : dash));
+}
+
+std::string_view viewOf(const QByteArray& bytes) {
+    return std::string_view(bytes.constData(), size_t(bytes.size()));
+}
+
+// The first second whose start is at or after the given moment.
+int firstSecondFrom(const TTime& moment) {
+    return int((moment.roundedMSecs() + 999) / 1000);
+}
+
+// Which second of a run, if any, has a given time text.
+class TSecondLookup {
+public:
+    TSecondLookup(int first, std::vector<QByteArray> texts) : m_first(first), m_texts(std::move(texts)) {
+        if (m_texts.size() > size_t(LinearLookupLimit)) {
+            m_table.reserve(m_texts.size());
+            for (size_t i = 0; i < m_texts.size(); ++i)
+                m_table.emplace(viewOf(m_texts[i]), int(i));
+        }
+    }
+    // The second whose text this is, or -1.
+    int find(std::string_view timeText) const {
+        if (m_table.empty()) {
+            for (size_t i = 0; i < m_texts.size(); ++i)
+                if (viewOf(m_texts[i]) == timeText)
+                    return m_first + int(i);
+            return -1;
+        }
+        const auto found = m_table.find(timeText);
+        return found == m_table.end() ? -1 : m_first + found->second;
+    }
+    const QByteArray& text(int second) const { return m_texts[size_t(second - m_first)]; }
+
+private:
+    int m_first;
+    std::vector<QByteArray> m_texts;
+    std::unordered_map<std::string_view, int> m_table;
+};
+
+} // namespace
+
+TReminderScheduler::TReminderScheduler(const TClock& clock, const TFormatSettings& fs, TSchedulingWindow& window,
+                                       TAlertPresenter& presenter)
+    : m_clock(clock), m_fs(fs), m_window(window), m_presenter(presenter) {
+    const TDateTime now = m_clock.Now();
+    m_rolledOver = now.date;
+    for (const TReminderKind kind : AllReminderKinds)
+        m_checked[kind] = {now.date, firstSecondFrom(now.time) - 1};
+}
+
+void TReminderScheduler::ClockTick() {
+    const TDateTime now = m_clock.Now();
+    m_window.setClockLabels(TimeToStr(now.time, m_fs));
+    ensureRolledOver(now.date);
+    CheckAtTick(rkOnce);
+}
+
+void TReminderScheduler::CheckAtTick(TReminderKind kind) {
+    const TDateTime now = m_clock.Now();
+    ensureRolledOver(now.date);
+    // The seconds are taken before any box opens, so a nested tick of this kind checks only later ones.
+    for (const TSecondRange& range : takeSecondsUpTo(kind, now))
+        checkRange(kind, range);
+}
+
+void TReminderScheduler::RepeatTick() {
+    forEachLine(rkOnce, [this](const QByteArray& line) {
+        const TReminderLine parsed = ParseLine(line);
+        const TDateTime now = m_clock.Now();
+        if (dueOrReported(rkOnce, line, [&] { return IsDueForRepeat(parsed, now.date, now.time, m_fs); }))
+            raiseLine(rkOnce, aoIntervalRepeat, parsed.MessageText);
+    });
+}
+
+void TReminderScheduler::CatchUpMissed() {
+    const TDateTime start = m_clock.Now();
+    const QString lastClose = m_window.lastCloseDate();
+    ensureRolledOver(start.date);
+    TCatchUpContext context{start.time, lastClose, start.date, DateToStr(start.date, m_fs),
+                            DayReferencesOf(m_window.editDayStr(), m_window.editMonthStr()), m_window.repeatOn(),
+                            // One-time lines compare with the start too: the seconds from the start on
+                            // belong to the exact check, which shows them even while a catch-up box is
+                            // open, so comparing with a later moment would show them twice.
+                            start.time};
+    if (context.todayText != context.lastCloseDate) {
+        const int firstExact = firstSecondFrom(start.time);
+        for (const TReminderKind kind : {rkWeekly, rkDaily, rkMonthly})
+            handOverAt(kind, start.date, firstExact);
+        if (!context.repeatOn)
+            handOverAt(rkOnce, start.date, start.time.wholeSeconds());
+    }
+    for (const TReminderKind kind : {rkWeekly, rkDaily, rkMonthly, rkOnce}) {
+        forEachLine(kind, [&](const QByteArray& line) {
+            const TReminderLine parsed = ParseLine(line);
+            if (dueOrReported(kind, line, [&] { return IsDueForCatchUp(kind, parsed, context, m_fs); }))
+                raiseLine(kind, aoCatchUp, parsed.MessageText);
+        });
+    }
+}
+
+void TReminderScheduler::TestAlerts(TReminderKind kind) {
+    forEachLine(kind, [&](const QByteArray& line) { raiseLine(kind, aoTest, ParseLine(line).MessageText); });
+}
+
+void TReminderScheduler::RaiseAlert(TReminderKind kind, const QString& alertText) {
+    const TAlarmSound sound = m_window.alarmSound(kind);
+    if (sound.PlayOn && !sound.WaveFile.isEmpty())
+        m_presenter.playSound(kind, sound.WaveFile);
+    m_presenter.showAlert(kind, alertText);
+}
+
+std::vector<TReminderScheduler::TSecondRange> TReminderScheduler::takeSecondsUpTo(TReminderKind kind,
+                                                                                  const TDateTime& now) {
+    TCheckedUpTo& checked = m_checked[kind];
+    const int nowSecond = now.time.wholeSeconds();
+    std::vector<TSecondRange> ranges;
+    if (now.date == checked.date) {
+        // A clock that went back checks nothing until it passes the last checked second again.
+        if (nowSecond <= checked.second)
+            return ranges;
+        ranges.push_back({now.date, checked.second + 1, nowSecond, heldDayReferences()});
+    } else if (now.date > checked.date) {
+        // The end of yesterday that no tick reached yet (a tick late across midnight, a night's suspend),
+        // matched against yesterday's day, as the rollover had set it.
+        if (checked.date.addDays(1) == now.date && checked.second < LastSecondOfDay)
+            ranges.push_back({checked.date, checked.second + 1, LastSecondOfDay,
+                              DayReferencesOf(DayName(checked.date), DayOfMonthText(checked.date))});
+        ranges.push_back({now.date, 0, nowSecond, heldDayReferences()});
+    }
+    // A date earlier than the last checked one (the clock was set back across days) starts afresh here.
+    checked = {now.date, nowSecond};
+    return ranges;
+}
+
+TDayReferences TReminderScheduler::heldDayReferences() const {
+    return DayReferencesOf(m_window.editDayStr(), m_window.editMonthStr());
+}
+
+void TReminderScheduler::ensureRolledOver(const QDate& today) {
+    if (today == m_rolledOver)
+        return;
+    m_rolledOver = today;
+    RollOverDay(m_window, today);
+}
+
+void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& range) {
+    const TSecondLookup seconds(range.first, timeTexts(range.first, range.last));
+    forEachLine(kind, [&](const QByteArray& line) {
+        const int second = seconds.find(timeTextOf(line));
+        if (second < 0)
+            return;
+        const TReminderLine parsed = ParseLine(line);
+        if (dueOrReported(kind, line, [&] {
+                return IsDueAtTick(kind, parsed, range.date, seconds.text(second), range.refs, m_fs);
+            }))
+            raiseLine(kind, aoExactCheck, parsed.MessageText);
+    });
+}
+
+std::vector<QByteArray> TReminderScheduler::timeTexts(int first, int last) {
+    const TTimeForm form{m_fs.longTimeFormat, m_fs.timeSeparator, m_fs.timeAMString, m_fs.timePMString};
+    if (!(form == m_textsForm)) {
+        m_textsForm = form;
+        m_texts.clear();
+    }
+    std::vector<QByteArray> texts;
+    texts.reserve(size_t(last - first + 1));
+    const int cachedEnd = m_textsFirst + int(m_texts.size());
+    for (int second = first; second <= last; ++second) {
+        if (second >= m_textsFirst && second < cachedEnd)
+            texts.push_back(m_texts[size_t(second - m_textsFirst)]);
+        else
+            texts.push_back(toListText(TimeToStr(TTime::fromMSecs(second * 1000LL), m_fs)));
+    }
+    m_textsFirst = first;
+    m_texts = texts;
+    return texts;
+}
+
+void TReminderScheduler::forEachLine(TReminderKind kind, const std::function<void(const QByteArray& line)>& visit) {
+    TReminderList& list = m_window.list(kind);
+    const int count = list.Count();
+    // A box may stay open while the list is edited; the list is read afresh at each position.
+    for (int i = 0; i < count && i < list.Count(); ++i)
+        visit(list.Line(i));
+}
+
+bool TReminderScheduler::dueOrReported(TReminderKind kind, const QByteArray& line, const std::function<bool()>& test) {
+    try {
+        return test();
+    } catch (const EConvertError& error) {
+        const QByteArray key = QByteArray::number(int(kind)) + ':' + line;
+        if (!m_reported.contains(key)) {
+            // Marked before the box opens, so a tick nested inside it does not report the line again.
+            m_reported.insert(key);
+            m_presenter.reportError(error.message());
+        }
+        return false;
+    }
+}
+
+void TReminderScheduler::raiseLine(TReminderKind kind, TAlertOccasion occasion, const QByteArray& messageText) {
+    // Composed at the moment of raising: the box shows the time it opens at (before its sound).
+    RaiseAlert(kind, ComposeAlertText(kind, occasion, fromListText(messageText), m_clock.Now(), m_fs));
+}
+
+void TReminderScheduler::handOverAt(TReminderKind kind, const QDate& date, int firstExactSecond) {
+    TCheckedUpTo& checked = m_checked[kind];
+    const TCheckedUpTo handedOver{date, firstExactSecond - 1};
+    if (handedOver.date > checked.date || (handedOver.date == checked.date && handedOver.second > checked.second))
+        checked = handedOver;
+}
