@@ -1,0 +1,488 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/errors.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRect>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <climits>
+#include <unistd.h>
+
+using namespace SettingsKeys;
+
+namespace {
+bool runningAsRoot() {
+    return geteuid() == 0;
+}
+
+enum class ValueType { Integer, Bool, String };
+} // namespace
+
+Q_DECLARE_METATYPE(ValueType)
+
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_file;
+
+    // The file as another program would read it.
+    QVariant rawValue(const QString& key) const { return QSettings(m_file, QSettings::IniFormat).value(key); }
+    void setRawValue(const QString& key, const QVariant& value) const {
+        QSettings raw(m_file, QSettings::IniFormat);
+        raw.setValue(key, value);
+        raw.sync();
+        QCOMPARE(raw.status(), QSettings::NoError);
+    }
+
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_file = m_dir->filePath(QStringLiteral("Orvanesoft/Tickwell.conf"));
+        TSettingsStore::setFileNameForTesting(m_file);
+    }
+
+    void cleanup() {
+        // Let the next test, or a failed one, clean up a folder made read-only.
+        QFile::setPermissions(m_dir->filePath(QStringLiteral("Orvanesoft")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner);
+        TSettingsStore::setFileNameForTesting(QString());
+    }
+
+    void fileFollowsXdgConfigHome() {
+        TSettingsStore::setFileNameForTesting(QString());
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", m_dir->path().toUtf8());
+        const QString name = TSettingsStore::fileName();
+        qputenv("XDG_CONFIG_HOME", saved);
+        QCOMPARE(name, m_dir->filePath(QStringLiteral("Orvanesoft/Tickwell.conf")));
+    }
+
+    // Every row of the key table, written out here once more so that a wrong name or default in the
+    // table shows up; read from an empty store, each gives its default.
+    void keyTableDefaults_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("ident");
+        QTest::addColumn<ValueType>("type");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("keyGroup");
+        QTest::addColumn<QString>("keySection");
+        QTest::addColumn<QString>("keyIdent");
+        QTest::addColumn<QString>("keyDefault");
+
+        const QString events = QStringLiteral("Software\\Orvanesoft\\Tickwell\\Events");
+        const QString buttons = QStringLiteral("Software\\Orvanesoft\\Tickwell\\Buttons");
+        const QString tray = QStringLiteral("Software\\Orvanesoft\\Tickwell\\Tray");
+        const QString program = QStringLiteral("Software\\Orvanesoft\\Tickwell");
+        auto row = [](const char* name, const QString& group, const char* section, const char* ident, ValueType type,
+                      const char* expected, const auto& key) {
+            QString keyDefault;
+            if constexpr (std::is_same_v<std::decay_t<decltype(key.defaultValue)>, bool>)
+                keyDefault = key.defaultValue ? QStringLiteral("1") : QStringLiteral("0");
+            else if constexpr (std::is_same_v<std::decay_t<decltype(key.defaultValue)>, int>)
+                keyDefault = QString::number(key.defaultValue);
+            else
+                keyDefault = key.defaultValue;
+            QTest::newRow(name) << group << QString::fromLatin1(section) << QString::fromLatin1(ident) << type
+                                << QString::fromLatin1(expected) << QString(key.group) << QString(key.section)
+                                << QString(key.ident) << keyDefault;
+        };
+        using VT = ValueType;
+        row("Interval", events, "Time", "Interval", VT::Integer, "0", Interval);
+        row("HourInterval", events, "Time", "HourInterval", VT::Integer, "0", HourInterval);
+        row("MinuteInterval", events, "Time", "MinuteInterval", VT::Integer, "0", MinuteInterval);
+        const char* waveIdents[] = {"WaveFileName1", "WaveFileName2", "WaveFileName3", "WaveFileName4"};
+        const char* playSections[] = {"Play Sound1", "Play Sound2", "Play Sound3", "Play Sound4"};
+        const char* buttonSections[] = {"Button1", "Button2", "Button3", "Button4"};
+        for (TReminderKind kind : AllReminderKinds) {
+            row(waveIdents[kind], events, "Alarm Sound", waveIdents[kind], VT::String, "", WaveFileName(kind));
+            row(playSections[kind], events, playSections[kind], "Play", VT::Bool, "1", PlaySound(kind));
+            row(buttonSections[kind], buttons, buttonSections[kind], "Visible", VT::Bool, "1", ButtonVisible(kind));
+        }
+        row("main Top", events, "Position", "Top", VT::Integer, "114", MainTop);
+        row("main Left", events, "Position", "Left", VT::Integer, "67", MainLeft);
+        row("main Height", events, "Size", "Height", VT::Integer, "506", MainHeight);
+        row("main Width", events, "Size", "Width", VT::Integer, "775", MainWidth);
+        row("Active Page", events, "Page", "Active Page", VT::Integer, "0", ActivePage);
+        row("Last Boot", events, "Last Boot", " Date", VT::String, "", LastBootDate);
+        row("NotShowOnDeskTop read", tray, "TrayIcon", "NotShowOnDeskTop", VT::Bool, "0", NotShowOnDeskTopRead);
+        row("NotShowOnDesktop written", tray, "TrayIcon", "NotShowOnDesktop", VT::Bool, "0", NotShowOnDesktopWritten);
+        row("TrayShow", tray, "TrayIcon", "TrayShow", VT::Bool, "1", TrayShow);
+        row("StartWithWindows", tray, "Start", "StartWithWindows", VT::Bool, "0", StartWithWindows);
+        row("widget Top", tray, "Position", "Top", VT::Integer, "154", WidgetTop);
+        row("widget Left", tray, "Position", "Left", VT::Integer, "430", WidgetLeft);
+        row("PathName", program, "Current Version", "PathName", VT::String, "", PathName);
+    }
+
+    void keyTableDefaults() {
+        QFETCH(QString, group);
+        QFETCH(QString, section);
+        QFETCH(QString, ident);
+        QFETCH(ValueType, type);
+        QFETCH(QString, expected);
+        QFETCH(QString, keyGroup);
+        QFETCH(QString, keySection);
+        QFETCH(QString, keyIdent);
+        QFETCH(QString, keyDefault);
+
+        QCOMPARE(keyGroup, group);
+        QCOMPARE(keySection, section);
+        QCOMPARE(keyIdent, ident);
+        QCOMPARE(keyDefault, expected);
+
+        TSettingsStore store(group);
+        switch (type) {
+        case ValueType::Integer:
+            QCOMPARE(store.ReadInteger(section, ident, expected.toInt()), expected.toInt());
+            // A missing value gives whatever default the caller passes, not a stored zero.
+            QCOMPARE(store.ReadInteger(section, ident, -17), -17);
+            break;
+        case ValueType::Bool:
+            QCOMPARE(store.ReadBool(section, ident, expected == QLatin1String("1")), expected == QLatin1String("1"));
+            QCOMPARE(store.ReadBool(section, ident, expected != QLatin1String("1")), expected != QLatin1String("1"));
+            break;
+        case ValueType::String:
+            QCOMPARE(store.ReadString(section, ident, QStringLiteral("fallback")), QStringLiteral("fallback"));
+            break;
+        }
+    }
+
+    // Opening is enough: after the first start the groups and the program key exist.
+    void openingCreatesTheKey() {
+        { TSettingsStore events(EventsKey); }
+        { TSettingsStore tray(TrayKey); }
+        QVERIFY(QFile::exists(m_file));
+        QSettings raw(m_file, QSettings::IniFormat);
+        QCOMPARE(raw.status(), QSettings::NoError);
+        const QStringList groups = raw.childGroups();
+        QVERIFY2(groups.contains(QStringLiteral("Events")), qPrintable(groups.join(u',')));
+        QVERIFY2(groups.contains(QStringLiteral("Tray")), qPrintable(groups.join(u',')));
+
+        // The mark of an empty key stays out of the way of sections and values.
+        TSettingsStore events(EventsKey);
+        QCOMPARE(events.ReadInteger(Interval), 0);
+        QCOMPARE(events.ReadString(QStringLiteral("Created"), QStringLiteral("Created"), QStringLiteral("none")),
+                 QStringLiteral("none"));
+    }
+
+    void openingTheProgramKeyCreatesTheFile() {
+        { TSettingsStore program(ProgramKey); }
+        QVERIFY(QFile::exists(m_file));
+    }
+
+    void openingAKeyWithValuesAddsNothing() {
+        setRawValue(QStringLiteral("Tray/Start/StartWithWindows"), QStringLiteral("1"));
+        { TSettingsStore tray(TrayKey); }
+        QSettings raw(m_file, QSettings::IniFormat);
+        QCOMPARE(raw.allKeys(), QStringList{QStringLiteral("Tray/Start/StartWithWindows")});
+    }
+
+    void keyPathInTheFile() {
+        {
+            TSettingsStore store(EventsKey);
+            store.WriteInteger(Interval, 15);
+        }
+        QCOMPARE(rawValue(QStringLiteral("Events/Time/Interval")), QVariant(QStringLiteral("15")));
+    }
+
+    // Every value is text in the file, and reads back through a new store as it was written.
+    void roundTrip_data() {
+        QTest::addColumn<ValueType>("type");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("storedText");
+
+        QTest::newRow("integer") << ValueType::Integer << QVariant(15) << "15";
+        QTest::newRow("negative integer") << ValueType::Integer << QVariant(-42) << "-42";
+        QTest::newRow("zero") << ValueType::Integer << QVariant(0) << "0";
+        QTest::newRow("most negative") << ValueType::Integer << QVariant(INT_MIN) << "-2147483648";
+        QTest::newRow("largest") << ValueType::Integer << QVariant(INT_MAX) << "2147483647";
+        QTest::newRow("true") << ValueType::Bool << QVariant(true) << "1";
+        QTest::newRow("false") << ValueType::Bool << QVariant(false) << "0";
+        QTest::newRow("path") << ValueType::String << QVariant(QStringLiteral("/home/ann/My Sounds/bell.wav"))
+                              << "/home/ann/My Sounds/bell.wav";
+        QTest::newRow("comma and semicolon")
+            << ValueType::String << QVariant(QStringLiteral("a, b; c=d")) << "a, b; c=d";
+        QTest::newRow("leading at sign") << ValueType::String << QVariant(QStringLiteral("@Variant(x)"))
+                                         << "@Variant(x)";
+        QTest::newRow("digits as string") << ValueType::String << QVariant(QStringLiteral("007")) << "007";
+        QTest::newRow("empty") << ValueType::String << QVariant(QString()) << "";
+        QTest::newRow("non-ASCII") << ValueType::String << QVariant(QStringLiteral("Grüße \u20ac"))
+                                   << QStringLiteral("Grüße \u20ac");
+        QTest::newRow("quotes and backslash")
+            << ValueType::String << QVariant(QStringLiteral("\"a\\b\" 'c'")) << "\"a\\b\" 'c'";
+    }
+
+    void roundTrip() {
+        QFETCH(ValueType, type);
+        QFETCH(QVariant, value);
+        QFETCH(QString, storedText);
+        const QString section = QStringLiteral("Alarm Sound");
+        const QString ident = QStringLiteral("Value");
+        {
+            TSettingsStore store(EventsKey);
+            switch (type) {
+            case ValueType::Integer:
+                store.WriteInteger(section, ident, value.toInt());
+                break;
+            case ValueType::Bool:
+                store.WriteBool(section, ident, value.toBool());
+                break;
+            case ValueType::String:
+                store.WriteString(section, ident, value.toString());
+                break;
+            }
+        }
+        const QVariant raw = rawValue(QStringLiteral("Events/Alarm Sound/Value"));
+        QCOMPARE(raw.typeId(), int(QMetaType::QString));
+        QCOMPARE(raw.toString(), storedText);
+
+        TSettingsStore store(EventsKey);
+        switch (type) {
+        case ValueType::Integer:
+            QCOMPARE(store.ReadInteger(section, ident, 99), value.toInt());
+            break;
+        case ValueType::Bool:
+            QCOMPARE(store.ReadBool(section, ident, !value.toBool()), value.toBool());
+            break;
+        case ValueType::String:
+            QCOMPARE(store.ReadString(section, ident, QStringLiteral("default")), value.toString());
+            break;
+        }
+    }
+
+    // Texts put in the file by hand or by another program.
+    void readingStoredText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("asInteger"); // read with the default 7
+        QTest::addColumn<bool>("asBoolTrueDefault");
+        QTest::addColumn<bool>("asBoolFalseDefault");
+
+        QTest::newRow("0") << "0" << 0 << false << false;
+        QTest::newRow("1") << "1" << 1 << true << true;
+        QTest::newRow("2 is true") << "2" << 2 << true << true;
+        QTest::newRow("-1 is true") << "-1" << -1 << true << true;
+        QTest::newRow("yes") << "yes" << 7 << true << false;
+        QTest::newRow("true") << "true" << 7 << true << false;
+        QTest::newRow("empty") << "" << 7 << true << false;
+        QTest::newRow("plus sign") << "+3" << 3 << true << true;
+        QTest::newRow("leading zeros") << "0015" << 15 << true << true;
+        QTest::newRow("blank before") << " 5" << 7 << true << false;
+        QTest::newRow("blank after") << "5 " << 7 << true << false;
+        QTest::newRow("sign only") << "-" << 7 << true << false;
+        QTest::newRow("hex") << "0x10" << 7 << true << false;
+        QTest::newRow("decimal point") << "1.5" << 7 << true << false;
+        QTest::newRow("above 32 bits") << "2147483648" << 7 << true << false;
+        QTest::newRow("below 32 bits") << "-2147483649" << 7 << true << false;
+        QTest::newRow("huge") << "99999999999999999999999" << 7 << true << false;
+        QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0661\u0662") << 7 << true << false;
+    }
+
+    void readingStoredText() {
+        QFETCH(QString, text);
+        QFETCH(int, asInteger);
+        QFETCH(bool, asBoolTrueDefault);
+        QFETCH(bool, asBoolFalseDefault);
+        setRawValue(QStringLiteral("Tray/TrayIcon/TrayShow"), text);
+
+        TSettingsStore store(TrayKey);
+        QCOMPARE(store.ReadInteger(QStringLiteral("TrayIcon"), QStringLiteral("TrayShow"), 7), asInteger);
+        QCOMPARE(store.ReadBool(QStringLiteral("TrayIcon"), QStringLiteral("TrayShow"), true), asBoolTrueDefault);
+        QCOMPARE(store.ReadBool(QStringLiteral("TrayIcon"), QStringLiteral("TrayShow"), false), asBoolFalseDefault);
+        QCOMPARE(store.ReadString(QStringLiteral("TrayIcon"), QStringLiteral("TrayShow"), QStringLiteral("x")), text);
+    }
+
+    // The desktop toggle writes "NotShowOnDesktop", the widget reads "NotShowOnDeskTop" at the next start.
+    void namesIgnoreCase() {
+        {
+            TSettingsStore tray(TrayKey);
+            tray.WriteBool(NotShowOnDesktopWritten, true);
+        }
+        {
+            TSettingsStore tray(TrayKey);
+            QCOMPARE(tray.ReadBool(NotShowOnDeskTopRead), true);
+            QCOMPARE(tray.ReadBool(QStringLiteral("TRAYICON"), QStringLiteral("notshowondesktop"), false), true);
+            // A write under another case changes the one value, keeping the name it was created with.
+            tray.WriteBool(NotShowOnDeskTopRead.section, NotShowOnDeskTopRead.ident, false);
+            tray.WriteInteger(QStringLiteral("trayicon"), QStringLiteral("NewValue"), 3);
+        }
+        QSettings raw(m_file, QSettings::IniFormat);
+        raw.beginGroup(QStringLiteral("Tray"));
+        QCOMPARE(raw.childGroups(), QStringList{QStringLiteral("TrayIcon")});
+        raw.beginGroup(QStringLiteral("TrayIcon"));
+        QStringList keys = raw.childKeys();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{QStringLiteral("NewValue"), QStringLiteral("NotShowOnDesktop")}));
+        QCOMPARE(raw.value(QStringLiteral("NotShowOnDesktop")).toString(), QStringLiteral("0"));
+    }
+
+    void groupKeyIgnoresCase() {
+        setRawValue(QStringLiteral("events/time/interval"), QStringLiteral("30"));
+        TSettingsStore store(QStringLiteral("SOFTWARE\\orvanesoft\\TICKWELL\\Events"));
+        QCOMPARE(store.ReadInteger(Interval), 30);
+    }
+
+    void identWithLeadingBlank() {
+        {
+            TSettingsStore store(EventsKey);
+            store.WriteString(LastBootDate, QStringLiteral("12/24/2026"));
+        }
+        TSettingsStore store(EventsKey);
+        QCOMPARE(store.ReadString(LastBootDate), QStringLiteral("12/24/2026"));
+        QCOMPARE(store.ReadString(QStringLiteral("Last Boot"), QStringLiteral("Date"), QStringLiteral("none")),
+                 QStringLiteral("none"));
+        QCOMPARE(rawValue(QStringLiteral("Events/Last Boot/ Date")).toString(), QStringLiteral("12/24/2026"));
+    }
+
+    void valueThatIsNotText_data() {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("bytes") << QVariant(QByteArray("\x01\x02", 2));
+        QTest::newRow("rectangle") << QVariant(QRect(1, 2, 3, 4));
+        QTest::newRow("list") << QVariant(QStringList{QStringLiteral("a"), QStringLiteral("b")});
+    }
+
+    void valueThatIsNotText() {
+        QFETCH(QVariant, value);
+        setRawValue(QStringLiteral("Events/Time/Interval"), value);
+        TSettingsStore store(EventsKey);
+        for (const auto& read : std::initializer_list<std::function<void()>>{
+                 [&] { store.ReadInteger(Interval); },
+                 [&] { store.ReadString(QStringLiteral("Time"), QStringLiteral("Interval"), QString()); }}) {
+            try {
+                read();
+                QFAIL("no error");
+            } catch (const ESettingsError& e) {
+                QCOMPARE(e.message(), QStringLiteral("Invalid data type for 'Interval'"));
+            }
+        }
+    }
+
+    // Where the file cannot be written, writes fail with the message of the first change and reads
+    // give their defaults.
+    void unwritableFile_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("sectionExists");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("folder is a file") << "folder is a file" << false << "Failed to create key Time";
+        QTest::newRow("file is a folder") << "file is a folder" << false << "Failed to create key Time";
+        QTest::newRow("read-only file, new section") << "read-only file" << false << "Failed to create key Time";
+        QTest::newRow("read-only file, existing section")
+            << "read-only file" << true << "Failed to set data for 'Interval'";
+        QTest::newRow("read-only folder") << "read-only folder" << true << "Failed to set data for 'Interval'";
+    }
+
+    void unwritableFile() {
+        QFETCH(QString, how);
+        QFETCH(bool, sectionExists);
+        QFETCH(QString, message);
+        const QString folder = m_dir->filePath(QStringLiteral("Orvanesoft"));
+        if (sectionExists)
+            setRawValue(QStringLiteral("Events/Time/HourInterval"), QStringLiteral("2"));
+        if (how == QLatin1String("folder is a file")) {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (how == QLatin1String("file is a folder")) {
+            QVERIFY(QDir().mkpath(m_file));
+        } else {
+            if (runningAsRoot())
+                QSKIP("file permissions do not bind root");
+            setRawValue(QStringLiteral("Tray/Start/StartWithWindows"), QStringLiteral("1"));
+            if (how == QLatin1String("read-only file"))
+                QVERIFY(QFile::setPermissions(m_file, QFile::ReadOwner));
+            else
+                QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+
+        auto expectFailure = [&](TSettingsStore& store) {
+            try {
+                store.WriteInteger(Interval, 5);
+                store.flush();
+                QFAIL("the write reported success");
+            } catch (const ESettingsError& e) {
+                QCOMPARE(e.message(), message);
+            }
+        };
+        {
+            TSettingsStore store(EventsKey);
+            expectFailure(store);
+            QCOMPARE(store.ReadInteger(Interval), 0);
+        }
+        expectFailure(*TSettingsStore::Open(EventsKey));
+        TSettingsStore store(EventsKey);
+        QCOMPARE(store.ReadInteger(Interval), 0);
+        QCOMPARE(store.ReadInteger(HourInterval), sectionExists ? 2 : 0);
+    }
+
+    // The folder goes away between the write and the end of the store: the store reports it when it goes.
+    void failureAtTheEndOfTheStore() {
+        setRawValue(QStringLiteral("Events/Time/Interval"), QStringLiteral("3"));
+        const QString folder = m_dir->filePath(QStringLiteral("Orvanesoft"));
+        try {
+            TSettingsStore store(EventsKey);
+            store.WriteInteger(Interval, 5);
+            QVERIFY(QDir(folder).removeRecursively());
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        } catch (const ESettingsError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'Interval'"));
+            return;
+        }
+        QFAIL("the store ended without reporting the failed write");
+    }
+
+    void unreadableFileReadsDefaults() {
+        if (runningAsRoot())
+            QSKIP("file permissions do not bind root");
+        // Written as bytes: a file this process wrote through QSettings would be served from its cache.
+        QVERIFY(QDir().mkpath(QFileInfo(m_file).absolutePath()));
+        QFile file(m_file);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Events]\nTime\\Interval=3\n");
+        file.close();
+        QVERIFY(QFile::setPermissions(m_file, QFileDevice::Permissions()));
+        TSettingsStore store(EventsKey);
+        QCOMPARE(store.ReadInteger(Interval), 0);
+    }
+
+    // Random bytes in place of the file: defaults, and the store can still be written.
+    void corruptFile_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u, 55u, 89u, 144u, 233u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+
+    void corruptFile() {
+        QFETCH(quint32, seed);
+        QVERIFY(QDir().mkpath(QFileInfo(m_file).absolutePath()));
+        QFile file(m_file);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QRandomGenerator random(seed);
+        QByteArray bytes(8192, Qt::Uninitialized);
+        for (char& c : bytes)
+            c = char(random.generate() & 0xff);
+        file.write(bytes);
+        file.close();
+        {
+            TSettingsStore events(EventsKey);
+            QCOMPARE(events.ReadInteger(Interval), 0);
+            QCOMPARE(events.ReadBool(PlaySound(rkDaily)), true);
+            QCOMPARE(events.ReadString(LastBootDate), QString());
+            TSettingsStore tray(TrayKey);
+            QCOMPARE(tray.ReadInteger(WidgetLeft), 430);
+            events.WriteInteger(Interval, 45);
+        }
+        TSettingsStore events(EventsKey);
+        QCOMPARE(events.ReadInteger(Interval), 45);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "test_settings_store.moc"
