@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/about/about_box.h"
+
+#include "model/errors.h"
+#include "ui/about/version_info.h"
+#include "ui/common/error_box.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFont>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// The look the box was drawn with; where the family is missing, the hint picks a similar one.
+QFont designFont(const QString& family, int points, bool bold, QFont::StyleHint hint) {
+    QFont font(family, points, bold ? QFont::Bold : QFont::Normal);
+    font.setStyleHint(hint);
+    return font;
+}
+
+void makeBlack(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+}
+
+QLabel* label(QWidget* parent, const char* name, int left, int top) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->move(left, top);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QRect& place, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(place);
+    return b;
+}
+
+// Labels size themselves to their text.
+void setLabelText(QLabel* l, const QString& text) {
+    l->setText(text);
+    l->adjustSize();
+}
+
+} // namespace
+
+QUrl TAboutBox::webPageUrl() {
+    return QUrl(QStringLiteral(TICKWELL_WEB_PAGE));
+}
+QUrl TAboutBox::mailUrl() {
+    return QUrl(QStringLiteral(TICKWELL_AUTHOR_MAIL));
+}
+
+TAboutBox::TAboutBox(const TSystemData& systemData, QWidget* parent, TAboutBoxSeams seams)
+    : QDialog(parent), m_systemData(systemData), m_openUrl(std::move(seams.openUrl)) {
+    if (!m_openUrl)
+        m_openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    setModal(false);
+    setFixedSize(371, 204);
+    move(281, 188);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(5, 6, 364, 155);
+    // Lowered outer and raised inner bevel: a groove.
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setAutoFillBackground(true);
+    {
+        // The system's colour of grey text.
+        QPalette palette = Panel1->palette();
+        palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+        Panel1->setPalette(palette);
+    }
+
+    ProgramIcon = label(Panel1, "ProgramIcon", 27, 10);
+    ProgramIcon->resize(40, 40);
+    ProgramIcon->setScaledContents(true);
+
+    ProductName = label(Panel1, "ProductName", 83, 10);
+    ProductName->setFont(designFont(QStringLiteral("Courier New"), 12, true, QFont::Monospace));
+    makeBlack(ProductName);
+
+    Version = label(Panel1, "Version", 83, 34);
+    Version->setFont(designFont(QStringLiteral("Courier New"), 10, true, QFont::Monospace));
+    makeBlack(Version);
+
+    // Left and width are set when the box is filled.
+    Comments = new QLabel(Panel1);
+    Comments->setObjectName(QStringLiteral("Comments"));
+    Comments->setGeometry(0, 52, 0, 25);
+    Comments->setAlignment(Qt::AlignCenter);
+    Comments->setFont(designFont(QStringLiteral("MS Sans Serif"), 8, false, QFont::SansSerif));
+    makeBlack(Comments);
+
+    pnlUser = new QFrame(Panel1);
+    pnlUser->setObjectName(QStringLiteral("pnlUser"));
+    pnlUser->setGeometry(1, 78, 361, 75);
+    pnlUser->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlUser->setLineWidth(1);
+
+    CompanyName = button(pnlUser, "CompanyName", QRect(2, 1, 105, 25), QString());
+    CompanyName->setToolTip(QStringLiteral("Orvanesoft Web Page"));
+    SendMail = button(pnlUser, "SendMail", QRect(2, 26, 105, 25), QStringLiteral("Send Mail"));
+    btnSysInfo = button(pnlUser, "btnSysInfo", QRect(2, 51, 105, 25), QStringLiteral("System Information"));
+    lblRegistered = label(pnlUser, "lblRegistered", 115, 3);
+    setLabelText(lblRegistered, QStringLiteral("This Program is Registered To:"));
+    lblUser = label(pnlUser, "lblUser", 115, 17);
+    lblCompany = label(pnlUser, "lblCompany", 115, 32);
+    lblWinVersion = label(pnlUser, "lblWinVersion", 115, 46);
+    lblVerNumber = label(pnlUser, "lblVerNumber", 115, 61);
+
+    OKButton = button(this, "OKButton", QRect(134, 167, 75, 25), QStringLiteral("OK"));
+    OKButton->setFont(designFont(QStringLiteral("Courier New"), 12, true, QFont::Monospace));
+    // Enter presses the default button; Escape rejects the dialog, which hides it the same way.
+    OKButton->setDefault(true);
+    OKButton->setFocus();
+
+    // A block the reader does not recognise is shown like a missing one: the box stays usable and
+    // every version text reads "--not available--". The program's own block is always recognised.
+    try {
+        VersionInfo1 = seams.versionResource ? new TVersionInfo(*seams.versionResource, this) : new TVersionInfo(this);
+    } catch (const ETickwellError&) {
+        VersionInfo1 = new TVersionInfo(QByteArray(), this);
+    }
+    VersionInfo1->setObjectName(QStringLiteral("VersionInfo1"));
+
+    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    connect(CompanyName, &QPushButton::clicked, this, [this] { RunGuarded([this] { CompanyNameClick(); }); });
+    connect(SendMail, &QPushButton::clicked, this, [this] { RunGuarded([this] { SendMailClick(); }); });
+    connect(btnSysInfo, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnSysInfoClick(); }); });
+
+    FormCreate();
+}
+
+void TAboutBox::FormCreate() {
+    const TSystemRegistration registration = m_systemData.registration();
+    setLabelText(lblUser, registration.owner);
+    setLabelText(lblCompany, registration.organisation);
+    setLabelText(lblWinVersion, QStringLiteral("System Version:  ") + registration.productName);
+    setLabelText(lblVerNumber, QStringLiteral("Version Number:  ") + registration.version);
+
+    ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(40, 40));
+    setLabelText(ProductName, VersionInfo1->ProductName());
+    setLabelText(Version, QStringLiteral("File Version   ") + VersionInfo1->FileVersion());
+    setWindowTitle(QStringLiteral("About  ") + VersionInfo1->ProductName());
+    Comments->setText(VersionInfo1->ProductName() + QStringLiteral(" was ") + VersionInfo1->Comments());
+    CompanyName->setText(VersionInfo1->CompanyName());
+    Comments->setGeometry(Panel1->x() + 5, Comments->y(), width() - 20, Comments->height());
+}
+
+void TAboutBox::OKButtonClick() {
+    close();
+}
+
+// A request that fails (no browser, no mail program, no tool) shows nothing and changes nothing.
+void TAboutBox::CompanyNameClick() {
+    m_openUrl(webPageUrl());
+}
+
+void TAboutBox::SendMailClick() {
+    m_openUrl(mailUrl());
+}
+
+void TAboutBox::btnSysInfoClick() {
+    m_systemData.startSystemInformation();
+}

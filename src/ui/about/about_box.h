@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QDialog>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+#include "platform/system_data.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class TVersionInfo;
+
+// What the About box reaches outside itself. Left empty, each is the real one.
+struct TAboutBoxSeams {
+    // Opens the maker's web page and the mail address; the real one is QDesktopServices::openUrl.
+    std::function<bool(const QUrl&)> openUrl;
+    // The version block to show in place of the program's own one.
+    std::optional<QByteArray> versionResource;
+};
+
+// The About dialog: the program's name, version and comments from its version block, who the system
+// is registered to, and buttons for the maker's web page, a mail to the author and the system
+// information tool. Created hidden; show() it without blocking, OK, Enter or Escape hide it again.
+// What it shows is read once, at creation.
+class TAboutBox : public QDialog {
+    Q_OBJECT
+
+public:
+    // `systemData` gives the registration labels and starts the system information tool; it must
+    // outlive the box.
+    explicit TAboutBox(const TSystemData& systemData, QWidget* parent = nullptr, TAboutBoxSeams seams = {});
+
+    // Where the company and "Send Mail" buttons lead; set at build time.
+    static QUrl webPageUrl();
+    static QUrl mailUrl();
+
+private:
+    void FormCreate();
+    void OKButtonClick();
+    void CompanyNameClick();
+    void SendMailClick();
+    void btnSysInfoClick();
+
+    const TSystemData& m_systemData;
+    std::function<bool(const QUrl&)> m_openUrl;
+
+    QFrame* Panel1;
+    QLabel* ProgramIcon;
+    QLabel* ProductName;
+    QLabel* Version;
+    QLabel* Comments;
+    QFrame* pnlUser;
+    QPushButton* CompanyName;
+    QPushButton* SendMail;
+    QPushButton* btnSysInfo;
+    QLabel* lblRegistered;
+    QLabel* lblUser;
+    QLabel* lblCompany;
+    QLabel* lblWinVersion;
+    QLabel* lblVerNumber;
+    QPushButton* OKButton;
+    TVersionInfo* VersionInfo1;
+};

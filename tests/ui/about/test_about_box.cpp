@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/about/about_box.h"
+#include "ui/common/error_box.h"
+#include "version_blocks.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class TFakeSystemData : public TSystemData {
+public:
+    TSystemRegistration registration() const override {
+        return {QStringLiteral("Pat Example"), QStringLiteral("Example Works"), QStringLiteral("Debian GNU/Linux 12"),
+                QStringLiteral("12.4")};
+    }
+    bool startSystemInformation() const override {
+        ++starts;
+        return toolFound;
+    }
+    mutable int starts = 0;
+    bool toolFound = true;
+};
+
+// Records the shell requests instead of opening them.
+struct TRecorder {
+    QList<QUrl> opened;
+    bool succeeds = true;
+    TAboutBoxSeams seams(std::optional<QByteArray> versionResource = std::nullopt) {
+        return {[this](const QUrl& url) {
+                    opened.append(url);
+                    return succeeds;
+                },
+                std::move(versionResource)};
+    }
+};
+
+QString textOf(const QWidget& box, const char* name) {
+    const QWidget* child = box.findChild<QWidget*>(QLatin1String(name));
+    return child ? child->property("text").toString() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+QPushButton* buttonOf(const QWidget& box, const char* name) {
+    return box.findChild<QPushButton*>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestAboutBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_errors.clear();
+        m_system.starts = 0;
+        m_system.toolFound = true;
+        setErrorBoxHookForTesting([this](const QString& text) { m_errors.append(text); });
+    }
+    void cleanup() { setErrorBoxHookForTesting({}); }
+
+    void texts_data() {
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ProductName") << QByteArray("ProductName") << "Tickwell";
+        QTest::newRow("Version") << QByteArray("Version") << "File Version   3.0.1.7";
+        QTest::newRow("Comments") << QByteArray("Comments") << "Tickwell was Written by the Tickwell developers";
+        QTest::newRow("CompanyName") << QByteArray("CompanyName") << "Orvanesoft";
+        QTest::newRow("SendMail") << QByteArray("SendMail") << "Send Mail";
+        QTest::newRow("btnSysInfo") << QByteArray("btnSysInfo") << "System Information";
+        QTest::newRow("lblRegistered") << QByteArray("lblRegistered") << "This Program is Registered To:";
+        QTest::newRow("lblUser") << QByteArray("lblUser") << "Pat Example";
+        QTest::newRow("lblCompany") << QByteArray("lblCompany") << "Example Works";
+        QTest::newRow("lblWinVersion") << QByteArray("lblWinVersion") << "System Version:  Debian GNU/Linux 12";
+        QTest::newRow("lblVerNumber") << QByteArray("lblVerNumber") << "Version Number:  12.4";
+        QTest::newRow("OKButton") << QByteArray("OKButton") << "OK";
+    }
+    void texts() {
+        QFETCH(QByteArray, control);
+        QFETCH(QString, expected);
+        TRecorder recorder;
+        const TAboutBox box(m_system, nullptr, recorder.seams());
+        QCOMPARE(textOf(box, control.constData()), expected);
+    }
+
+    void frame() {
+        TRecorder recorder;
+        const TAboutBox box(m_system, nullptr, recorder.seams());
+        QCOMPARE(box.windowTitle(), QStringLiteral("About  Tickwell"));
+        QCOMPARE(buttonOf(box, "CompanyName")->toolTip(), QStringLiteral("Orvanesoft Web Page"));
+        QCOMPARE(box.size(), QSize(371, 204));
+        QCOMPARE(box.pos(), QPoint(281, 188));
+        QVERIFY(box.windowFlags() & Qt::WindowStaysOnTopHint);
+        // The comments line spans the panel, whatever the length of its text.
+        QCOMPARE(box.findChild<QLabel*>(QStringLiteral("Comments"))->geometry(), QRect(10, 52, 351, 25));
+        QCOMPARE(buttonOf(box, "OKButton")->geometry(), QRect(134, 167, 75, 25));
+    }
+
+    void withoutReadableBlock_data() {
+        QTest::addColumn<QByteArray>("resource");
+        QTest::newRow("no block") << QByteArray();
+        QTest::newRow("unrecognised block") << VersionBlocks::withFirstChildKey(QStringLiteral("VarFileInfo"));
+    }
+    void withoutReadableBlock() {
+        QFETCH(QByteArray, resource);
+        TRecorder recorder;
+        const TAboutBox box(m_system, nullptr, recorder.seams(resource));
+        QCOMPARE(box.windowTitle(), QStringLiteral("About  --not available--"));
+        QCOMPARE(textOf(box, "ProductName"), QStringLiteral("--not available--"));
+        QCOMPARE(textOf(box, "Version"), QStringLiteral("File Version   --not available--"));
+        QCOMPARE(textOf(box, "Comments"), QStringLiteral("--not available-- was --not available--"));
+        QCOMPARE(textOf(box, "CompanyName"), QStringLiteral("--not available--"));
+        // The registration data does not depend on the block.
+        QCOMPARE(textOf(box, "lblUser"), QStringLiteral("Pat Example"));
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    void buttonRequests() {
+        TRecorder recorder;
+        TAboutBox box(m_system, nullptr, recorder.seams());
+        QTest::mouseClick(buttonOf(box, "CompanyName"), Qt::LeftButton);
+        QCOMPARE(recorder.opened, QList<QUrl>{TAboutBox::webPageUrl()});
+        QVERIFY(recorder.opened.last().scheme().startsWith(QLatin1String("http")));
+
+        QTest::mouseClick(buttonOf(box, "SendMail"), Qt::LeftButton);
+        QCOMPARE(recorder.opened.size(), 2);
+        QCOMPARE(recorder.opened.last(), TAboutBox::mailUrl());
+        QCOMPARE(recorder.opened.last().scheme(), QStringLiteral("mailto"));
+
+        QCOMPARE(m_system.starts, 0);
+        QTest::mouseClick(buttonOf(box, "btnSysInfo"), Qt::LeftButton);
+        QCOMPARE(m_system.starts, 1);
+        QCOMPARE(recorder.opened.size(), 2);
+    }
+
+    void failedRequestsShowNothing() {
+        TRecorder recorder;
+        recorder.succeeds = false;
+        m_system.toolFound = false;
+        TAboutBox box(m_system, nullptr, recorder.seams());
+        box.show();
+        for (const char* name : {"CompanyName", "SendMail", "btnSysInfo"})
+            QTest::mouseClick(buttonOf(box, name), Qt::LeftButton);
+        QCOMPARE(recorder.opened.size(), 2);
+        QCOMPARE(m_system.starts, 1);
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(QApplication::topLevelWidgets().size(), 1);
+        QVERIFY(box.isVisible());
+    }
+
+    void shownWithoutBlocking() {
+        TRecorder recorder;
+        TAboutBox box(m_system, nullptr, recorder.seams());
+        QVERIFY(!box.isVisible());
+        box.show();
+        QVERIFY(box.isVisible());
+        QVERIFY(!box.isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void closedByOkEnterEscape_data() {
+        QTest::addColumn<int>("key"); // 0: click on OK
+        QTest::newRow("OK") << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void closedByOkEnterEscape() {
+        QFETCH(int, key);
+        TRecorder recorder;
+        TAboutBox box(m_system, nullptr, recorder.seams());
+        for (int round = 0; round < 2; ++round) {
+            box.show();
+            QVERIFY(QTest::qWaitForWindowActive(&box));
+            if (key == 0)
+                QTest::mouseClick(buttonOf(box, "OKButton"), Qt::LeftButton);
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            QVERIFY2(!box.isVisible(), "the box is still shown");
+        }
+        // Hiding is all it does: nothing was requested.
+        QVERIFY(recorder.opened.isEmpty());
+        QCOMPARE(m_system.starts, 0);
+    }
+
+private:
+    TFakeSystemData m_system;
+    QStringList m_errors;
+};
+
+QTEST_MAIN(TestAboutBox)
+#include "test_about_box.moc"
