@@ -1,0 +1,19 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A Debian package of everything `cmake --install` puts in place: cpack -G DEB in the build folder.
+set(CPACK_PACKAGE_NAME tickwell)
+set(CPACK_PACKAGE_VENDOR "Orvanesoft")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop reminder utility with a tray icon and a desktop widget")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tickwell keeps four lists of reminders (one-time, weekly, daily and monthly), plays a sound and shows a box when one comes due, and lives in a small desktop widget and the notification area.")
+set(CPACK_PACKAGE_CONTACT "Tickwell developers <dev@tickwell.invalid>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Library dependencies come from the binary; the platform plug-ins are loaded at run time and named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sound-theme-freedesktop")
+include(CPack)

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/boot_code.h"
+
+#include "ui/common/error_box.h"
+#include "ui/main_window/main_window.h"
+
+TBootCode::TBootCode(TfrmMain& frmMain, QObject* parent) : QObject(parent), m_frmMain(frmMain) {
+    setObjectName(QStringLiteral("BootCode"));
+    RunGuarded([this] { DataModuleCreate(); });
+}
+
+void TBootCode::DataModuleCreate() {
+    m_frmMain.CatchUpMissed();
+}

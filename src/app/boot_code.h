@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+class TfrmMain;
+
+// The start-up module: created right after the main window, its creation shows once the reminders of
+// today whose time passed before the start.
+class TBootCode : public QObject {
+    Q_OBJECT
+public:
+    explicit TBootCode(TfrmMain& frmMain, QObject* parent = nullptr);
+
+private:
+    void DataModuleCreate();
+
+    TfrmMain& m_frmMain;
+};

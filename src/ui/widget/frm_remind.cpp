@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widget/frm_remind.h"
+
+#include "platform/autostart.h"
+#include "platform/program_folders.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_store.h"
+#include "ui/common/error_box.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRubberBand>
+#include <QSessionManager>
+#include <QSystemTrayIcon>
+#include <QUrl>
+
+const QString TfrmRemind::ShowOnDesktopCaption = QStringLiteral("&Show On Desktop");
+const QString TfrmRemind::DoNotShowOnDesktopCaption = QStringLiteral("&Do Not Show On Desktop");
+const QString TfrmRemind::DoNotShowInTrayCaption = QStringLiteral("Do &Not Show In Tray");
+const QString TfrmRemind::ShowInTrayCaption = QStringLiteral("Show In &Tray");
+const QString TfrmRemind::StartWithLoginCaption = QStringLiteral("Start With &Login");
+const QString TfrmRemind::DoNotStartWithLoginCaption = QStringLiteral("D&o not Start With Login");
+const QString TfrmRemind::TrayTip = QStringLiteral("Tickwell: Right Click for Menu");
+const QString TfrmRemind::WidgetHint = QStringLiteral("Tickwell: Right click for Menu");
+
+namespace {
+constexpr int WidgetSize = 32;
+constexpr QPoint DesignPosition(430, 154);
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1/tickwell.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+void addSeparator(QMenu* menu, const char* name) {
+    menu->addSeparator()->setObjectName(QLatin1String(name));
+}
+} // namespace
+
+TfrmRemind::TfrmRemind(TAutostart& autostart, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_autostart(autostart) {
+    setObjectName(QStringLiteral("frmRemind"));
+    setWindowTitle(QString());
+    setBackgroundRole(QPalette::Window);
+    const QIcon icon = programIcon();
+    setWindowIcon(icon);
+
+    imgStart = new QLabel(this);
+    imgStart->setObjectName(QStringLiteral("imgStart"));
+    imgStart->setPixmap(icon.pixmap(WidgetSize, WidgetSize));
+    imgStart->installEventFilter(this);
+
+    // The tray answers its own activations; a right press opens the shared menu at the pointer.
+    m_trayIcon = new QSystemTrayIcon(icon, this);
+    m_trayIcon->setObjectName(QStringLiteral("imgTrayIcon"));
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) { trayActivated(reason); });
+
+    pmnSysTrayEx = new QMenu(this);
+    pmnSysTrayEx->setObjectName(QStringLiteral("pmnSysTrayEx"));
+    MainForm1 = addItem(pmnSysTrayEx, "MainForm1", QStringLiteral("Tickwell"));
+    addSeparator(pmnSysTrayEx, "N1");
+    Hide1 = addItem(pmnSysTrayEx, "Hide1", QStringLiteral("Show On Desktop"));
+    DoNotShowInTray1 = addItem(pmnSysTrayEx, "DoNotShowInTray1", DoNotShowInTrayCaption);
+    Windows1 = addItem(pmnSysTrayEx, "Windows1", StartWithLoginCaption);
+    addSeparator(pmnSysTrayEx, "N2");
+    Help1 = addItem(pmnSysTrayEx, "Help1", QStringLiteral("Help"));
+    AboutTickwell1 = addItem(pmnSysTrayEx, "AboutTickwell1", QStringLiteral("About Tickwell"));
+    addSeparator(pmnSysTrayEx, "N3");
+    mnuClose = addItem(pmnSysTrayEx, "mnuClose", QStringLiteral("Exit Tickwell"));
+
+    connectItem(MainForm1, &TfrmRemind::MainForm1Click);
+    connectItem(Hide1, &TfrmRemind::Hide1Click);
+    connectItem(DoNotShowInTray1, &TfrmRemind::DoNotShowInTray1Click);
+    connectItem(Windows1, &TfrmRemind::Windows1Click);
+    connectItem(Help1, &TfrmRemind::Help1Click);
+    connectItem(AboutTickwell1, &TfrmRemind::AboutTickwell1Click);
+    connectItem(mnuClose, &TfrmRemind::mnuCloseClick);
+
+    // The position of the design: the first start reads it as the "current" default.
+    move(DesignPosition);
+    RunGuarded([this] { FormCreate(); });
+}
+
+TfrmRemind::~TfrmRemind() {
+    m_trayIcon->hide();
+}
+
+void TfrmRemind::connectItem(QAction* item, void (TfrmRemind::*handler)()) {
+    connect(item, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+}
+
+void TfrmRemind::setPeers(TRemindPeers* peers) {
+    m_peers = peers;
+}
+
+void TfrmRemind::FormCreate() {
+    setFixedSize(WidgetSize, WidgetSize);
+    imgStart->setGeometry(0, 0, WidgetSize, WidgetSize);
+    AddTrayIcon();
+
+    {
+        const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
+        if (!tray->ReadBool(SettingsKeys::NotShowOnDeskTopRead.section, SettingsKeys::NotShowOnDeskTopRead.ident,
+                            SettingsKeys::NotShowOnDeskTopRead.defaultValue)) {
+            show();
+            Hide1->setText(DoNotShowOnDesktopCaption);
+        } else {
+            hide();
+            Hide1->setText(ShowOnDesktopCaption);
+        }
+        if (tray->ReadBool(SettingsKeys::TrayShow.section, SettingsKeys::TrayShow.ident,
+                           SettingsKeys::TrayShow.defaultValue)) {
+            DoNotShowInTray1->setText(DoNotShowInTrayCaption);
+            AddTrayIcon();
+        } else {
+            DoNotShowInTray1->setText(ShowInTrayCaption);
+            Hide1->setText(DoNotShowOnDesktopCaption);
+            show();
+            DeleteTrayIcon();
+        }
+        keepReachable();
+        Windows1->setText(tray->ReadBool(SettingsKeys::StartWithWindows.section, SettingsKeys::StartWithWindows.ident,
+                                         SettingsKeys::StartWithWindows.defaultValue)
+                              ? DoNotStartWithLoginCaption
+                              : StartWithLoginCaption);
+    }
+    // A stored value others may read: the program's folder and the name the program has always had.
+    const auto program = TSettingsStore::Open(SettingsKeys::PathName.group);
+    program->WriteString(SettingsKeys::PathName.section, SettingsKeys::PathName.ident,
+                         ProgramFolders::executableFolder() + QLatin1Char('/') + SettingsKeys::PathNameFile);
+}
+
+bool TfrmRemind::AddTrayIcon() {
+    if (m_trayIcon->isVisible())
+        return true;
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return false;
+    m_trayIcon->setToolTip(TrayTip);
+    m_trayIcon->show();
+    return true;
+}
+
+void TfrmRemind::DeleteTrayIcon() {
+    m_trayIcon->hide();
+}
+
+bool TfrmRemind::trayIconShown() const {
+    return m_trayIcon->isVisible();
+}
+
+// Without a tray (none on this desktop, or it refused the icon) the widget stays on the desktop, so the
+// program can always be reached.
+void TfrmRemind::keepReachable() {
+    if (trayIconShown() || isVisible())
+        return;
+    Hide1->setText(DoNotShowOnDesktopCaption);
+    show();
+}
+
+void TfrmRemind::MainForm1Click() {
+    if (m_peers)
+        m_peers->ShowMainWindow();
+}
+
+void TfrmRemind::Hide1Click() {
+    const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
+    if (Hide1->text() == DoNotShowOnDesktopCaption) {
+        tray->WriteBool(SettingsKeys::NotShowOnDesktopWritten.section, SettingsKeys::NotShowOnDesktopWritten.ident,
+                        true);
+        Hide1->setText(ShowOnDesktopCaption);
+        hide();
+        AddTrayIcon();
+        tray->WriteBool(SettingsKeys::TrayShow.section, SettingsKeys::TrayShow.ident, true);
+        DoNotShowInTray1->setText(DoNotShowInTrayCaption);
+        keepReachable();
+    } else if (Hide1->text() == ShowOnDesktopCaption) {
+        tray->WriteBool(SettingsKeys::NotShowOnDesktopWritten.section, SettingsKeys::NotShowOnDesktopWritten.ident,
+                        false);
+        Hide1->setText(DoNotShowOnDesktopCaption);
+        show();
+    }
+}
+
+void TfrmRemind::DoNotShowInTray1Click() {
+    const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
+    if (DoNotShowInTray1->text() == DoNotShowInTrayCaption) {
+        tray->WriteBool(SettingsKeys::TrayShow.section, SettingsKeys::TrayShow.ident, false);
+        DoNotShowInTray1->setText(ShowInTrayCaption);
+        Hide1->setText(DoNotShowOnDesktopCaption);
+        show();
+        DeleteTrayIcon();
+    } else if (DoNotShowInTray1->text() == ShowInTrayCaption) {
+        tray->WriteBool(SettingsKeys::TrayShow.section, SettingsKeys::TrayShow.ident, true);
+        DoNotShowInTray1->setText(DoNotShowInTrayCaption);
+        AddTrayIcon();
+    }
+}
+
+void TfrmRemind::Windows1Click() {
+    const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
+    if (Windows1->text() == StartWithLoginCaption) {
+        Windows1->setText(DoNotStartWithLoginCaption);
+        m_autostart.addRunEntry(QCoreApplication::applicationFilePath());
+        tray->WriteBool(SettingsKeys::StartWithWindows.section, SettingsKeys::StartWithWindows.ident, true);
+    } else if (Windows1->text() == DoNotStartWithLoginCaption) {
+        Windows1->setText(StartWithLoginCaption);
+        m_autostart.deleteRunEntry();
+        tray->WriteBool(SettingsKeys::StartWithWindows.section, SettingsKeys::StartWithWindows.ident, false);
+    }
+}
+
+void TfrmRemind::Help1Click() {
+    const QString page = ProgramFolders::resourceFile(QStringLiteral("Tickwell.html"));
+    if (QFileInfo(page).isFile())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+void TfrmRemind::AboutTickwell1Click() {
+    if (m_peers)
+        m_peers->ShowAboutBox();
+}
+
+void TfrmRemind::mnuCloseClick() {
+    if (m_peers) {
+        m_peers->CancelAll();
+        m_peers->CloseMainWindow();
+    }
+    // A widget that was never on the screen gets no close event from close(), so the form closes itself.
+    if (closeForm())
+        hide();
+}
+
+bool TfrmRemind::closeForm() {
+    if (!FormCloseQuery())
+        return false;
+    RunGuarded([this] { FormClose(); });
+    DeleteTrayIcon();
+    emit closed();
+    return true;
+}
+
+void TfrmRemind::commitDataRequest(QSessionManager& manager) {
+    if (!FormCloseQuery() && manager.allowsInteraction())
+        manager.cancel();
+}
+
+void TfrmRemind::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        RunGuarded([this] { FormShow(); });
+}
+
+void TfrmRemind::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        RunGuarded([this] { FormHide(); });
+}
+
+void TfrmRemind::closeEvent(QCloseEvent* event) {
+    event->setAccepted(closeForm());
+}
+
+void TfrmRemind::FormShow() {
+    const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
+    const int top = tray->ReadInteger(SettingsKeys::WidgetTop.section, SettingsKeys::WidgetTop.ident, y());
+    const int left = tray->ReadInteger(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, x());
+    move(left, top);
+    setToolTip(WidgetHint);
+}
+
+void TfrmRemind::FormHide() {
+    savePosition();
+}
+
+bool TfrmRemind::FormCloseQuery() const {
+    return !(m_peers && m_peers->MainWindowVisible());
+}
+
+void TfrmRemind::FormClose() {
+    savePosition();
+}
+
+void TfrmRemind::savePosition() {
+    const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
+    tray->WriteInteger(SettingsKeys::WidgetTop.section, SettingsKeys::WidgetTop.ident, y());
+    tray->WriteInteger(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, x());
+}
+
+void TfrmRemind::trayActivated(int reason) {
+    if (reason == QSystemTrayIcon::DoubleClick)
+        RunGuarded([this] { MainForm1Click(); });
+    else if (reason == QSystemTrayIcon::Context)
+        popupMenu(QCursor::pos());
+}
+
+void TfrmRemind::popupMenu(const QPoint& globalPos) {
+    pmnSysTrayEx->popup(globalPos);
+}
+
+bool TfrmRemind::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != imgStart)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        imgStartMouseDown(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseMove:
+        imgStartMouseMove(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseButtonRelease:
+        imgStartMouseUp(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            imgStartDblClick();
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void TfrmRemind::imgStartMouseDown(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        popupMenu(event->globalPosition().toPoint());
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    // Qt grabs the mouse for the image while the button is down; the frame is a window of its own so it
+    // can be drawn anywhere on the screen.
+    m_dragStart = event->globalPosition().toPoint();
+    if (!m_dragFrame)
+        m_dragFrame = std::make_unique<QRubberBand>(QRubberBand::Rectangle);
+    m_dragFrame->setGeometry(frameGeometry());
+    m_dragFrame->show();
+    m_dragging = true;
+}
+
+void TfrmRemind::imgStartMouseMove(QMouseEvent* event) {
+    if (!m_dragging)
+        return;
+    m_dragFrame->setGeometry(frameGeometry().translated(event->globalPosition().toPoint() - m_dragStart));
+}
+
+void TfrmRemind::imgStartMouseUp(QMouseEvent* event) {
+    if (!m_dragging || event->button() != Qt::LeftButton)
+        return;
+    m_dragFrame->hide();
+    m_dragging = false;
+    move(pos() + (event->globalPosition().toPoint() - m_dragStart));
+}
+
+void TfrmRemind::imgStartDblClick() {
+    RunGuarded([this] { MainForm1Click(); });
+}

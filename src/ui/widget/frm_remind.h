@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QRubberBand;
+class QSessionManager;
+class QSystemTrayIcon;
+class TAutostart;
+
+// What the widget's menu reaches in the rest of the program: the main window and the About box.
+class TRemindPeers {
+public:
+    virtual ~TRemindPeers() = default;
+    virtual void ShowMainWindow() = 0; // visible and to the front
+    virtual bool MainWindowVisible() const = 0;
+    virtual void CancelAll() = 0;       // the Cancel of the four entry panels, in page order
+    virtual void CloseMainWindow() = 0; // saves the lists, writes "Last Boot", hides
+    virtual void ShowAboutBox() = 0;    // without blocking
+};
+
+// The desktop widget: a 32 x 32 frameless always-on-top window showing the program's icon, the tray
+// icon, and the menu both share. Closing it ends the program (closed() is emitted).
+class TfrmRemind : public QWidget {
+    Q_OBJECT
+public:
+    // Runs the creation handler; an error there skips only the rest of it.
+    explicit TfrmRemind(TAutostart& autostart, QWidget* parent = nullptr);
+    ~TfrmRemind() override;
+
+    // The main window and the About box exist only after the widget; until then their items do nothing.
+    void setPeers(TRemindPeers* peers);
+
+    // Run-time captions of the three toggles.
+    static const QString ShowOnDesktopCaption;       // "&Show On Desktop"
+    static const QString DoNotShowOnDesktopCaption;  // "&Do Not Show On Desktop"
+    static const QString DoNotShowInTrayCaption;     // "Do &Not Show In Tray"
+    static const QString ShowInTrayCaption;          // "Show In &Tray"
+    static const QString StartWithLoginCaption;      // "Start With &Login"
+    static const QString DoNotStartWithLoginCaption; // "D&o not Start With Login"
+    static const QString TrayTip;                    // "Tickwell: Right Click for Menu"
+    static const QString WidgetHint;                 // "Tickwell: Right click for Menu"
+
+    // Shows the tray icon; false when the desktop has no tray. An icon already shown stays as it is.
+    bool AddTrayIcon();
+    void DeleteTrayIcon();
+    bool trayIconShown() const;
+
+    QMenu* menu() const { return pmnSysTrayEx; }
+    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
+
+    // Menu handlers.
+    void MainForm1Click();
+    void Hide1Click();
+    void DoNotShowInTray1Click();
+    void Windows1Click();
+    void Help1Click();
+    void AboutTickwell1Click();
+    void mnuCloseClick(); // the exit command
+
+    // The session manager asks whether the program may end (log-out): refused while the main window shows.
+    void commitDataRequest(QSessionManager& manager);
+
+signals:
+    // The widget was closed: the program ends.
+    void closed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormHide();
+    bool FormCloseQuery() const;
+    void FormClose();
+    void savePosition();
+    void keepReachable();
+    bool closeForm();
+    void connectItem(QAction* item, void (TfrmRemind::*handler)());
+    void trayActivated(int reason);
+    void imgStartMouseDown(QMouseEvent* event);
+    void imgStartMouseMove(QMouseEvent* event);
+    void imgStartMouseUp(QMouseEvent* event);
+    void imgStartDblClick();
+    void popupMenu(const QPoint& globalPos);
+
+    TAutostart& m_autostart;
+    TRemindPeers* m_peers = nullptr;
+
+    QLabel* imgStart = nullptr;
+    QSystemTrayIcon* m_trayIcon = nullptr;
+    QMenu* pmnSysTrayEx = nullptr;
+    QAction* MainForm1 = nullptr;
+    QAction* Hide1 = nullptr;
+    QAction* DoNotShowInTray1 = nullptr;
+    QAction* Windows1 = nullptr;
+    QAction* Help1 = nullptr;
+    QAction* AboutTickwell1 = nullptr;
+    QAction* mnuClose = nullptr;
+
+    // The drag under way: the frame drawn on the screen and the pointer where it started.
+    bool m_dragging = false;
+    QPoint m_dragStart;
+    std::unique_ptr<QRubberBand> m_dragFrame;
+};

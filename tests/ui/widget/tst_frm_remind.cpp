@@ -1,0 +1,390 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/autostart.h"
+#include "platform/program_folders.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_store.h"
+#include "ui/common/error_box.h"
+#include "ui/widget/frm_remind.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QRubberBand>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class TFakeAutostart final : public TAutostart {
+public:
+    bool addRunEntry(const QString& executablePath) override {
+        calls << QStringLiteral("add ") + executablePath;
+        return true;
+    }
+    void deleteRunEntry() override { calls << QStringLiteral("delete"); }
+    QStringList calls;
+};
+
+// Records what the widget asks of the main window and the About box, in order.
+class TFakePeers final : public TRemindPeers {
+public:
+    void ShowMainWindow() override {
+        calls << QStringLiteral("show");
+        visible = true;
+    }
+    bool MainWindowVisible() const override { return visible; }
+    void CancelAll() override { calls << QStringLiteral("cancel"); }
+    void CloseMainWindow() override {
+        calls << QStringLiteral("close");
+        visible = false;
+    }
+    void ShowAboutBox() override { calls << QStringLiteral("about"); }
+    QStringList calls;
+    bool visible = false;
+};
+
+QString stored(const TBoolKey& key) {
+    return TSettingsStore::Open(key.group)->ReadString(key.section, key.ident, QStringLiteral("absent"));
+}
+
+QAction* item(const TfrmRemind& form, const char* name) {
+    return form.findChild<QAction*>(QLatin1String(name));
+}
+
+} // namespace
+
+// Stands in for the browser: QDesktopServices hands it the URLs it would open.
+class TUrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    explicit TUrlRecorder(QList<QUrl>& opened) : m_opened(opened) {}
+    Q_INVOKABLE void open(const QUrl& url) { m_opened << url; }
+
+private:
+    QList<QUrl>& m_opened;
+};
+
+class TestFrmRemind : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        TSettingsStore::setFileNameForTesting(m_dir->filePath(QStringLiteral("Tickwell.conf")));
+        m_errors.clear();
+        setErrorBoxHookForTesting([this](const QString& text) { m_errors << text; });
+    }
+    void cleanup() { QCOMPARE(m_errors, QStringList()); }
+
+    void firstStart() {
+        TFakeAutostart autostart;
+        TfrmRemind form(autostart);
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.pos(), QPoint(430, 154));
+        QCOMPARE(form.size(), QSize(32, 32));
+        QVERIFY(form.windowTitle().isEmpty());
+        QCOMPARE(form.windowFlags() & (Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
+                 Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
+        QCOMPARE(form.toolTip(), QStringLiteral("Tickwell: Right click for Menu"));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("imgStart"))->geometry(), QRect(0, 0, 32, 32));
+        QCOMPARE(form.trayIconShown(), QSystemTrayIcon::isSystemTrayAvailable());
+        QCOMPARE(form.trayIcon()->toolTip(), QStringLiteral("Tickwell: Right Click for Menu"));
+
+        QStringList captions;
+        for (QAction* action : form.menu()->actions())
+            captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(captions, (QStringList{"Tickwell", "-", "&Do Not Show On Desktop", "Do &Not Show In Tray",
+                                        "Start With &Login", "-", "Help", "About Tickwell", "-", "Exit Tickwell"}));
+        QCOMPARE(autostart.calls, QStringList());
+
+        // Kept as it always was: the program's folder and the old file name, whatever this file is called.
+        QCOMPARE(TSettingsStore::Open(SettingsKeys::ProgramKey)
+                     ->ReadString(SettingsKeys::PathName.section, SettingsKeys::PathName.ident, QString()),
+                 ProgramFolders::executableFolder() + QStringLiteral("/Tickwell.exe"));
+    }
+
+    void noTrayKeepsTheWidget() {
+        if (QSystemTrayIcon::isSystemTrayAvailable())
+            QSKIP("this desktop has a tray");
+        TSettingsStore::Open(SettingsKeys::TrayKey)
+            ->WriteBool(SettingsKeys::NotShowOnDesktopWritten.section, SettingsKeys::NotShowOnDesktopWritten.ident,
+                        true);
+        TFakeAutostart autostart;
+        TfrmRemind form(autostart);
+        QVERIFY(form.isVisible());
+        QCOMPARE(item(form, "Hide1")->text(), TfrmRemind::DoNotShowOnDesktopCaption);
+        // Taking the widget off the desktop would leave nothing to reach the program by.
+        item(form, "Hide1")->trigger();
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.trayIconShown());
+    }
+
+    void toggles_data() {
+        QTest::addColumn<QString>("notShowOnDesktop"); // stored before the start, "" for none
+        QTest::addColumn<QString>("trayShow");
+        QTest::addColumn<QString>("click"); // object name of the item clicked, "" for none
+        QTest::addColumn<bool>("widgetShown");
+        QTest::addColumn<bool>("trayShown");
+        QTest::addColumn<QString>("desktopCaption");
+        QTest::addColumn<QString>("trayCaption");
+        QTest::addColumn<QString>("storedNotShowOnDesktop");
+        QTest::addColumn<QString>("storedTrayShow");
+
+        const QString onDesk = TfrmRemind::DoNotShowOnDesktopCaption;
+        const QString offDesk = TfrmRemind::ShowOnDesktopCaption;
+        const QString inTray = TfrmRemind::DoNotShowInTrayCaption;
+        const QString outTray = TfrmRemind::ShowInTrayCaption;
+        // clang-format off
+        QTest::newRow("stored hidden widget")       << "1" << ""  << ""                 << false << true  << offDesk << inTray  << "1" << "absent";
+        QTest::newRow("stored neither present")     << "1" << "0" << ""                 << true  << false << onDesk  << outTray << "1" << "0";
+        QTest::newRow("widget off the desktop")     << ""  << ""  << "Hide1"            << false << true  << offDesk << inTray  << "1" << "1";
+        QTest::newRow("widget back on the desktop") << "1" << ""  << "Hide1"            << true  << true  << onDesk  << inTray  << "0" << "absent";
+        QTest::newRow("icon out of the tray")       << ""  << ""  << "DoNotShowInTray1" << true  << false << onDesk  << outTray << "absent" << "0";
+        QTest::newRow("icon back in the tray")      << ""  << "0" << "DoNotShowInTray1" << true  << true  << onDesk  << inTray  << "absent" << "1";
+        QTest::newRow("widget off brings the icon") << ""  << "0" << "Hide1"            << false << true  << offDesk << inTray  << "1" << "1";
+        QTest::newRow("icon out brings the widget") << "1" << ""  << "DoNotShowInTray1" << true  << false << onDesk  << outTray << "1" << "0";
+        // clang-format on
+    }
+    void toggles() {
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            QSKIP("needs a desktop with a tray");
+        QFETCH(QString, notShowOnDesktop);
+        QFETCH(QString, trayShow);
+        QFETCH(QString, click);
+        {
+            // Written as another case of the ident than the widget reads: one value.
+            const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
+            if (!notShowOnDesktop.isEmpty())
+                tray->WriteString(QStringLiteral("trayicon"), QStringLiteral("notshowondesktop"), notShowOnDesktop);
+            if (!trayShow.isEmpty())
+                tray->WriteString(SettingsKeys::TrayShow.section, SettingsKeys::TrayShow.ident, trayShow);
+        }
+        TFakeAutostart autostart;
+        TfrmRemind form(autostart);
+        if (!click.isEmpty())
+            item(form, click.toLatin1().constData())->trigger();
+
+        QTEST(form.isVisible(), "widgetShown");
+        QTEST(form.trayIconShown(), "trayShown");
+        QTEST(item(form, "Hide1")->text(), "desktopCaption");
+        QTEST(item(form, "DoNotShowInTray1")->text(), "trayCaption");
+        QTEST(stored(SettingsKeys::NotShowOnDeskTopRead), "storedNotShowOnDesktop");
+        QTEST(stored(SettingsKeys::TrayShow), "storedTrayShow");
+        QVERIFY(form.isVisible() || form.trayIconShown());
+    }
+
+    void toggleCaptionMatchingNeitherDoesNothing() {
+        TFakeAutostart autostart;
+        TfrmRemind form(autostart);
+        for (const char* name : {"Hide1", "DoNotShowInTray1", "Windows1"}) {
+            item(form, name)->setText(QStringLiteral("Elsewhere"));
+            item(form, name)->trigger();
+            QCOMPARE(item(form, name)->text(), QStringLiteral("Elsewhere"));
+        }
+        QVERIFY(form.isVisible());
+        QCOMPARE(stored(SettingsKeys::NotShowOnDeskTopRead), QStringLiteral("absent"));
+        QCOMPARE(stored(SettingsKeys::TrayShow), QStringLiteral("absent"));
+        QCOMPARE(stored(SettingsKeys::StartWithWindows), QStringLiteral("absent"));
+        QCOMPARE(autostart.calls, QStringList());
+    }
+
+    void startWithLogin() {
+        TFakeAutostart autostart;
+        {
+            TfrmRemind form(autostart);
+            QAction* windows1 = item(form, "Windows1");
+            windows1->trigger();
+            QCOMPARE(windows1->text(), QStringLiteral("D&o not Start With Login"));
+            QCOMPARE(stored(SettingsKeys::StartWithWindows), QStringLiteral("1"));
+            QCOMPARE(autostart.calls, QStringList{QStringLiteral("add ") + QCoreApplication::applicationFilePath()});
+        }
+        autostart.calls.clear();
+        // The caption follows the stored flag; the entry itself is left alone at start.
+        TfrmRemind form(autostart);
+        QAction* windows1 = item(form, "Windows1");
+        QCOMPARE(windows1->text(), QStringLiteral("D&o not Start With Login"));
+        QCOMPARE(autostart.calls, QStringList());
+        windows1->trigger();
+        QCOMPARE(windows1->text(), QStringLiteral("Start With &Login"));
+        QCOMPARE(stored(SettingsKeys::StartWithWindows), QStringLiteral("0"));
+        QCOMPARE(autostart.calls, QStringList{QStringLiteral("delete")});
+    }
+
+    void positionIsKeptAcrossStarts() {
+        TFakeAutostart autostart;
+        {
+            TfrmRemind form(autostart);
+            form.move(300, 200);
+            item(form, "Hide1")->trigger(); // hiding saves the place
+        }
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            TSettingsStore::Open(SettingsKeys::TrayKey)
+                ->WriteBool(SettingsKeys::NotShowOnDesktopWritten.section, SettingsKeys::NotShowOnDesktopWritten.ident,
+                            false);
+        QCOMPARE(TSettingsStore::Open(SettingsKeys::TrayKey)
+                     ->ReadString(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, QString()),
+                 QStringLiteral("300"));
+        TfrmRemind form(autostart);
+        if (!form.isVisible())
+            item(form, "Hide1")->trigger();
+        QCOMPARE(form.pos(), QPoint(300, 200));
+    }
+
+    void dragMovesOnReleaseByTheTravel() {
+        TFakeAutostart autostart;
+        TfrmRemind form(autostart);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QLabel* image = form.findChild<QLabel*>(QStringLiteral("imgStart"));
+        const QPoint start = form.pos();
+
+        QTest::mousePress(image, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(image, QPoint(30, 5));
+        QTest::mouseMove(image, QPoint(55, 5));
+        QCOMPARE(form.pos(), start);
+        auto* frame = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* band = qobject_cast<QRubberBand*>(w))
+                    return band;
+            return static_cast<QRubberBand*>(nullptr);
+        }();
+        QVERIFY(frame && frame->isVisible());
+        QCOMPARE(frame->geometry(), QRect(start + QPoint(50, 0), QSize(32, 32)));
+
+        QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(55, 5));
+        QCOMPARE(form.pos(), start + QPoint(50, 0));
+        QVERIFY(!frame->isVisible());
+    }
+
+    void mouseOnTheWidget() {
+        TFakeAutostart autostart;
+        TFakePeers peers;
+        TfrmRemind form(autostart);
+        form.setPeers(&peers);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QLabel* image = form.findChild<QLabel*>(QStringLiteral("imgStart"));
+
+        QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(8, 8));
+        QCOMPARE(peers.calls, QStringList());
+        QCOMPARE(form.pos(), QPoint(430, 154));
+
+        QTest::mouseDClick(image, Qt::LeftButton, {}, QPoint(8, 8));
+        QCOMPARE(peers.calls, QStringList{QStringLiteral("show")});
+
+        QTest::mousePress(image, Qt::RightButton, {}, QPoint(10, 12));
+        QTRY_VERIFY(form.menu()->isVisible());
+        QCOMPARE(form.menu()->pos(), form.mapToGlobal(QPoint(10, 12)));
+        form.menu()->hide();
+        QCOMPARE(form.pos(), QPoint(430, 154));
+    }
+
+    void trayActivations_data() {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("menuShown");
+        QTest::newRow("double click") << int(QSystemTrayIcon::DoubleClick) << QStringList{"show"} << false;
+        QTest::newRow("single click") << int(QSystemTrayIcon::Trigger) << QStringList{} << false;
+        QTest::newRow("middle click") << int(QSystemTrayIcon::MiddleClick) << QStringList{} << false;
+        QTest::newRow("right press") << int(QSystemTrayIcon::Context) << QStringList{} << true;
+    }
+    void trayActivations() {
+        QFETCH(int, reason);
+        TFakeAutostart autostart;
+        TFakePeers peers;
+        TfrmRemind form(autostart);
+        form.setPeers(&peers);
+        QCursor::setPos(600, 300);
+        emit form.trayIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
+        QTEST(peers.calls, "calls");
+        QTEST(form.menu()->isVisible(), "menuShown");
+        if (form.menu()->isVisible()) {
+            QCOMPARE(form.menu()->pos(), QCursor::pos());
+            form.menu()->hide();
+        }
+    }
+
+    void menuItemsReachThePeers() {
+        TFakeAutostart autostart;
+        TFakePeers peers;
+        TfrmRemind form(autostart);
+        // Before the main window and the About box exist the items do nothing.
+        item(form, "MainForm1")->trigger();
+        item(form, "AboutTickwell1")->trigger();
+        form.setPeers(&peers);
+        item(form, "MainForm1")->trigger();
+        item(form, "AboutTickwell1")->trigger();
+        QCOMPARE(peers.calls, (QStringList{"show", "about"}));
+    }
+
+    void helpOpensThePage() {
+        QList<QUrl> opened;
+        TUrlRecorder recorder(opened);
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        TFakeAutostart autostart;
+        TfrmRemind form(autostart);
+        item(form, "Help1")->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        const QString page = ProgramFolders::resourceFile(QStringLiteral("Tickwell.html"));
+        QVERIFY2(QFile::exists(page), qPrintable(page));
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+    }
+
+    void closeIsRefusedWhileTheMainWindowShows() {
+        TFakeAutostart autostart;
+        TFakePeers peers;
+        TfrmRemind form(autostart);
+        form.setPeers(&peers);
+        QSignalSpy closed(&form, &TfrmRemind::closed);
+        peers.visible = true;
+        QVERIFY(!form.close());
+        QVERIFY(form.isVisible());
+        QCOMPARE(closed.count(), 0);
+        peers.visible = false;
+        QVERIFY(form.close());
+        QCOMPARE(closed.count(), 1);
+    }
+
+    void exitCommand_data() {
+        QTest::addColumn<bool>("widgetOnDesktop");
+        QTest::addColumn<bool>("mainWindowVisible");
+        QTest::newRow("widget shown") << true << false;
+        QTest::newRow("main window open") << true << true;
+        QTest::newRow("tray only, never shown") << false << false;
+    }
+    void exitCommand() {
+        QFETCH(bool, widgetOnDesktop);
+        QFETCH(bool, mainWindowVisible);
+        if (!widgetOnDesktop) {
+            if (!QSystemTrayIcon::isSystemTrayAvailable())
+                QSKIP("needs a desktop with a tray");
+            TSettingsStore::Open(SettingsKeys::TrayKey)
+                ->WriteBool(SettingsKeys::NotShowOnDesktopWritten.section, SettingsKeys::NotShowOnDesktopWritten.ident,
+                            true);
+        }
+        TFakeAutostart autostart;
+        TFakePeers peers;
+        peers.visible = mainWindowVisible;
+        TfrmRemind form(autostart);
+        QCOMPARE(form.isVisible(), widgetOnDesktop);
+        form.setPeers(&peers);
+        form.move(111, 222);
+        connect(&form, &TfrmRemind::closed, this, [&] {
+            peers.calls << (form.trayIconShown() ? QStringLiteral("closed with icon") : QStringLiteral("closed"));
+        });
+        item(form, "mnuClose")->trigger();
+        QCOMPARE(peers.calls, (QStringList{"cancel", "close", "closed"}));
+        QVERIFY(!form.isVisible());
+        QVERIFY(!form.trayIconShown());
+        const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
+        QCOMPARE(tray->ReadInteger(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, 0), 111);
+        QCOMPARE(tray->ReadInteger(SettingsKeys::WidgetTop.section, SettingsKeys::WidgetTop.ident, 0), 222);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QStringList m_errors;
+};
+
+QTEST_MAIN(TestFrmRemind)
+#include "tst_frm_remind.moc"
