@@ -62,7 +62,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct TScheduler;
+    // The window's side of the scheduling: its state, its boxes and its sounds.
+    class TSchedulingSide;
 
     void FormCreate();
     void FormShow();
@@ -72,11 +73,23 @@ private:
     void PageControl1Changing(int leavingIndex);
     void PageControl1Change(int index);
     void spneditMinutesChange();
+
+    void tmrTimeTimer();
+    void tmrDayEventTimer();
+    void tmrDailyEventTimer();
+    void tmrMonthTimer();
+    void tmrEventTimer();
+    void runTestAlerts(TReminderKind kind);
+
+    QTimer* makeSecondTimer(const char* name, void (TfrmMain::*scan)());
+    int msecsToNextTick() const;
+    void queueScan(void (TfrmMain::*scan)());
     void setRepeatPeriod(int minutes);
-    void highlightTab(int index, bool on);
+    void applyOuterBounds(const QRect& outer);
+    void showPage(int index);
     void resetPickers();
-    void setMonthDay();
-    void showAlert(TReminderKind kind, const QString& alertText);
+    void setMonthDay(const QDate& today);
+    static void showAlertBox(const QString& alertText);
 
     TMainWindowContext m_context;
     std::array<std::unique_ptr<TReminderList>, 4> m_lists;
@@ -92,5 +105,5 @@ private:
     int m_minuteInterval = 0;
     int m_highlightedTab = -1;
     std::array<QString, 4> m_waveFiles;
-    std::unique_ptr<TScheduler> m_scheduler;
+    std::unique_ptr<TSchedulingSide> m_scheduling;
 };

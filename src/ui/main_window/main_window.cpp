@@ -1,0 +1,430 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main_window/main_window.h"
+
+#include "model/date_time_text.h"
+#include "platform/sound_player.h"
+#include "scheduling/reminder_scheduler.h"
+#include "scheduling/repeat_interval.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_store.h"
+#include "ui/common/error_box.h"
+#include "ui/main_window/page/reminder_page.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QHideEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+TfrmMain::TAlertBoxHook& alertBoxHook() {
+    static TfrmMain::TAlertBoxHook hook;
+    return hook;
+}
+
+// The one-second timers wake this long after each second boundary, so a reminder's box appears within
+// a few milliseconds of its second while the clock already reads that second.
+constexpr int TickDelayAfterSecondMs = 5;
+
+// The tab sheets, in page order.
+constexpr std::array<const char*, 4> TabSheetNames{"tbsReminder", "tbsWeekReminder", "tbsDailyReminder", "tbsMonth"};
+
+// The date pickers and picking calendars the day rollover sets, in the order it sets them.
+constexpr std::array<const char*, 4> RolloverDatePickers{"DTPWeekEvents", "DTPEvents", "DTPDailyEvents",
+                                                         "DTPMonthEvents"};
+
+QString eventsKey() {
+    return SettingsKeys::EventsKey;
+}
+
+template <typename K> int readInteger(const TSettingsStore& store, const K& key, int defaultValue) {
+    return store.ReadInteger(key.section, key.ident, defaultValue);
+}
+template <typename K> void writeInteger(TSettingsStore& store, const K& key, int value) {
+    store.WriteInteger(key.section, key.ident, value);
+}
+
+} // namespace
+
+class TfrmMain::TSchedulingSide final : public TSchedulingWindow, public TAlertPresenter {
+public:
+    explicit TSchedulingSide(TfrmMain& window)
+        : m_window(window), scheduler(window.m_context.clock, window.m_context.formatSettings, *this, *this) {}
+
+    TReminderList& list(TReminderKind kind) override { return m_window.list(kind); }
+    QString editDayStr() const override { return m_window.page(rkWeekly).dayReferenceField()->text(); }
+    void setEditDayStr(const QString& text) override { m_window.page(rkWeekly).dayReferenceField()->setText(text); }
+    QString editMonthStr() const override { return m_window.page(rkMonthly).dayReferenceField()->text(); }
+    void setEditMonthStr(const QString& text) override { m_window.page(rkMonthly).dayReferenceField()->setText(text); }
+    void setClockLabels(const QString& timeText) override {
+        for (TReminderKind kind : {rkOnce, rkWeekly, rkMonthly, rkDaily})
+            m_window.page(kind).setClockText(timeText);
+    }
+    void setEntryDates(const QDate& date) override {
+        for (const char* name : RolloverDatePickers)
+            m_window.findChild<QDateEdit*>(QLatin1String(name))->setDate(date);
+    }
+    void setEntryDayName(const QString& dayName) override { m_window.page(rkWeekly).setDayField(dayName); }
+    void setEntryDayOfMonth(const QString& dayText) override { m_window.page(rkMonthly).setDayField(dayText); }
+    bool repeatOn() const override { return m_window.tmrEvent->interval() != 0; }
+    TAlarmSound alarmSound(TReminderKind kind) const override {
+        return {m_window.page(kind).waveFile(), m_window.page(kind).playOn()};
+    }
+    QString lastCloseDate() const override {
+        const TSettingsStore store(eventsKey());
+        const TStringKey& key = SettingsKeys::LastBootDate;
+        return store.ReadString(key.section, key.ident, key.defaultValue);
+    }
+
+    void playSound(TReminderKind, const QString& waveFile) override {
+        m_window.m_context.soundPlayer.playWaveFile(waveFile);
+    }
+    void showAlert(TReminderKind, const QString& alertText) override { showAlertBox(alertText); }
+    void reportError(const QString& message) override { ShowErrorBox(message); }
+
+private:
+    TfrmMain& m_window;
+
+public:
+    TReminderScheduler scheduler;
+};
+
+void TfrmMain::setAlertBoxHookForTesting(TAlertBoxHook hook) {
+    alertBoxHook() = std::move(hook);
+}
+
+QString TfrmMain::AlertBoxText(const QString& alertText) {
+    QString text = alertText;
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_context(context) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tickwell"));
+    setMinimumSize(600, 470);
+    move(67, 114);
+    resize(775, 506);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PageControl1);
+
+    for (TReminderKind kind : AllReminderKinds) {
+        m_lists[kind] = std::make_unique<TReminderList>(kind, context.listLocation);
+        auto* page = new TReminderPage(kind, *m_lists[kind], context.clock, context.formatSettings, PageControl1);
+        page->setObjectName(QLatin1String(TabSheetNames[kind]));
+        PageControl1->addTab(page, QLatin1String(KindInfo(kind).pageCaption));
+        m_pages[kind] = page;
+        connect(page, &TReminderPage::closeRequested, this, &TfrmMain::btnHideClick);
+        connect(page, &TReminderPage::pageSwitchRequested, PageControl1, &QTabWidget::setCurrentIndex);
+        connect(page, &TReminderPage::testRequested, this,
+                guarded([this](TReminderKind testKind) { runTestAlerts(testKind); }));
+    }
+    m_highlightedTab = PageControl1->currentIndex();
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        PageControl1Changing(m_highlightedTab);
+        PageControl1Change(index);
+    });
+    connect(page(rkOnce).hoursBox(), &QSpinBox::valueChanged, this, &TfrmMain::spneditMinutesChange);
+    connect(page(rkOnce).minutesBox(), &QSpinBox::valueChanged, this, &TfrmMain::spneditMinutesChange);
+
+    tmrEvent = new QTimer(this);
+    tmrEvent->setObjectName(QStringLiteral("tmrEvent"));
+    connect(tmrEvent, &QTimer::timeout, this, [this] { queueScan(&TfrmMain::tmrEventTimer); });
+
+    RunGuarded([this] { FormCreate(); });
+    // Its exact checks begin with the second of creation, once the day references are set.
+    m_scheduling = std::make_unique<TSchedulingSide>(*this);
+
+    // The second timers run from creation, whatever the creation handler managed.
+    tmrTime = makeSecondTimer("tmrTime", &TfrmMain::tmrTimeTimer);
+    tmrDayEvent = makeSecondTimer("tmrDayEvent", &TfrmMain::tmrDayEventTimer);
+    tmrDailyEvent = makeSecondTimer("tmrDailyEvent", &TfrmMain::tmrDailyEventTimer);
+    tmrMonth = makeSecondTimer("tmrMonth", &TfrmMain::tmrMonthTimer);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+TReminderList& TfrmMain::list(TReminderKind kind) {
+    return *m_lists[kind];
+}
+
+TReminderPage& TfrmMain::page(TReminderKind kind) const {
+    return *m_pages[kind];
+}
+
+// ---- lifecycle -------------------------------------------------------------------------------------
+
+void TfrmMain::FormCreate() {
+    using namespace SettingsKeys;
+    TSettingsStore store(eventsKey());
+    m_interval = readInteger(store, Interval, m_interval);
+    page(rkOnce).hoursBox()->setValue(readInteger(store, HourInterval, HourInterval.defaultValue));
+    page(rkOnce).minutesBox()->setValue(readInteger(store, MinuteInterval, MinuteInterval.defaultValue));
+    setRepeatPeriod(m_interval);
+
+    const QDate today = m_context.clock.Date();
+    page(rkWeekly).setDayField(DayName(today));
+    page(rkWeekly).dayReferenceField()->setText(DayName(today));
+
+    // A list that cannot be read is reported; the other lists and the rest of the start still go on.
+    for (TReminderKind kind : AllReminderKinds) {
+        RunGuarded([this, kind] { list(kind).load(); });
+        page(kind).showList();
+    }
+
+    for (TReminderKind kind : AllReminderKinds) {
+        const TStringKey& wave = WaveFileName(kind);
+        m_waveFiles[kind] = store.ReadString(wave.section, wave.ident, m_waveFiles[kind]);
+        page(kind).setWaveFile(m_waveFiles[kind]);
+        const TBoolKey& play = PlaySound(kind);
+        page(kind).setPlayOn(store.ReadBool(play.section, play.ident, play.defaultValue));
+    }
+
+    setMonthDay(today);
+    resetPickers();
+    for (TReminderKind kind : AllReminderKinds)
+        page(kind).updateRemoveAllEnabled();
+}
+
+void TfrmMain::FormShow() {
+    using namespace SettingsKeys;
+    page(rkWeekly).setDayField(DayName(m_context.clock.Date()));
+    {
+        TSettingsStore store(eventsKey());
+        const QRect outer = frameGeometry();
+        const int top = readInteger(store, MainTop, outer.top());
+        const int left = readInteger(store, MainLeft, outer.left());
+        const int height = readInteger(store, MainHeight, outer.height());
+        const int width = readInteger(store, MainWidth, outer.width());
+        applyOuterBounds(QRect(left, top, width, height));
+
+        resetPickers();
+        setMonthDay(m_context.clock.Date());
+
+        const int stored = readInteger(store, ActivePage, PageControl1->currentIndex());
+        showPage(std::clamp(stored, 0, PageControl1->count() - 1));
+    }
+
+    for (TReminderKind kind : AllReminderKinds)
+        page(kind).applyGlyph();
+
+    for (TReminderKind kind : AllReminderKinds) {
+        const TSettingsStore buttons{QString(ButtonsKey)};
+        const TBoolKey& key = ButtonVisible(kind);
+        page(kind).restoreButtonColumn(buttons.ReadBool(key.section, key.ident, key.defaultValue));
+    }
+}
+
+void TfrmMain::FormHide() {
+    using namespace SettingsKeys;
+    TSettingsStore store(eventsKey());
+    writeInteger(store, ActivePage, PageControl1->currentIndex());
+
+    m_hourInterval = page(rkOnce).hoursBox()->value();
+    m_minuteInterval = page(rkOnce).minutesBox()->value();
+    m_interval = m_hourInterval * 60 + m_minuteInterval;
+    writeInteger(store, Interval, m_interval);
+    writeInteger(store, HourInterval, m_hourInterval);
+    writeInteger(store, MinuteInterval, m_minuteInterval);
+    m_interval = readInteger(store, Interval, m_interval);
+    setRepeatPeriod(m_interval);
+
+    const QRect outer = frameGeometry();
+    writeInteger(store, MainTop, outer.top());
+    writeInteger(store, MainLeft, outer.left());
+    writeInteger(store, MainHeight, outer.height());
+    writeInteger(store, MainWidth, outer.width());
+
+    for (TReminderKind kind : AllReminderKinds) {
+        m_waveFiles[kind] = page(kind).waveFile();
+        const TStringKey& wave = WaveFileName(kind);
+        store.WriteString(wave.section, wave.ident, m_waveFiles[kind]);
+        const TBoolKey& play = PlaySound(kind);
+        store.WriteBool(play.section, play.ident, page(kind).playOn());
+    }
+}
+
+void TfrmMain::FormClose() {
+    // Each list is saved on its own, so one file that cannot be written costs no other list its save.
+    for (TReminderKind kind : AllReminderKinds)
+        RunGuarded([this, kind] { list(kind).save(); });
+    TSettingsStore store(eventsKey());
+    const TStringKey& key = SettingsKeys::LastBootDate;
+    store.WriteString(key.section, key.ident, DateToStr(m_context.clock.Date(), m_context.formatSettings));
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A window restored from the task bar is not shown anew.
+    if (!event->spontaneous())
+        RunGuarded([this] { FormShow(); });
+}
+
+void TfrmMain::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        RunGuarded([this] { FormHide(); });
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    // The close box only hides the window; the program goes on in the tray.
+    event->ignore();
+    CloseRequest();
+}
+
+void TfrmMain::ShowWindow() {
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void TfrmMain::CloseRequest() {
+    RunGuarded([this] { FormClose(); });
+    hide();
+}
+
+void TfrmMain::CancelAll() {
+    for (TReminderKind kind : AllReminderKinds)
+        RunGuarded([this, kind] { page(kind).Cancel(); });
+}
+
+void TfrmMain::btnHideClick() {
+    hide();
+}
+
+// ---- geometry and pages ----------------------------------------------------------------------------
+
+void TfrmMain::applyOuterBounds(const QRect& outer) {
+    // Stored values are outer bounds; the frame the window manager adds is taken off the client size.
+    const QSize frame = frameGeometry().size() - size();
+    setMinimumSize(QSize(600, 470) - frame);
+    move(outer.topLeft());
+    resize(outer.size() - frame);
+}
+
+void TfrmMain::showPage(int index) {
+    if (PageControl1->currentIndex() == index) {
+        // No change signal follows; the restored page is highlighted all the same.
+        PageControl1Changing(m_highlightedTab);
+        PageControl1Change(index);
+    } else {
+        PageControl1->setCurrentIndex(index);
+    }
+}
+
+void TfrmMain::PageControl1Changing(int leavingIndex) {
+    if (leavingIndex >= 0)
+        PageControl1->tabBar()->setTabTextColor(leavingIndex, QColor());
+    m_highlightedTab = -1;
+}
+
+void TfrmMain::PageControl1Change(int index) {
+    PageControl1->tabBar()->setTabTextColor(index, palette().color(QPalette::Highlight));
+    m_highlightedTab = index;
+}
+
+void TfrmMain::resetPickers() {
+    const TDateTime now = m_context.clock.Now();
+    for (TReminderKind kind : AllReminderKinds)
+        page(kind).resetPickers(now.date, now.time);
+}
+
+void TfrmMain::setMonthDay(const QDate& today) {
+    page(rkMonthly).setDayField(DayOfMonthText(today));
+    page(rkMonthly).dayReferenceField()->setText(DayOfMonthText(today));
+}
+
+// ---- timers ----------------------------------------------------------------------------------------
+
+void TfrmMain::spneditMinutesChange() {
+    m_interval = RepeatInterval(page(rkOnce).hoursBox()->value(), page(rkOnce).minutesBox()->value());
+    setRepeatPeriod(m_interval);
+}
+
+void TfrmMain::setRepeatPeriod(int minutes) {
+    const int periodMs = RepeatPeriodMSecs(minutes);
+    if (periodMs == 0) {
+        tmrEvent->stop();
+        tmrEvent->setInterval(0);
+    } else if (!tmrEvent->isActive() || tmrEvent->interval() != periodMs) {
+        // Only a changed period starts a new full interval.
+        tmrEvent->start(periodMs);
+    }
+}
+
+QTimer* TfrmMain::makeSecondTimer(const char* name, void (TfrmMain::*scan)()) {
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, timer, scan] {
+        timer->start(msecsToNextTick());
+        queueScan(scan);
+    });
+    timer->start(msecsToNextTick());
+    return timer;
+}
+
+int TfrmMain::msecsToNextTick() const {
+    const qint64 intoSecond = m_context.clock.Time().roundedMSecs() % 1000;
+    return int(1000 - intoSecond) + TickDelayAfterSecondMs;
+}
+
+void TfrmMain::queueScan(void (TfrmMain::*scan)()) {
+    // A Qt timer does not fire again while its own slot waits in a modal box, so the slot returns at once
+    // and the scan runs, with its boxes, inside whatever event loop is running.
+    QMetaObject::invokeMethod(
+        this, [this, scan] { RunGuarded([this, scan] { (this->*scan)(); }); }, Qt::QueuedConnection);
+}
+
+void TfrmMain::tmrTimeTimer() {
+    m_scheduling->scheduler.ClockTick();
+}
+void TfrmMain::tmrDayEventTimer() {
+    m_scheduling->scheduler.CheckAtTick(rkWeekly);
+}
+void TfrmMain::tmrDailyEventTimer() {
+    m_scheduling->scheduler.CheckAtTick(rkDaily);
+}
+void TfrmMain::tmrMonthTimer() {
+    m_scheduling->scheduler.CheckAtTick(rkMonthly);
+}
+void TfrmMain::tmrEventTimer() {
+    m_scheduling->scheduler.RepeatTick();
+}
+
+// ---- alerts ----------------------------------------------------------------------------------------
+
+void TfrmMain::runTestAlerts(TReminderKind kind) {
+    m_scheduling->scheduler.TestAlerts(kind);
+}
+
+void TfrmMain::CatchUpMissed() {
+    m_scheduling->scheduler.CatchUpMissed();
+}
+
+void TfrmMain::showAlertBox(const QString& alertText) {
+    // A copy: a box opened inside this one may be answered by the same hook.
+    if (const TAlertBoxHook hook = alertBoxHook()) {
+        hook(alertText);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tickwell"), AlertBoxText(alertText), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
