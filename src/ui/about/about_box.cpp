@@ -22,10 +22,19 @@ QFont designFont(const QString& family, int points, bool bold, QFont::StyleHint 
     return font;
 }
 
-void makeBlack(QWidget* widget) {
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(role, colour);
     widget->setPalette(palette);
+}
+
+void makeBlack(QWidget* widget) {
+    setColour(widget, QPalette::WindowText, Qt::black);
+}
+
+void fillWith(QWidget* widget, const QColor& colour) {
+    widget->setAutoFillBackground(true);
+    setColour(widget, QPalette::Window, colour);
 }
 
 QLabel* label(QWidget* parent, const char* name, int left, int top) {
@@ -66,6 +75,8 @@ TAboutBox::TAboutBox(const TSystemData& systemData, QWidget* parent, TAboutBoxSe
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
     setModal(false);
     setFixedSize(371, 204);
+    // The box's own font; controls without a font of their own take it.
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 8, false, QFont::SansSerif));
     move(281, 188);
 
     Panel1 = new QFrame(this);
@@ -73,13 +84,8 @@ TAboutBox::TAboutBox(const TSystemData& systemData, QWidget* parent, TAboutBoxSe
     Panel1->setGeometry(5, 6, 364, 155);
     // Lowered outer and raised inner bevel: a groove.
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Panel1->setAutoFillBackground(true);
-    {
-        // The system's colour of grey text.
-        QPalette palette = Panel1->palette();
-        palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
-        Panel1->setPalette(palette);
-    }
+    // The system's colour of grey text.
+    fillWith(Panel1, QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
 
     ProgramIcon = label(Panel1, "ProgramIcon", 27, 10);
     ProgramIcon->resize(40, 40);
@@ -98,7 +104,6 @@ TAboutBox::TAboutBox(const TSystemData& systemData, QWidget* parent, TAboutBoxSe
     Comments->setObjectName(QStringLiteral("Comments"));
     Comments->setGeometry(0, 52, 0, 25);
     Comments->setAlignment(Qt::AlignCenter);
-    Comments->setFont(designFont(QStringLiteral("MS Sans Serif"), 8, false, QFont::SansSerif));
     makeBlack(Comments);
 
     pnlUser = new QFrame(Panel1);
@@ -106,6 +111,8 @@ TAboutBox::TAboutBox(const TSystemData& systemData, QWidget* parent, TAboutBoxSe
     pnlUser->setGeometry(1, 78, 361, 75);
     pnlUser->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlUser->setLineWidth(1);
+    // The panel keeps the usual window colour inside the grey one.
+    fillWith(pnlUser, QApplication::palette().color(QPalette::Window));
 
     CompanyName = button(pnlUser, "CompanyName", QRect(2, 1, 105, 25), QString());
     CompanyName->setToolTip(QStringLiteral("Orvanesoft Web Page"));
