@@ -103,6 +103,9 @@ private slots:
         QTest::newRow("cut before the table length") << block.left(129);
         QTest::newRow("string table longer than the block") << block.left(300);
         QTest::newRow("table length past the end") << withWord(block, 128, 0xFFFF);
+        // Here the walk would end on its own, after the last entry, without reading outside.
+        const qsizetype lastEntry = block.indexOf(utf16(QStringLiteral("Comments"))) - 6;
+        QTest::newRow("table and last entry past the end") << withWord(withWord(block, 128, 0xFFFF), lastEntry, 0xFFFF);
         QTest::newRow("entry of length zero") << withWord(block, 152, 0);
         QTest::newRow("value without its zero") << openValue;
         QTest::newRow("odd size, cut inside a unit") << withWord(block.left(cut + 1), 128, quint16(cut + 1 - 128));
