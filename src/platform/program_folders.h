@@ -14,7 +14,13 @@ QString dataFolder();
 // A file shipped with the program (glyphs, help page): beside the executable, else <prefix>/share/tickwell.
 // Returns the first existing path, or the path beside the executable when neither exists.
 QString resourceFile(const QString& name);
-}  // namespace ProgramFolders
+
+// The rules above for given folders.
+QString dataFolderFor(const QString& programFolder);
+QString resourceFileIn(const QString& name, const QString& programFolder, const QString& installedFolder);
+// <prefix>/share/tickwell of the installed program.
+QString installedDataFolder();
+} // namespace ProgramFolders
 
 // The list files' location by the rule of dataFolder(), formed anew at every call.
 class TProgramListLocation final : public TListLocation {

@@ -5,10 +5,10 @@
 
 // Who the system is registered to and what it is, for the About box.
 struct TSystemRegistration {
-    QString owner;         // the account's full name, else its login name
-    QString organisation;  // empty on Linux
-    QString productName;   // the operating system's name
-    QString version;       // its version
+    QString owner;        // the account's full name, else its login name
+    QString organisation; // empty on Linux
+    QString productName;  // the operating system's name
+    QString version;      // its version
 };
 
 class TSystemData {

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/linux/linux_autostart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+TLinuxAutostart::TLinuxAutostart()
+    : m_folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart")) {
+}
+
+TLinuxAutostart::TLinuxAutostart(QString autostartFolder) : m_folder(std::move(autostartFolder)) {}
+
+QString TLinuxAutostart::entryFile() const {
+    return m_folder + QStringLiteral("/tickwell.desktop");
+}
+
+QString TLinuxAutostart::execValue(const QString& executablePath) {
+    // The path is always one quoted argument, so no character of it can split it or reach a shell:
+    // inside the quotes " ` $ \ take a backslash, a literal % is doubled (field codes), and then the
+    // string escapes of the key file apply on top (a backslash doubles again, line breaks become \n).
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : executablePath) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        if (c == u'%')
+            quoted += u'%';
+        quoted += c;
+    }
+    quoted += u'"';
+
+    QString value;
+    for (const QChar c : quoted) {
+        switch (c.unicode()) {
+        case u'\\':
+            value += QStringLiteral("\\\\");
+            break;
+        case u'\n':
+            value += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            value += QStringLiteral("\\r");
+            break;
+        case u'\t':
+            value += QStringLiteral("\\t");
+            break;
+        default:
+            value += c;
+        }
+    }
+    return value;
+}
+
+bool TLinuxAutostart::addRunEntry(const QString& executablePath) {
+    if (!QDir().mkpath(m_folder))
+        return false;
+    QSaveFile file(entryFile());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    const QString entry = QStringLiteral("[Desktop Entry]\n"
+                                         "Type=Application\n"
+                                         "Name=Tickwell\n"
+                                         "Comment=Desktop reminder utility\n"
+                                         "Exec=%1\n"
+                                         "Terminal=false\n"
+                                         "X-GNOME-Autostart-enabled=true\n")
+                              .arg(execValue(executablePath));
+    file.write(entry.toUtf8());
+    return file.commit();
+}
+
+void TLinuxAutostart::deleteRunEntry() {
+    QFile::remove(entryFile());
+}

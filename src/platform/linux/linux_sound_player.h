@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/sound_player.h"
+
+#include <QString>
+
+// Decodes with libsndfile and plays through PulseAudio (PipeWire answers it too), else through ALSA's
+// default device. The default sound, played in place of a file that cannot be played, is the sound
+// theme's bell where the theme is installed, else a short tone made here.
+class TLinuxSoundPlayer final : public TSoundPlayer {
+public:
+    TLinuxSoundPlayer();
+    // Plays defaultSoundFile in place of a file that cannot be played; the tone when that fails too.
+    explicit TLinuxSoundPlayer(QString defaultSoundFile);
+
+    void playWaveFile(const QString& fileName) override;
+
+    // The freedesktop theme's bell in the data folders, or empty.
+    static QString themeBellFile();
+
+private:
+    QString m_defaultSoundFile;
+};
