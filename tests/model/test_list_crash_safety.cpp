@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes of a list file under real process deaths and real write limits, in child processes.
+#include "list_fixture.h"
+#include "model/errors.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <sys/resource.h>
+#include <thread>
+
+namespace {
+
+constexpr int LargeListLines = 40'000;
+
+QList<QByteArray> numberedLines(const char* prefix, int count) {
+    QList<QByteArray> lines;
+    for (int i = 0; i < count; ++i)
+        lines.append(QByteArray(prefix) + "-3/7/01--reminder number " + QByteArray::number(i) + " with some text");
+    return lines;
+}
+
+void saveLines(const QString& folder, const QList<QByteArray>& lines) {
+    TTestLocation location(folder);
+    TReminderList list(rkOnce, location);
+    for (const QByteArray& line : lines)
+        list.Add(line);
+    list.save();
+}
+
+// The child: "kill <folder>" saves the large new list, announcing the start; "fsize <folder> <bytes>"
+// saves it under a file size limit and reports the error.
+int runChild(int argc, char** argv) {
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    const QList<QByteArray> lines = numberedLines("new", LargeListLines);
+    if (std::strcmp(argv[1], "kill") == 0) {
+        std::fputs("saving\n", stdout);
+        std::fflush(stdout);
+        saveLines(folder, lines);
+        std::fputs("saved\n", stdout);
+        std::fflush(stdout);
+        std::this_thread::sleep_for(std::chrono::seconds(60));
+        return 0;
+    }
+    if (std::strcmp(argv[1], "fsize") == 0 && argc > 3) {
+        // Past the limit a write fails with EFBIG instead of the signal ending the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlim_t limit = std::strtoull(argv[3], nullptr, 10);
+        const rlimit rl{limit, limit};
+        if (::setrlimit(RLIMIT_FSIZE, &rl) != 0)
+            return 4;
+        try {
+            saveLines(folder, lines);
+        } catch (const EFileError& e) {
+            std::fputs(e.what(), stdout);
+            return 3;
+        }
+        return 0;
+    }
+    return 2;
+}
+
+} // namespace
+
+class TestListCrashSafety : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QProcess> startChild(const QStringList& arguments) {
+        auto child = std::make_unique<QProcess>();
+        child->setProcessChannelMode(QProcess::SeparateChannels);
+        child->start(QCoreApplication::applicationFilePath(), arguments);
+        return child;
+    }
+
+private slots:
+    // Killed at any moment of a save, the file is exactly the old list or exactly the new one.
+    void killedDuringSaveLeavesOldOrNew() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath("Message.lst");
+        const QByteArray oldBytes = crlfJoined(numberedLines("old", LargeListLines / 2));
+        const QByteArray newBytes = crlfJoined(numberedLines("new", LargeListLines));
+
+        // The quickest of a few saves is the window the kills are spread over.
+        qint64 saveMicros = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            saveLines(dir.path(), numberedLines("new", LargeListLines));
+            saveMicros = qMin(saveMicros, qMax<qint64>(timer.nsecsElapsed() / 1000, 1000));
+        }
+
+        int sawOld = 0, sawNew = 0;
+        const int tries = 120;
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            writeBytes(file, oldBytes);
+            auto child = startChild({"kill", dir.path()});
+            QVERIFY(child->waitForStarted());
+            QVERIFY(child->waitForReadyRead(30'000));
+            // Spread the kills over the whole save, and a little past it.
+            const qint64 delay = QRandomGenerator::global()->bounded(saveMicros * 3 / 2);
+            std::this_thread::sleep_for(std::chrono::microseconds(delay));
+            ::kill(pid_t(child->processId()), SIGKILL);
+            QVERIFY(child->waitForFinished(30'000));
+            QCOMPARE(child->exitStatus(), QProcess::CrashExit);
+            const QByteArray now = readBytes(file);
+            if (now == oldBytes)
+                ++sawOld;
+            else if (now == newBytes)
+                ++sawNew;
+            else
+                QFAIL(qPrintable(
+                    QString("attempt %1: the file is neither old nor new (%2 bytes)").arg(attempt).arg(now.size())));
+        }
+        qInfo("%d kills: %d left the old file, %d the new one (save takes %lld us)", tries, sawOld, sawNew, saveMicros);
+    }
+
+    // A write that runs out of room leaves the old file whole, names the file and leaves no temporary.
+    void fileSizeLimitKeepsOldFile() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath("Message.lst");
+        const QByteArray oldBytes = crlfJoined(numberedLines("old", 100));
+        writeBytes(file, oldBytes);
+        auto child = startChild({"fsize", dir.path(), QString::number(256 * 1024)});
+        QVERIFY(child->waitForFinished(60'000));
+        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child->exitCode(), 3);
+        const QString message = QString::fromLocal8Bit(child->readAllStandardOutput());
+        QVERIFY2(message.startsWith("Cannot create file " + file), qPrintable(message));
+        QCOMPARE(readBytes(file), oldBytes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Message.lst"});
+    }
+};
+
+int main(int argc, char** argv) {
+    if (argc > 2 && (std::strcmp(argv[1], "kill") == 0 || std::strcmp(argv[1], "fsize") == 0))
+        return runChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestListCrashSafety test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_list_crash_safety.moc"
