@@ -1,0 +1,409 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scheduling_fixture.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(TReminderKind)
+
+namespace {
+
+// Thursday, the last day of a month of 30 days.
+const QDate Thursday(2026, 4, 30);
+const QDate Friday(2026, 5, 1);
+
+TTime at(int h, int m, int s, int ms = 0) {
+    return TTime::fromHMS(h, m, s, ms);
+}
+
+} // namespace
+
+class TestReminderScheduler : public QObject {
+    Q_OBJECT
+private slots:
+    void everySecondOnceHoweverTheTicksFall_data();
+    void everySecondOnceHoweverTheTicksFall();
+    void clockGoneBackChecksNothingUntilItPassesTheLastSecond();
+    void startsWithTheSecondOfCreation();
+    void longGapIsCheckedInListOrder();
+    void nestedTickOfTheSameKindShowsOnlyLaterSeconds();
+    void alertTextIsComposedWhenRaised();
+    void listThatShrinksWhileABoxIsOpen();
+    void lineThatDoesNotConvertIsReportedOnceAndSkipped();
+    void rollsOverAtTheFirstTickOfEveryDate_data();
+    void rollsOverAtTheFirstTickOfEveryDate();
+    void tickLateAcrossMidnightChecksTheEndOfYesterday();
+    void clockTickSetsTheLabels();
+    void soundBeforeTheBox_data();
+    void soundBeforeTheBox();
+    void testAlertsShowEveryLineInOrder();
+    void repeatShowsTodaysLinesWhoseTimeHasCome();
+    void catchUpOrderAndConditions();
+    void catchUpShowsNothingWhenClosedToday();
+    void catchUpAndExactChecksNeverShowALineTwice();
+    void catchUpGoesOnAfterALineThatDoesNotConvert();
+};
+
+void TestReminderScheduler::everySecondOnceHoweverTheTicksFall_data() {
+    QTest::addColumn<QList<int>>("tickMSecs"); // after 17:00:00 - 2 s
+    QTest::newRow("regular") << QList<int>{700, 1700, 2700, 3700, 4700};
+    QTest::newRow("twice in a second") << QList<int>{1900, 2050, 2300, 2990, 3600};
+    QTest::newRow("a second stepped over") << QList<int>{1950, 3050, 4600};
+    QTest::newRow("held up by seconds") << QList<int>{1200, 6800};
+}
+
+void TestReminderScheduler::everySecondOnceHoweverTheTicksFall() {
+    QFETCH(QList<int>, tickMSecs);
+    TSchedulingRig rig(Thursday, at(16, 59, 57));
+    // Two lines in one second are both shown, in list order.
+    rig.add(rkWeekly, timeText(17, 0, 0, rig.fs), "Thursday", "A");
+    rig.add(rkWeekly, timeText(16, 59, 59, rig.fs), "Thursday", "before");
+    rig.add(rkWeekly, timeText(17, 0, 0, rig.fs), "Thursday", "B");
+    rig.add(rkWeekly, timeText(17, 0, 1, rig.fs), "Thursday", "C");
+    rig.add(rkWeekly, timeText(17, 0, 0, rig.fs), "Wednesday", "other day");
+    for (const int ms : tickMSecs) {
+        rig.setLocal(Thursday, at(16, 59, 58, ms));
+        rig.scheduler->CheckAtTick(rkWeekly);
+    }
+    QStringList seen = rig.presenter.boxMessages();
+    seen.sort();
+    QCOMPARE(seen, (QStringList{"A", "B", "C", "before"}));
+    const QStringList order = rig.presenter.boxMessages();
+    QVERIFY(order.indexOf("A") < order.indexOf("B"));
+}
+
+void TestReminderScheduler::clockGoneBackChecksNothingUntilItPassesTheLastSecond() {
+    TSchedulingRig rig(Thursday, at(16, 59, 59, 500));
+    rig.add(rkDaily, timeText(17, 0, 0, rig.fs), "1/1/26", "five");
+    rig.add(rkDaily, timeText(17, 0, 3, rig.fs), "1/1/26", "later");
+    rig.setLocal(Thursday, at(17, 0, 2, 100));
+    rig.scheduler->CheckAtTick(rkDaily);
+    QCOMPARE(rig.presenter.boxMessages(), QStringList{"five"});
+    for (const TTime& back : {at(16, 59, 59, 100), at(17, 0, 0, 200), at(17, 0, 2, 900)}) {
+        rig.setLocal(Thursday, back);
+        rig.scheduler->CheckAtTick(rkDaily);
+    }
+    QCOMPARE(rig.presenter.boxMessages(), QStringList{"five"});
+    rig.setLocal(Thursday, at(17, 0, 3, 50));
+    rig.scheduler->CheckAtTick(rkDaily);
+    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"five", "later"}));
+}
+
+void TestReminderScheduler::startsWithTheSecondOfCreation() {
+    TSchedulingRig rig(Thursday, at(9, 0, 0, 300));
+    rig.add(rkMonthly, timeText(8, 59, 59, rig.fs), "30", "before");
+    rig.add(rkMonthly, timeText(9, 0, 0, rig.fs), "30", "its second");
+    rig.add(rkMonthly, timeText(9, 0, 1, rig.fs), "30", "next");
+    rig.setLocal(Thursday, at(9, 0, 1, 200));
+    rig.scheduler->CheckAtTick(rkMonthly);
+    // The second of creation began before it; the catch-up owns that one.
+    QCOMPARE(rig.presenter.boxMessages(), QStringList{"next"});
+}
+
+void TestReminderScheduler::longGapIsCheckedInListOrder() {
+    TSchedulingRig rig(Thursday, at(1, 0, 0));
+    rig.add(rkOnce, timeText(3, 30, 0, rig.fs), "4/30/26", "half past three");
+    rig.add(rkOnce, timeText(0, 59, 59, rig.fs), "4/30/26", "before the gap");
+    rig.add(rkOnce, timeText(1, 0, 1, rig.fs), "4/30/26", "first second");
+    rig.add(rkOnce, timeText(4, 0, 0, rig.fs), "4/30/26", "last second");
+    rig.add(rkOnce, timeText(4, 0, 1, rig.fs), "4/30/26", "after");
+    rig.add(rkOnce, timeText(2, 0, 0, rig.fs), "5/1/26", "tomorrow");
+    rig.setLocal(Thursday, at(4, 0, 0, 600));
+    rig.scheduler->ClockTick();
+    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"half past three", "first second", "last second"}));
+    rig.setLocal(Thursday, at(4, 0, 1, 600));
+    rig.scheduler->ClockTick();
+    QCOMPARE(rig.presenter.boxMessages().size(), 4);
+}
+
+void TestReminderScheduler::nestedTickOfTheSameKindShowsOnlyLaterSeconds() {
+    TSchedulingRig rig(Thursday, at(16, 59, 59));
+    rig.add(rkWeekly, timeText(17, 0, 0, rig.fs), "Thursday", "A");
+    rig.add(rkWeekly, timeText(17, 0, 3, rig.fs), "Thursday", "nested");
+    rig.add(rkWeekly, timeText(17, 0, 0, rig.fs), "Thursday", "C");
+    int depth = 0;
+    rig.presenter.whileBoxOpen = [&](TReminderKind, const QString& text) {
+        if (depth > 0 || TRecordingPresenter::messageOf(text) != "A")
+            return;
+        ++depth;
+        // Ticks of every kind, this one included, run inside the open box.
+        for (int s = 1; s <= 5; ++s) {
+            rig.clock.advance(1000);
+            rig.tickAll();
+        }
+        --depth;
+    };
+    rig.setLocal(Thursday, at(17, 0, 0, 400));
+    rig.scheduler->CheckAtTick(rkWeekly);
+    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"A", "nested", "C"}));
+    rig.clock.advance(1000);
+    rig.tickAll();
+    QCOMPARE(rig.presenter.boxMessages().size(), 3);
+}
+
+void TestReminderScheduler::alertTextIsComposedWhenRaised() {
+    TSchedulingRig rig(Thursday, at(16, 59, 59));
+    rig.add(rkDaily, timeText(17, 0, 0, rig.fs), "4/1/26", "first");
+    rig.add(rkDaily, timeText(17, 0, 0, rig.fs), "4/1/26", "second");
+    rig.presenter.whileBoxOpen = [&](TReminderKind, const QString&) { rig.clock.advance(3 * 60'000); };
+    rig.setLocal(Thursday, at(17, 0, 0, 100));
+    rig.scheduler->CheckAtTick(rkDaily);
+    const auto boxes = rig.presenter.ofType(TRecordingPresenter::Box);
+    QCOMPARE(boxes.size(), size_t(2));
+    QCOMPARE(boxes[0].text, ComposeAlertText(rkDaily, aoExactCheck, "first", {Thursday, at(17, 0, 0)}, rig.fs));
+    QCOMPARE(boxes[1].text, ComposeAlertText(rkDaily, aoExactCheck, "second", {Thursday, at(17, 3, 0)}, rig.fs));
+}
+
+void TestReminderScheduler::listThatShrinksWhileABoxIsOpen() {
+    TSchedulingRig rig(Thursday, at(16, 59, 59));
+    for (const char* message : {"A", "B", "C", "D"})
+        rig.add(rkMonthly, timeText(17, 0, 0, rig.fs), "30", message);
+    rig.presenter.whileBoxOpen = [&](TReminderKind, const QString& text) {
+        // The user removes the first line and the last two while A is open.
+        if (TRecordingPresenter::messageOf(text) == "A") {
+            TReminderList& list = rig.window.list(rkMonthly);
+            list.Delete(3);
+            list.Delete(2);
+            list.Delete(0);
+        }
+    };
+    rig.setLocal(Thursday, at(17, 0, 0, 100));
+    rig.scheduler->CheckAtTick(rkMonthly);
+    // Only B remains, now at position 0, which the scan has passed: nothing is read past the end.
+    QCOMPARE(rig.presenter.boxMessages(), QStringList{"A"});
+}
+
+void TestReminderScheduler::lineThatDoesNotConvertIsReportedOnceAndSkipped() {
+    TSchedulingRig rig(Thursday, at(16, 59, 59));
+    rig.add(rkOnce, timeText(17, 0, 0, rig.fs), "4/31/26", "bad");
+    rig.add(rkOnce, timeText(17, 0, 0, rig.fs), "4/30/26", "good");
+    rig.add(rkDaily, timeText(17, 0, 0, rig.fs), "someday", "bad daily");
+    rig.add(rkDaily, timeText(17, 0, 0, rig.fs), "4/30/26", "good daily");
+    // A tick nested in the error box does not report the line again.
+    rig.presenter.whileErrorOpen = [&] { rig.tickAll(); };
+    rig.setLocal(Thursday, at(17, 0, 0, 100));
+    rig.tickAll();
+    rig.setLocal(Friday, at(17, 0, 0, 100));
+    rig.tickAll();
+    QStringList errors;
+    for (const auto& event : rig.presenter.ofType(TRecordingPresenter::Error))
+        errors << event.text;
+    QCOMPARE(errors, (QStringList{"'4/31/26' is not a valid date", "'someday' is not a valid date"}));
+    // The daily tick nested in the first error box shows its good line before the outer scan goes on.
+    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"good daily", "good", "good daily"}));
+}
+
+void TestReminderScheduler::rollsOverAtTheFirstTickOfEveryDate_data() {
+    QTest::addColumn<bool>("twentyFourHours");
+    QTest::addColumn<int>("firstTickMSecs");
+    QTest::addColumn<TReminderKind>("firstKind");
+    QTest::newRow("12-hour, tick at 12:00:01 AM") << false << 1200 << rkOnce;
+    QTest::newRow("12-hour, no tick at 12:00:01 AM") << false << 2300 << rkOnce;
+    QTest::newRow("24-hour") << true << 1200 << rkOnce;
+    QTest::newRow("weekly tick first") << false << 300 << rkWeekly;
+    QTest::newRow("monthly tick first, 24-hour") << true << 300 << rkMonthly;
+}
+
+void TestReminderScheduler::rollsOverAtTheFirstTickOfEveryDate() {
+    QFETCH(bool, twentyFourHours);
+    QFETCH(int, firstTickMSecs);
+    QFETCH(TReminderKind, firstKind);
+    TFormatSettings fs = TFormatSettings::example();
+    if (twentyFourHours)
+        fs.longTimeFormat = TFormatSettings::buildLongTimeFormat(true, false, false);
+    TSchedulingRig rig(Thursday, at(23, 59, 59), fs);
+    rig.add(rkWeekly, timeText(0, 0, 0, rig.fs), "Friday", "friday midnight");
+    rig.add(rkWeekly, timeText(0, 0, 0, rig.fs), "Thursday", "thursday midnight");
+    rig.add(rkMonthly, timeText(0, 0, 0, rig.fs), "1", "first");
+    rig.add(rkMonthly, timeText(0, 0, 0, rig.fs), "31", "thirty-first");
+    rig.setLocal(Friday, TTime::fromMSecs(firstTickMSecs));
+    if (firstKind == rkOnce)
+        rig.scheduler->ClockTick();
+    else
+        rig.scheduler->CheckAtTick(firstKind);
+    QCOMPARE(rig.window.calls,
+             (QStringList{"dates=2026-05-01", "cbDay=Friday", "editDayStr=Friday", "cbDays=1", "editMonthStr=1"}));
+    rig.clock.advance(1000);
+    rig.tickAll();
+    QCOMPARE(rig.window.calls.size(), 5);
+    QStringList seen = rig.presenter.boxMessages();
+    seen.sort();
+    QCOMPARE(seen, (QStringList{"first", "friday midnight"}));
+}
+
+void TestReminderScheduler::tickLateAcrossMidnightChecksTheEndOfYesterday() {
+    TSchedulingRig rig(Thursday, at(23, 59, 58, 100));
+    rig.add(rkWeekly, timeText(23, 59, 59, rig.fs), "Thursday", "thursday night");
+    rig.add(rkWeekly, timeText(23, 59, 59, rig.fs), "Friday", "friday night");
+    rig.add(rkMonthly, timeText(23, 59, 59, rig.fs), "30", "the 30th");
+    rig.add(rkOnce, timeText(23, 59, 59, rig.fs), "4/30/26", "once thursday");
+    rig.add(rkDaily, timeText(23, 59, 59, rig.fs), "5/1/26", "daily from friday");
+    rig.setLocal(Thursday, at(23, 59, 58, 900));
+    rig.tickAll();
+    rig.setLocal(Friday, at(0, 0, 0, 400));
+    rig.tickAll();
+    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"once thursday", "thursday night", "the 30th"}));
+}
+
+void TestReminderScheduler::clockTickSetsTheLabels() {
+    TSchedulingRig rig(Thursday, at(9, 0, 0));
+    rig.setLocal(Thursday, at(9, 30, 5, 999));
+    rig.scheduler->ClockTick();
+    QCOMPARE(rig.window.clockLabels, "9:30:05 AM");
+    QVERIFY(rig.window.calls.isEmpty());
+}
+
+void TestReminderScheduler::soundBeforeTheBox_data() {
+    QTest::addColumn<bool>("playOn");
+    QTest::addColumn<QString>("waveFile");
+    QTest::addColumn<bool>("played");
+    QTest::newRow("on with a file") << true << "/sounds/bell.wav" << true;
+    QTest::newRow("on without a file") << true << "" << false;
+    QTest::newRow("off with a file") << false << "/sounds/bell.wav" << false;
+}
+
+void TestReminderScheduler::soundBeforeTheBox() {
+    QFETCH(bool, playOn);
+    QFETCH(QString, waveFile);
+    QFETCH(bool, played);
+    TSchedulingRig rig(Thursday, at(9, 0, 0));
+    rig.window.sounds[rkDaily] = {waveFile, playOn};
+    rig.window.sounds[rkWeekly] = {"/sounds/other.wav", true};
+    rig.scheduler->RaiseAlert(rkDaily, "text");
+    const auto& events = rig.presenter.events;
+    QCOMPARE(events.size(), size_t(played ? 2 : 1));
+    if (played) {
+        QCOMPARE(events[0].type, TRecordingPresenter::Sound);
+        QCOMPARE(events[0].text, waveFile);
+    }
+    QCOMPARE(events.back().type, TRecordingPresenter::Box);
+    QCOMPARE(events.back().text, "text");
+}
+
+void TestReminderScheduler::testAlertsShowEveryLineInOrder() {
+    TSchedulingRig rig(Thursday, at(9, 0, 0));
+    rig.scheduler->TestAlerts(rkOnce);
+    QVERIFY(rig.presenter.events.empty());
+    rig.window.sounds[rkOnce] = {"/sounds/bell.wav", true};
+    rig.window.list(rkOnce).Add("garbage");
+    rig.add(rkOnce, "never", "4/31/26", "Call Ann -- not Bob");
+    rig.add(rkOnce, timeText(8, 0, 0, rig.fs), "1/1/99", "old");
+    rig.scheduler->TestAlerts(rkOnce);
+    const auto& events = rig.presenter.events;
+    QCOMPARE(events.size(), size_t(6));
+    for (size_t i = 0; i < events.size(); ++i)
+        QCOMPARE(events[i].type, i % 2 == 0 ? TRecordingPresenter::Sound : TRecordingPresenter::Box);
+    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"arbage", "Call Ann -- not Bob", "old"}));
+    QCOMPARE(events[1].text, ComposeAlertText(rkOnce, aoTest, "arbage", {Thursday, at(9, 0, 0)}, rig.fs));
+}
+
+void TestReminderScheduler::repeatShowsTodaysLinesWhoseTimeHasCome() {
+    TSchedulingRig rig(Thursday, at(9, 0, 0));
+    rig.add(rkOnce, timeText(8, 0, 0, rig.fs), "4/30/26", "passed");
+    rig.add(rkOnce, timeText(10, 0, 0, rig.fs), "4/30/26", "not yet");
+    rig.add(rkOnce, timeText(8, 0, 0, rig.fs), "4/29/26", "yesterday");
+    rig.add(rkOnce, "eight", "4/30/26", "bad time");
+    rig.add(rkOnce, timeText(9, 59, 0, rig.fs), "4/30/26", "comes while the first box is open");
+    rig.presenter.whileBoxOpen = [&](TReminderKind, const QString& text) {
+        if (TRecordingPresenter::messageOf(text) == "passed")
+            rig.clock.advance(59 * 60'000);
+    };
+    rig.setLocal(Thursday, at(9, 0, 0));
+    rig.scheduler->RepeatTick();
+    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"passed", "comes while the first box is open"}));
+    rig.presenter.whileBoxOpen = nullptr;
+    rig.scheduler->RepeatTick();
+    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"passed", "comes while the first box is open", "passed",
+                                                       "comes while the first box is open"}));
+    QCOMPARE(rig.presenter.ofType(TRecordingPresenter::Error).size(), size_t(1));
+    QCOMPARE(rig.presenter.ofType(TRecordingPresenter::Box)[0].text,
+             ComposeAlertText(rkOnce, aoIntervalRepeat, "passed", {Thursday, at(9, 0, 0)}, rig.fs));
+}
+
+void TestReminderScheduler::catchUpOrderAndConditions() {
+    const QDate monday(2026, 4, 27);
+    TSchedulingRig rig(monday, at(10, 0, 0));
+    rig.window.lastClose = "4/26/26";
+    rig.add(rkOnce, timeText(9, 0, 0, rig.fs), "4/27/26", "once");
+    rig.add(rkOnce, timeText(9, 0, 0, rig.fs), "4/26/26", "once yesterday");
+    rig.add(rkMonthly, timeText(9, 0, 0, rig.fs), "27", "monthly");
+    rig.add(rkDaily, timeText(9, 30, 0, rig.fs), "4/1/26", "daily");
+    rig.add(rkDaily, timeText(9, 0, 0, rig.fs), "4/28/26", "daily from tomorrow");
+    rig.add(rkWeekly, timeText(9, 59, 59, rig.fs), "Monday", "weekly 2");
+    rig.add(rkWeekly, timeText(9, 0, 0, rig.fs), "Sunday", "sunday");
+    rig.add(rkWeekly, timeText(10, 0, 0, rig.fs), "Monday", "at start");
+    rig.add(rkWeekly, timeText(8, 0, 0, rig.fs), "Monday", "weekly 3");
+    rig.setLocal(monday, at(10, 0, 0, 250));
+    rig.scheduler->CatchUpMissed();
+    QCOMPARE(rig.presenter.boxMessages(),
+             (QStringList{"weekly 2", "at start", "weekly 3", "daily", "monthly", "once"}));
+    QCOMPARE(rig.presenter.ofType(TRecordingPresenter::Box)[0].text,
+             ComposeAlertText(rkWeekly, aoCatchUp, "weekly 2", {monday, at(10, 0, 0, 250)}, rig.fs));
+
+    TSchedulingRig repeating(monday, at(10, 0, 0));
+    repeating.window.repeat = true;
+    repeating.add(rkOnce, timeText(9, 0, 0, repeating.fs), "4/27/26", "once");
+    repeating.setLocal(monday, at(10, 0, 1));
+    repeating.scheduler->CatchUpMissed();
+    QVERIFY(repeating.presenter.events.empty());
+}
+
+void TestReminderScheduler::catchUpShowsNothingWhenClosedToday() {
+    const QDate monday(2026, 4, 27);
+    TSchedulingRig rig(monday, at(10, 0, 0));
+    rig.window.lastClose = "4/27/26";
+    rig.add(rkWeekly, timeText(9, 0, 0, rig.fs), "Monday", "weekly");
+    rig.add(rkDaily, timeText(9, 0, 0, rig.fs), "2/30/26", "bad daily");
+    rig.scheduler->CatchUpMissed();
+    // The daily date is still read, and reported once.
+    QCOMPARE(rig.presenter.ofType(TRecordingPresenter::Error).size(), size_t(1));
+    QVERIFY(rig.presenter.boxMessages().isEmpty());
+}
+
+void TestReminderScheduler::catchUpAndExactChecksNeverShowALineTwice() {
+    const QDate monday(2026, 4, 27);
+    TSchedulingRig rig(monday, at(9, 59, 58, 900));
+    rig.add(rkWeekly, timeText(9, 0, 0, rig.fs), "Monday", "first");
+    rig.add(rkWeekly, timeText(10, 0, 0, rig.fs), "Monday", "weekly at start");
+    rig.add(rkWeekly, timeText(10, 0, 30, rig.fs), "Monday", "weekly during the box");
+    rig.add(rkOnce, timeText(10, 0, 0, rig.fs), "4/27/26", "once at start");
+    rig.add(rkOnce, timeText(10, 0, 30, rig.fs), "4/27/26", "once during the box");
+    rig.add(rkOnce, timeText(9, 59, 59, rig.fs), "4/27/26", "once before start");
+    // The first catch-up box stays open two minutes, with ticks of every kind inside it.
+    bool nested = false;
+    rig.presenter.whileBoxOpen = [&](TReminderKind, const QString& text) {
+        if (nested || TRecordingPresenter::messageOf(text) != "first")
+            return;
+        nested = true;
+        for (int i = 0; i < 120; ++i) {
+            rig.clock.advance(1000);
+            rig.tickAll();
+        }
+        nested = false;
+    };
+    rig.setLocal(monday, at(10, 0, 0, 300));
+    rig.scheduler->CatchUpMissed();
+    for (int i = 0; i < 5; ++i) {
+        rig.clock.advance(1000);
+        rig.tickAll();
+    }
+    QStringList seen = rig.presenter.boxMessages();
+    QCOMPARE(seen.size(), 6);
+    seen.removeDuplicates();
+    QCOMPARE(seen.size(), 6);
+}
+
+void TestReminderScheduler::catchUpGoesOnAfterALineThatDoesNotConvert() {
+    const QDate monday(2026, 4, 27);
+    TSchedulingRig rig(monday, at(10, 0, 0));
+    rig.add(rkWeekly, "nine", "Monday", "bad weekly time");
+    rig.add(rkDaily, timeText(9, 0, 0, rig.fs), "4/1/26", "daily");
+    rig.add(rkDaily, timeText(9, 0, 0, rig.fs), "4/31/26", "bad daily");
+    rig.add(rkOnce, timeText(9, 0, 0, rig.fs), "4/27/26", "once");
+    rig.setLocal(monday, at(10, 5, 0));
+    rig.scheduler->CatchUpMissed();
+    QCOMPARE(rig.presenter.ofType(TRecordingPresenter::Error).size(), size_t(2));
+    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"daily", "once"}));
+}
+
+QTEST_APPLESS_MAIN(TestReminderScheduler)
+#include "test_reminder_scheduler.moc"
