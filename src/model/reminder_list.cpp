@@ -15,8 +15,9 @@ QString fullPath(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-// A line ends at CR, LF or CR LF; a last line without an end is still a line.
-QList<QByteArray> splitLines(const QByteArray& data) {
+} // namespace
+
+QList<QByteArray> parseListFile(const QByteArray& data) {
     QList<QByteArray> lines;
     const char* bytes = data.constData();
     const qsizetype size = data.size();
@@ -35,7 +36,16 @@ QList<QByteArray> splitLines(const QByteArray& data) {
     return lines;
 }
 
-} // namespace
+QByteArray composeListFile(const QList<QByteArray>& lines) {
+    qsizetype size = 0;
+    for (const QByteArray& line : lines)
+        size += line.size() + 2;
+    QByteArray data;
+    data.reserve(size);
+    for (const QByteArray& line : lines)
+        data.append(line).append("\r\n");
+    return data;
+}
 
 TReminderList::TReminderList(TReminderKind kind, const TListLocation& location) : m_kind(kind), m_location(location) {}
 
@@ -85,7 +95,7 @@ void TReminderList::LoadFromFile(const QString& path) {
     }
     if (m_unreadPath == full)
         m_unreadPath.clear();
-    m_lines = splitLines(data);
+    m_lines = parseListFile(data);
     if (m_heldLine) {
         // The file holds the held line at its place when a save ran during the edit.
         if (m_heldPosition < Count() && m_lines.at(m_heldPosition) == *m_heldLine)
@@ -95,19 +105,11 @@ void TReminderList::LoadFromFile(const QString& path) {
 }
 
 QByteArray TReminderList::fileContent() const {
-    qsizetype size = m_heldLine ? m_heldLine->size() + 2 : 0;
-    for (const QByteArray& line : m_lines)
-        size += line.size() + 2;
-    QByteArray data;
-    data.reserve(size);
-    const int heldAt = m_heldLine ? qMin(m_heldPosition, Count()) : -1;
-    for (int i = 0; i <= Count(); ++i) {
-        if (i == heldAt)
-            data.append(*m_heldLine).append("\r\n");
-        if (i < Count())
-            data.append(m_lines.at(i)).append("\r\n");
-    }
-    return data;
+    if (!m_heldLine)
+        return composeListFile(m_lines);
+    QList<QByteArray> lines = m_lines;
+    lines.insert(qMin(m_heldPosition, Count()), *m_heldLine);
+    return composeListFile(lines);
 }
 
 void TReminderList::SaveToFile(const QString& path) {

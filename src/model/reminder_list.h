@@ -8,6 +8,11 @@
 #include <QString>
 #include <optional>
 
+// The list file format: a line ends at CR, LF or CR LF, a last line without an end is still a line;
+// every line is written with CR LF after it.
+QList<QByteArray> parseListFile(const QByteArray& bytes);
+QByteArray composeListFile(const QList<QByteArray>& lines);
+
 // Where the list files lie. Asked anew at every read, write and delete of a list file.
 class TListLocation {
 public:

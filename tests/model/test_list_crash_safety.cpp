@@ -90,11 +90,12 @@ private slots:
         const QByteArray newBytes = crlfJoined(numberedLines("new", LargeListLines));
 
         // The quickest of a few saves is the window the kills are spread over.
+        const QList<QByteArray> newLines = numberedLines("new", LargeListLines);
         qint64 saveMicros = std::numeric_limits<qint64>::max();
         for (int i = 0; i < 3; ++i) {
             QElapsedTimer timer;
             timer.start();
-            saveLines(dir.path(), numberedLines("new", LargeListLines));
+            saveLines(dir.path(), newLines);
             saveMicros = qMin(saveMicros, qMax<qint64>(timer.nsecsElapsed() / 1000, 1000));
         }
 
