@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs under with_pulseaudio.sh: a private PulseAudio server whose null sink is recorded through its
+// monitor, so the test hears what was played. The last cases take the server away and play through
+// ALSA, with a configuration of the test's own.
+#include "platform/linux/linux_sound_player.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <cmath>
+#include <numbers>
+#include <sndfile.h>
+#include <vector>
+
+namespace {
+
+constexpr double ToneSeconds = 1.5;
+
+// A 440 Hz tone at half scale in the given libsndfile format.
+void writeTone(const QString& path, int format, int rate, int channels, double seconds) {
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    QVERIFY2(file, sf_strerror(nullptr));
+    const auto frames = sf_count_t(std::lround(seconds * rate));
+    std::vector<float> samples(size_t(frames) * size_t(channels));
+    for (sf_count_t i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            samples[size_t(i) * size_t(channels) + size_t(c)] =
+                float(0.5 * std::sin(2 * std::numbers::pi * 440.0 * double(i) / rate));
+    QCOMPARE(sf_writef_float(file, samples.data(), frames), frames);
+    QCOMPARE(sf_close(file), 0);
+}
+
+// Records the null sink's monitor, mono 16-bit at 8 kHz, into a file while the sound plays.
+class TMonitorRecording {
+public:
+    explicit TMonitorRecording(const QString& path) : m_path(path) {
+        m_parec.setStandardOutputFile(path);
+        m_parec.start(QStringLiteral("parec"),
+                      {QStringLiteral("--device=%1.monitor").arg(qEnvironmentVariable("TICKWELL_TEST_SINK")),
+                       QStringLiteral("--format=s16le"), QStringLiteral("--rate=8000"), QStringLiteral("--channels=1"),
+                       QStringLiteral("--raw"), QStringLiteral("--latency-msec=20")});
+    }
+    ~TMonitorRecording() {
+        m_parec.kill();
+        m_parec.waitForFinished();
+    }
+    // True once the monitor delivers.
+    bool waitUntilRecording() {
+        if (!m_parec.waitForStarted(5000))
+            return false;
+        for (int i = 0; i < 100 && QFile(m_path).size() == 0; ++i)
+            QThread::msleep(50);
+        return QFile(m_path).size() > 0;
+    }
+    // Seconds of sound in the recording: 10 ms windows whose level is well above silence.
+    double stopAndMeasureSound() {
+        QThread::msleep(300); // the tail of the sound passes the monitor's latency
+        m_parec.terminate();
+        m_parec.waitForFinished(5000);
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray bytes = file.readAll();
+        const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
+        const qsizetype count = bytes.size() / 2;
+        constexpr int Window = 80;
+        int loudWindows = 0;
+        for (qsizetype start = 0; start + Window <= count; start += Window) {
+            double sum = 0;
+            for (int i = 0; i < Window; ++i)
+                sum += double(samples[start + i]) * samples[start + i];
+            if (std::sqrt(sum / Window) > 1000.0) // full scale is 32767; the tones are near 11000
+                ++loudWindows;
+        }
+        return loudWindows * 0.01;
+    }
+
+private:
+    QString m_path;
+    QProcess m_parec;
+};
+
+} // namespace
+
+class TestSoundPlayer : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_noDeviceConfig;
+
+    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    // Plays and returns the seconds the call took and the seconds of sound the monitor heard.
+    std::pair<double, double> playAndRecord(TLinuxSoundPlayer& player, const QString& file) {
+        TMonitorRecording recording(path("recording.raw"));
+        if (!recording.waitUntilRecording())
+            return {-1, -1};
+        QElapsedTimer timer;
+        timer.start();
+        player.playWaveFile(file);
+        const double elapsed = timer.nsecsElapsed() / 1e9;
+        const double heard = recording.stopAndMeasureSound();
+        qInfo("played %.3f s, heard %.2f s of sound", elapsed, heard);
+        return {elapsed, heard};
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        QVERIFY2(!qEnvironmentVariableIsEmpty("TICKWELL_TEST_SINK"), "run through with_pulseaudio.sh");
+        // ALSA is only ever the test's own: a configuration without any device.
+        m_noDeviceConfig = path("alsa-none.conf");
+        QFile config(m_noDeviceConfig);
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.close();
+        qputenv("ALSA_CONFIG_PATH", QFile::encodeName(m_noDeviceConfig));
+    }
+
+    void playsToTheEnd_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
+        QTest::newRow("16-bit") << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << 44100 << 1;
+        QTest::newRow("8-bit") << (SF_FORMAT_WAV | SF_FORMAT_PCM_U8) << 22050 << 1;
+        QTest::newRow("24-bit stereo") << (SF_FORMAT_WAV | SF_FORMAT_PCM_24) << 48000 << 2;
+        QTest::newRow("32-bit") << (SF_FORMAT_WAV | SF_FORMAT_PCM_32) << 44100 << 2;
+        QTest::newRow("float") << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 44100 << 1;
+        QTest::newRow("mu-law") << (SF_FORMAT_WAV | SF_FORMAT_ULAW) << 8000 << 1;
+        QTest::newRow("IMA ADPCM") << (SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM) << 22050 << 1;
+    }
+
+    // The call returns once the sound has been heard to its end, and not much later.
+    void playsToTheEnd() {
+        QFETCH(int, format);
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        const QString wave = path("tone.wav");
+        writeTone(wave, format, rate, channels, ToneSeconds);
+        TLinuxSoundPlayer player(QString{});
+
+        const auto [elapsed, heard] = playAndRecord(player, wave);
+        QVERIFY2(elapsed >= ToneSeconds, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed <= ToneSeconds + 0.5, qPrintable(QString::number(elapsed)));
+        QVERIFY2(std::abs(heard - ToneSeconds) <= 0.15, qPrintable(QStringLiteral("heard %1 s").arg(heard)));
+    }
+
+    // A file that cannot be played plays the default sound, and the call returns.
+    void unplayableFilePlaysTheDefault_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("themeBell");
+        const QString random = path("random.wav");
+        QFile bytes(random);
+        QVERIFY(bytes.open(QIODevice::WriteOnly));
+        QRandomGenerator generator(7);
+        for (int i = 0; i < 16384; ++i)
+            bytes.putChar(char(generator.generate()));
+        bytes.close();
+        const QString empty = path("empty.wav");
+        QFile(empty).open(QIODevice::WriteOnly);
+        const QString noFrames = path("no-frames.wav");
+        writeTone(noFrames, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 0);
+
+        for (bool themeBell : {false, true}) {
+            const char* source = themeBell ? "bell" : "tone";
+            QTest::addRow("missing file, %s", source) << path("no-such.wav") << themeBell;
+            QTest::addRow("random bytes, %s", source) << random << themeBell;
+            QTest::addRow("empty file, %s", source) << empty << themeBell;
+            QTest::addRow("no frames, %s", source) << noFrames << themeBell;
+            QTest::addRow("a folder, %s", source) << m_dir.path() << themeBell;
+        }
+    }
+
+    void unplayableFilePlaysTheDefault() {
+        QFETCH(QString, file);
+        QFETCH(bool, themeBell);
+        const QString bell = TLinuxSoundPlayer::themeBellFile();
+        if (themeBell && bell.isEmpty())
+            QSKIP("the freedesktop sound theme is not installed");
+        // Without the theme's bell the player makes its own tone of 0.4 s.
+        TLinuxSoundPlayer player(themeBell ? bell : path("no-such-bell.oga"));
+        double expected = 0.4;
+        if (themeBell) {
+            SF_INFO info{};
+            SNDFILE* sound = sf_open(QFile::encodeName(bell).constData(), SFM_READ, &info);
+            QVERIFY(sound);
+            sf_close(sound);
+            expected = double(info.frames) / info.samplerate;
+        }
+
+        const auto [elapsed, heard] = playAndRecord(player, file);
+        QVERIFY2(elapsed >= expected - 0.01 && elapsed <= expected + 0.5, qPrintable(QString::number(elapsed)));
+        QVERIFY2(heard >= 0.03 && heard <= expected + 0.1, qPrintable(QStringLiteral("heard %1 s").arg(heard)));
+    }
+
+    // From here on no sound server answers.
+    void alsaWhenNoServerAnswers() {
+        qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:") + path("no-server")));
+        const QString output = path("alsa-output.raw");
+        const QString config = path("alsa-file.conf");
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("pcm.!default { type file slave.pcm { type null } file \"%1\" format \"raw\" }\n")
+                       .arg(output)
+                       .toUtf8());
+        file.close();
+        qputenv("ALSA_CONFIG_PATH", QFile::encodeName(config));
+
+        const QString wave = path("tone.wav");
+        writeTone(wave, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 0.5);
+        TLinuxSoundPlayer player(QString{});
+        player.playWaveFile(wave);
+
+        // The device took the tone's float samples, and they are not silence.
+        QFile played(output);
+        QVERIFY(played.open(QIODevice::ReadOnly));
+        const QByteArray bytes = played.readAll();
+        QVERIFY2(bytes.size() >= qsizetype(0.5 * 44100 * sizeof(float)), qPrintable(QString::number(bytes.size())));
+        const auto* samples = reinterpret_cast<const float*>(bytes.constData());
+        float peak = 0;
+        for (qsizetype i = 0; i < bytes.size() / qsizetype(sizeof(float)); ++i)
+            peak = std::max(peak, std::abs(samples[i]));
+        QVERIFY2(peak > 0.4f && peak <= 0.51f, qPrintable(QString::number(peak)));
+    }
+
+    void noDeviceReturnsAtOnce() {
+        qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:") + path("no-server")));
+        qputenv("ALSA_CONFIG_PATH", QFile::encodeName(m_noDeviceConfig));
+        const QString wave = path("tone.wav");
+        writeTone(wave, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, ToneSeconds);
+        TLinuxSoundPlayer player(QString{});
+        QElapsedTimer timer;
+        timer.start();
+        player.playWaveFile(wave);
+        player.playWaveFile(path("no-such.wav"));
+        // Well under the length of the sound: nothing waited for a device.
+        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSoundPlayer)
+#include "test_sound_player.moc"
