@@ -103,7 +103,6 @@ signals:
 
 private:
     enum class TEntryOperation { eoAdd, eoEdit, eoCancel };
-    struct TGroups;
 
     void buildEntryPanel(QGroupBox* box);
     void buildListPanel(QWidget* panel);

@@ -1,0 +1,976 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main_window/page/reminder_page.h"
+
+#include "model/date_time_text.h"
+#include "model/errors.h"
+#include "model/reminder_line.h"
+#include "platform/program_folders.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_store.h"
+#include "ui/common/error_box.h"
+#include "ui/controls/tabbed_list_box.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// What differs between the four pages. Names of the line commands follow one pattern (btnRemove,
+// btnRemove2 ...; DeleteMessage1 ...), so only the irregular ones stand here.
+struct TPageInfo {
+    const char* entryBox;
+    const char* listPanel;
+    const char* header;
+    const char* firstSectionText;
+    int firstSectionWidth;
+    bool firstSectionDraggable; // between 120 and 200 pixels
+    int messageIndent;          // blanks before "Message" in the second section
+    const char* menu;
+    const char* soundEdit;
+    int buttonColumnWidth;
+    const char* buttonSuffix; // "" on the first page, then "2", "3", "4"
+    const char* messageField;
+    const char* whenField;
+    const char* whenLabel;
+    const char* pickingCalendar; // weekly and monthly only
+    const char* timePicker;
+    const char* clockText;
+    const char* okButton;
+    const char* cancelButton;
+    const char* testButton;
+    const char* dayReference; // hidden editDayStr / editMonthStr
+    const char* soundButton;
+    const char* closeButton;
+    const char* alarmSoundItemCaption;
+    const char* closeItemCaption;
+    // Context-menu separators, top to bottom.
+    std::array<const char*, 4> separators;
+};
+
+constexpr std::array<TPageInfo, 4> PageInfo{{
+    {"grpbEvent",
+     "pnlReminder",
+     "HeaderControl1",
+     "   Time  &  Date",
+     170,
+     false,
+     0,
+     "pmnuViewEvents",
+     "edtReminderSound",
+     97,
+     "",
+     "editRemind",
+     "DTPEvents",
+     "Reminder Date",
+     nullptr,
+     "DTPTime",
+     "stxtRemind",
+     "btnOK",
+     "btnCancel",
+     "btnTest",
+     nullptr,
+     "btnSound",
+     "btnHide",
+     "Alarm &Sound",
+     "&Close",
+     {"N1", "N6", "N2", "N7"}},
+    {"GroupBox2",
+     "Panel6",
+     "HeaderControl3",
+     "Time  &  Day",
+     140,
+     false,
+     44,
+     "pmnuViewEvents2",
+     "edtReminderSound2",
+     97,
+     "2",
+     "editWeekRemind",
+     "cbDay",
+     "Day Of Week",
+     "DTPWeekEvents",
+     "DTPDayTime",
+     "stxtWeek",
+     "btnDayOK",
+     "btnDayCancel",
+     "btnDayTest",
+     "editDayStr",
+     "Button3",
+     "btnHide2",
+     "Alarm Sound",
+     "Close",
+     {"MenuItem2", "N5", "MenuItem5", "N8"}},
+    {"GroupBox1",
+     "Panel8",
+     "HeaderControl2",
+     "Time  &  Beginning Date",
+     170,
+     true,
+     0,
+     "pmnuViewEvents3",
+     "edtReminderSound3",
+     97,
+     "3",
+     "editDailyRemind",
+     "DTPDailyEvents",
+     " Beginning Reminder Date",
+     nullptr,
+     "DTPDailyTime",
+     "stxtDaily",
+     "btnDailyOK",
+     "btnDailyCancel",
+     "btnDailyTest",
+     nullptr,
+     "btnSound3",
+     "btnHide3",
+     "Alarm Sound",
+     "Close",
+     {"MenuItem3", "N4", "MenuItem7", "N9"}},
+    {"GroupBox3",
+     "Panel10",
+     "HeaderControl4",
+     "Time & Month Day",
+     108,
+     false,
+     44,
+     "pmuMonth",
+     "edtReminderSound4",
+     98,
+     "4",
+     "editMonthRemind",
+     "cbDays",
+     "Day Of Month ",
+     "DTPMonthEvents",
+     "DTPMonthTime",
+     "stxtMonth",
+     "btnMonthOK",
+     "btnMonthCancel",
+     "btnMonthTest",
+     "editMonthStr",
+     "btnMonthSound",
+     "btnMonthHide",
+     "Alarm Sound",
+     "Close",
+     {"MenuItem1", "N3", "MenuItem8", "N10"}},
+}};
+
+// The page-switching items of each menu: the three other pages in page order.
+struct TSwitchItem {
+    const char* name;
+    const char* caption;
+    int page;
+};
+constexpr std::array<std::array<TSwitchItem, 3>, 4> SwitchItems{{
+    {{{"WeeklyReminder2", "Weekly Reminder", 1},
+      {"DailyReminder1", "Daily Reminder", 2},
+      {"MonthlyReminder1", "Monthly Reminder", 3}}},
+    {{{"Reminder2", "&Reminder", 0},
+      {"DailyReminder2", "&Daily Reminder", 2},
+      {"MonthlyReminder2", "Monthly Reminder", 3}}},
+    {{{"Reminder3", "Reminder", 0},
+      {"WeeklyReminder1", "Weekly Reminder", 1},
+      {"MonthlyReminder3", "Monthly Reminder", 3}}},
+    {{{"Reminder1", "Reminder", 0},
+      {"WeeklyReminder3", "Weekly Reminder", 1},
+      {"DailyReminder3", "Daily Reminder", 2}}},
+}};
+
+// What the entry panel's operations leave behind among the page's commands.
+enum TStateChange : char { scKeep, scOn, scOff, scOnIfSelected };
+struct TEntryStates {
+    TStateChange removeAll;    // "Remove &All" button and menu item
+    TStateChange removeButton; // "&Remove Message "
+    TStateChange editDelete;   // "&Edit Message", "Delete Message", "Edit Message"
+    TStateChange moves;        // the four move buttons and menu items
+    TStateChange cancel;       // the Cancel button
+};
+constexpr TEntryStates AddStates{scOn, scOn, scOn, scOn, scKeep};
+constexpr TEntryStates AddMonthlyStates{scOn, scOnIfSelected, scOn, scOn, scKeep};
+constexpr TEntryStates EditStates{scKeep, scOff, scOff, scOff, scOn};
+constexpr TEntryStates CancelKeepMovesStates{scKeep, scOff, scOff, scKeep, scKeep};
+constexpr TEntryStates CancelStates{scKeep, scOff, scOff, scOff, scKeep};
+// Rows: add, edit, cancel; columns: the kinds in page order.
+constexpr std::array<std::array<TEntryStates, 4>, 3> EntryStateTable{{
+    {AddStates, AddStates, AddStates, AddMonthlyStates},
+    {EditStates, EditStates, EditStates, EditStates},
+    {CancelKeepMovesStates, CancelStates, CancelStates, CancelKeepMovesStates},
+}};
+
+constexpr int ButtonWidth = 93;
+constexpr int ButtonHeight = 26;
+constexpr int CaptionMargin = 10; // the button's frame and padding around its caption
+constexpr int EntryBoxHeight = 100;
+const QColor Teal(0, 128, 128);
+
+TReminderPage::TConfirmBoxHook& confirmBoxHook() {
+    static TReminderPage::TConfirmBoxHook hook;
+    return hook;
+}
+TReminderPage::TFileDialogHook& fileDialogHook() {
+    static TReminderPage::TFileDialogHook hook;
+    return hook;
+}
+QString& glyphFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString glyphPath(const QString& name) {
+    if (!glyphFolder().isEmpty())
+        return QDir(glyphFolder()).filePath(name);
+    return ProgramFolders::resourceFile(name);
+}
+
+// The regional long time form as a Qt display format: the same fields, Qt's tokens.
+QString timeDisplayFormat(const TFormatSettings& fs) {
+    QString format = fs.longTimeFormat;
+    format.replace(QLatin1String("AMPM"), QLatin1String("AP"), Qt::CaseInsensitive);
+    format.replace(QLatin1String("AM/PM"), QLatin1String("AP"), Qt::CaseInsensitive);
+    format.replace(QLatin1String("A/P"), QLatin1String("AP"), Qt::CaseInsensitive);
+    format.replace(QLatin1Char('n'), QLatin1Char('m'), Qt::CaseInsensitive);
+    if (!format.contains(QLatin1String("AP")))
+        format.replace(QLatin1Char('h'), QLatin1Char('H'));
+    format.replace(QLatin1Char(':'), fs.timeSeparator);
+    return format;
+}
+
+// Remove All asks through the page's box.
+class TBoxConfirmation final : public TConfirmation {
+public:
+    explicit TBoxConfirmation(QWidget* parent) : m_parent(parent) {}
+    bool confirm(const QString& question) override {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question, QMessageBox::Yes | QMessageBox::No,
+                        m_parent);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        const int answer = confirmBoxHook() ? confirmBoxHook()(box) : box.exec();
+        return answer == QMessageBox::Yes;
+    }
+
+private:
+    QWidget* m_parent;
+};
+
+// Runs the picking calendar's close-up when its drop-down calendar hides.
+class TCloseUpFilter final : public QObject {
+public:
+    TCloseUpFilter(QObject* parent, std::function<void()> closeUp) : QObject(parent), m_closeUp(std::move(closeUp)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide)
+            m_closeUp();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_closeUp;
+};
+
+} // namespace
+
+void TReminderPage::setConfirmBoxHookForTesting(TConfirmBoxHook hook) {
+    confirmBoxHook() = std::move(hook);
+}
+void TReminderPage::setFileDialogHookForTesting(TFileDialogHook hook) {
+    fileDialogHook() = std::move(hook);
+}
+void TReminderPage::setGlyphFolderForTesting(const QString& folder) {
+    glyphFolder() = folder;
+}
+
+TReminderPage::TReminderPage(TReminderKind kind, TReminderList& list, const TClock& clock,
+                             const TFormatSettings& formatSettings, QWidget* parent)
+    : QWidget(parent), m_kind(kind), m_list(list), m_clock(clock), m_formatSettings(formatSettings) {
+    const TPageInfo& info = PageInfo[kind];
+    // The window's font, 8 points at 96 dots per inch.
+    QFont pageFont = font();
+    pageFont.setPixelSize(11);
+    setFont(pageFont);
+
+    auto* pageLayout = new QVBoxLayout(this);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+
+    auto* entryBox = new QGroupBox(this);
+    entryBox->setObjectName(QString::fromLatin1(info.entryBox));
+    entryBox->setFixedHeight(EntryBoxHeight);
+    buildEntryPanel(entryBox);
+    pageLayout->addWidget(entryBox);
+
+    auto* listPanel = new QFrame(this);
+    listPanel->setObjectName(QString::fromLatin1(info.listPanel));
+    buildListPanel(listPanel);
+    pageLayout->addWidget(listPanel, 1);
+
+    buildContextMenu();
+
+    // Focus order: the entry panel, the list, then the column's own order.
+    QWidget* previous = m_message;
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             m_dayField, m_datePicker, m_pickingCalendar, m_timePicker,    m_hours,       m_minutes,       m_ok,
+             m_cancel,   m_test,       m_listBox,         m_btnRemove,     m_btnEdit,     m_btnSound,      m_btnClose,
+             m_btnUp,    m_btnDown,    m_btnMoveTop,      m_btnMoveBottom, m_btnClearAll, m_btnHideButtons}) {
+        if (next) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+
+    // The state when the window is created.
+    setLineCommandsEnabled(false);
+    setMovesEnabled(false);
+    for (QAction* move : {m_mnuUp, m_mnuDown, m_mnuTop, m_mnuBottom})
+        move->setEnabled(true);
+    m_btnClearAll->setEnabled(false);
+    m_mnuRemoveAll->setEnabled(false);
+    m_btnPlay->setEnabled(false);
+    m_mnuPlay->setEnabled(false);
+    restoreButtonColumn(true);
+    showList();
+}
+
+TReminderPage::~TReminderPage() = default;
+
+namespace {
+QLabel* entryLabel(const QString& text, const QString& name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+} // namespace
+
+void TReminderPage::buildEntryPanel(QGroupBox* box) {
+    const TPageInfo& info = PageInfo[m_kind];
+    box->setAutoFillBackground(true);
+    QPalette teal = box->palette();
+    teal.setColor(QPalette::Window, Teal);
+    teal.setColor(QPalette::WindowText, Qt::white);
+    box->setPalette(teal);
+
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(3);
+
+    m_message = new QLineEdit(box);
+    m_message->setObjectName(QString::fromLatin1(info.messageField));
+    m_message->setToolTip(QStringLiteral("Enter Message Here"));
+    grid->addWidget(entryLabel(QStringLiteral("Message"), QStringLiteral("lblMessage"), box), 0, 0);
+    grid->addWidget(m_message, 0, 1, 1, 2);
+
+    QWidget* whenField = nullptr;
+    if (m_kind == rkWeekly || m_kind == rkMonthly) {
+        m_dayField = new QComboBox(box);
+        m_dayField->setEditable(true);
+        m_dayField->setInsertPolicy(QComboBox::NoInsert);
+        if (m_kind == rkWeekly) {
+            for (const QString& name : WeekdayNames)
+                m_dayField->addItem(name);
+        } else {
+            for (int day = 1; day <= 31; ++day)
+                m_dayField->addItem(IntToStr(day));
+        }
+        whenField = m_dayField;
+
+        m_pickingCalendar = new QDateEdit(box);
+        m_pickingCalendar->setObjectName(QString::fromLatin1(info.pickingCalendar));
+        m_pickingCalendar->setCalendarPopup(true);
+        m_pickingCalendar->setToolTip(QStringLiteral("Select Date here"));
+        m_pickingCalendar->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+        m_pickingCalendar->calendarWidget()->window()->installEventFilter(
+            new TCloseUpFilter(m_pickingCalendar, [this] { pickingCalendarClosed(); }));
+        grid->addWidget(m_pickingCalendar, 1, 2);
+
+        m_dayReference = new QLineEdit(box);
+        m_dayReference->setObjectName(QString::fromLatin1(info.dayReference));
+        m_dayReference->hide();
+    } else {
+        m_datePicker = new QDateEdit(box);
+        m_datePicker->setCalendarPopup(true);
+        m_datePicker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+        whenField = m_datePicker;
+    }
+    whenField->setObjectName(QString::fromLatin1(info.whenField));
+    grid->addWidget(entryLabel(QString::fromLatin1(info.whenLabel), QStringLiteral("lblWhen"), box), 1, 0);
+    grid->addWidget(whenField, 1, 1);
+
+    m_timePicker = new QTimeEdit(box);
+    m_timePicker->setObjectName(QString::fromLatin1(info.timePicker));
+    m_timePicker->setToolTip(QStringLiteral("Select Time here"));
+    m_timePicker->setDisplayFormat(timeDisplayFormat(m_formatSettings));
+    grid->addWidget(entryLabel(QStringLiteral("Reminder Time"), QStringLiteral("lblTime"), box), 2, 0);
+    grid->addWidget(m_timePicker, 2, 1);
+
+    m_clockText = new QLabel(box);
+    m_clockText->setObjectName(QString::fromLatin1(info.clockText));
+    m_clockText->setAutoFillBackground(true);
+    m_clockText->setAlignment(Qt::AlignCenter);
+    m_clockText->setFrameShape(QFrame::Panel);
+    m_clockText->setFrameShadow(QFrame::Sunken);
+    QPalette clockColours = m_clockText->palette();
+    clockColours.setColor(QPalette::Window, Qt::black);
+    clockColours.setColor(QPalette::WindowText, Qt::red);
+    m_clockText->setPalette(clockColours);
+    QFont clockFont = m_clockText->font();
+    clockFont.setBold(true);
+    m_clockText->setFont(clockFont);
+    m_clockText->setMinimumWidth(QFontMetrics(clockFont).horizontalAdvance(QStringLiteral("00:00:00 AM")) + 16);
+    grid->addWidget(m_clockText, 2, 2);
+
+    auto makeButton = [box, grid](const char* name, const QString& caption, int row) {
+        auto* button = new QPushButton(caption, box);
+        button->setObjectName(QString::fromLatin1(name));
+        grid->addWidget(button, row, 3);
+        return button;
+    };
+    m_ok = makeButton(info.okButton, QStringLiteral("OK"), 0);
+    m_cancel = makeButton(info.cancelButton, QStringLiteral("Cancel"), 1);
+    m_test = makeButton(info.testButton, QStringLiteral("Test"), 2);
+    m_ok->setEnabled(false);
+    m_cancel->setEnabled(false);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+
+    if (m_kind == rkOnce) {
+        auto* interval = new QGroupBox(box);
+        interval->setObjectName(QStringLiteral("grpInterval"));
+        auto* intervalGrid = new QGridLayout(interval);
+        intervalGrid->setContentsMargins(6, 2, 6, 2);
+        intervalGrid->setVerticalSpacing(3);
+        auto makeSpin = [interval, intervalGrid](const char* name, const char* labelName, const char* caption,
+                                                 int maximum, int row) {
+            auto* spin = new QSpinBox(interval);
+            spin->setObjectName(QString::fromLatin1(name));
+            spin->setRange(0, maximum);
+            spin->setToolTip(QStringLiteral("Set Reminder Interval"));
+            auto* label = entryLabel(QString::fromLatin1(caption), QString::fromLatin1(labelName), interval);
+            label->setToolTip(QStringLiteral("Set Reminder Interval"));
+            intervalGrid->addWidget(label, row, 0);
+            intervalGrid->addWidget(spin, row, 1);
+            return spin;
+        };
+        m_hours = makeSpin("spneditHours", "stxtNumHours", "Reminder Interval    (Hours)", 24, 0);
+        m_minutes = makeSpin("spneditMinutes", "stxtMinutes", "Reminder Interval  (Minutes)", 60, 1);
+        grid->addWidget(interval, 0, 4, 3, 1);
+    }
+
+    connect(m_message, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_ok->setEnabled(!text.isEmpty()); });
+    connect(m_message, &QLineEdit::returnPressed, this, [this] { RunGuarded([this] { Add(); }); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { RunGuarded([this] { Add(); }); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { RunGuarded([this] { Cancel(); }); });
+    connect(m_test, &QPushButton::clicked, this, [this] { emit testRequested(m_kind); });
+}
+
+void TReminderPage::buildListPanel(QWidget* panel) {
+    const TPageInfo& info = PageInfo[m_kind];
+    panel->setAutoFillBackground(true);
+    QPalette teal = panel->palette();
+    teal.setColor(QPalette::Window, Teal);
+    panel->setPalette(teal);
+
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* headerModel = new QStandardItemModel(0, 2, panel);
+    headerModel->setHorizontalHeaderLabels(
+        {QString::fromLatin1(info.firstSectionText), QString(info.messageIndent, QLatin1Char(' ')) + "Message"});
+    m_header = new QHeaderView(Qt::Horizontal, panel);
+    m_header->setObjectName(QString::fromLatin1(info.header));
+    m_header->setModel(headerModel);
+    m_header->setFixedHeight(25);
+    m_header->setSectionsClickable(false);
+    m_header->setSectionsMovable(false);
+    m_header->setStretchLastSection(false);
+    m_header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_header->setMinimumSectionSize(info.firstSectionDraggable ? 120 : 20);
+    m_header->setSectionResizeMode(0, info.firstSectionDraggable ? QHeaderView::Interactive : QHeaderView::Fixed);
+    m_header->setSectionResizeMode(1, QHeaderView::Fixed);
+    m_header->resizeSection(0, info.firstSectionWidth);
+    m_header->resizeSection(1, 2000);
+    if (info.firstSectionDraggable) {
+        // The user may drag the first section between 120 and 200 pixels; the list's stops stay.
+        connect(m_header, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+            if (section == 0 && (size < 120 || size > 200))
+                m_header->resizeSection(0, std::clamp(size, 120, 200));
+        });
+    }
+    column->addWidget(m_header);
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    column->addLayout(row, 1);
+
+    m_listBox = new TTabbedListBox(panel);
+    m_listBox->setObjectName(QString::fromLatin1(KindInfo(m_kind).listControlName));
+    QFont listFont = m_listBox->font();
+    listFont.setPixelSize(13);
+    listFont.setBold(true);
+    m_listBox->setFont(listFont);
+    QPalette black = m_listBox->palette();
+    black.setColor(QPalette::Text, Qt::black);
+    m_listBox->setPalette(black);
+    m_listBox->setToolTip(QStringLiteral("Right Click for Context Menu"));
+    m_listBox->setTabsString(QStringLiteral("0;100;200;300;400;500;600;700;800;900;"));
+    m_listBox->setContextMenuPolicy(Qt::CustomContextMenu);
+    row->addWidget(m_listBox, 1);
+
+    m_buttonColumn = new QFrame(panel);
+    m_buttonColumn->setObjectName(QStringLiteral("pnlButton%1").arg(KindInfo(m_kind).number));
+    m_buttonColumn->setFixedWidth(info.buttonColumnWidth);
+    m_buttonColumn->setFrameShape(QFrame::Panel);
+    m_buttonColumn->setFrameShadow(QFrame::Sunken);
+    m_buttonColumn->setMinimumHeight(254 + ButtonHeight + 2);
+    row->addWidget(m_buttonColumn);
+    buildButtonColumn();
+
+    m_soundEdit = new QLineEdit(panel);
+    m_soundEdit->setObjectName(QString::fromLatin1(info.soundEdit));
+    m_soundEdit->hide();
+
+    connect(m_listBox, &TTabbedListBox::userSelectionChanged, this, [this] { selectionChanged(); });
+    connect(m_listBox, &TTabbedListBox::keyDown, this, [this](int key, Qt::KeyboardModifiers) { listKeyDown(key); });
+    connect(m_listBox, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { m_menu->popup(m_listBox->viewport()->mapToGlobal(pos)); });
+    connect(m_soundEdit, &QLineEdit::textChanged, this, [this](const QString& text) { waveFileChanged(text); });
+}
+
+void TReminderPage::buildButtonColumn() {
+    const TPageInfo& info = PageInfo[m_kind];
+    const QString suffix = QString::fromLatin1(info.buttonSuffix);
+    auto place = [this](QAbstractButton* button, int top) { button->setGeometry(2, top, ButtonWidth, ButtonHeight); };
+    auto makeButton = [this, &place](const QString& name, const QString& caption, int top,
+                                     void (TReminderPage::*operation)()) {
+        auto* button = new QPushButton(caption, m_buttonColumn);
+        button->setObjectName(name);
+        place(button, top);
+        connect(button, &QPushButton::clicked, this,
+                [this, operation] { RunGuarded([this, operation] { (this->*operation)(); }); });
+        return button;
+    };
+    m_btnRemove = makeButton("btnRemove" + suffix, QStringLiteral("&Remove Message "), 0, &TReminderPage::Remove);
+    m_btnEdit = makeButton("btnEdit" + suffix, QStringLiteral("&Edit Message"), 25, &TReminderPage::Edit);
+    m_btnClearAll = makeButton("btnClearAll" + suffix, QStringLiteral("Remove &All"), 50, &TReminderPage::RemoveAll);
+    m_btnUp = makeButton("btnUp" + suffix, QStringLiteral("Move &Up"), 76, &TReminderPage::MoveUp);
+    m_btnDown = makeButton("btnDown" + suffix, QStringLiteral("Move &Down"), 101, &TReminderPage::MoveDown);
+    m_btnMoveTop = makeButton("btnMoveTop" + suffix, QStringLiteral("Move To &Top"), 126, &TReminderPage::MoveToTop);
+    m_btnMoveBottom =
+        makeButton("btnMoveBottom" + suffix, QStringLiteral("Move To &Bottom"), 151, &TReminderPage::MoveToBottom);
+    m_btnSound = makeButton(QString::fromLatin1(info.soundButton), QStringLiteral("Alarm &Sound"), 177,
+                            &TReminderPage::ChooseSound);
+    m_btnSound->setToolTip(QStringLiteral("Choose Alarm Sound"));
+
+    m_btnPlay = new QToolButton(m_buttonColumn);
+    m_btnPlay->setObjectName(QStringLiteral("btnPlay") + suffix);
+    m_btnPlay->setText(QStringLiteral("Play Sound"));
+    m_btnPlay->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_btnPlay->setIconSize(QSize(16, 16));
+    m_btnPlay->setFocusPolicy(Qt::NoFocus);
+    m_btnPlay->setToolTip(QStringLiteral("Click to Choose whether or not to play Alarm Sound"));
+    place(m_btnPlay, 203);
+    connect(m_btnPlay, &QToolButton::clicked, this, [this] { RunGuarded([this] { TogglePlay(); }); });
+
+    m_btnHideButtons =
+        makeButton("btnHideButtons" + suffix, QStringLiteral("&Hide Buttons"), 228, &TReminderPage::HideButtons);
+    m_btnClose = new QPushButton(QStringLiteral("&Close"), m_buttonColumn);
+    m_btnClose->setObjectName(QString::fromLatin1(info.closeButton));
+    place(m_btnClose, 254);
+    connect(m_btnClose, &QPushButton::clicked, this, [this] { emit closeRequested(); });
+
+    // The buttons keep their fixed width, so the captions get a narrower face, and a smaller size
+    // where even that is too wide, rather than being cut off.
+    QFont captions = m_buttonColumn->font();
+    captions.setStretch(QFont::SemiCondensed);
+    auto widest = [this](const QFont& font) {
+        int width = 0;
+        for (const QAbstractButton* button : m_buttonColumn->findChildren<QAbstractButton*>())
+            width = std::max(width, QFontMetrics(font).horizontalAdvance(QString(button->text()).remove('&')) +
+                                        (qobject_cast<const QToolButton*>(button) ? 20 : 0));
+        return width;
+    };
+    while (widest(captions) > ButtonWidth - CaptionMargin && captions.pixelSize() > 8)
+        captions.setPixelSize(captions.pixelSize() - 1);
+    m_buttonColumn->setFont(captions);
+}
+
+void TReminderPage::buildContextMenu() {
+    const TPageInfo& info = PageInfo[m_kind];
+    const QString number = QString::number(KindInfo(m_kind).number);
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QString::fromLatin1(info.menu));
+
+    for (const TSwitchItem& item : SwitchItems[m_kind]) {
+        QAction* action = m_menu->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        const int page = item.page;
+        connect(action, &QAction::triggered, this, [this, page] { emit pageSwitchRequested(page); });
+    }
+    auto separator = [this, &info](int index) {
+        m_menu->addSeparator()->setObjectName(QString::fromLatin1(info.separators[index]));
+    };
+    auto makeItem = [this, &number](const QString& name, const QString& caption, void (TReminderPage::*operation)()) {
+        QAction* action = m_menu->addAction(caption);
+        action->setObjectName(name + number);
+        connect(action, &QAction::triggered, this,
+                [this, operation] { RunGuarded([this, operation] { (this->*operation)(); }); });
+        return action;
+    };
+    separator(0);
+    m_mnuDelete = makeItem(QStringLiteral("DeleteMessage"), QStringLiteral("Delete Message"), &TReminderPage::Remove);
+    m_mnuEdit = makeItem(QStringLiteral("EditMessage"), QStringLiteral("Edit Message"), &TReminderPage::Edit);
+    m_mnuRemoveAll = makeItem(QStringLiteral("RemoveAll"), QStringLiteral("Remove &All"), &TReminderPage::RemoveAll);
+    separator(1);
+    m_mnuUp = makeItem(QStringLiteral("MoveUp"), QStringLiteral("Move Up"), &TReminderPage::MoveUp);
+    m_mnuDown = makeItem(QStringLiteral("MoveDown"), QStringLiteral("Move Down"), &TReminderPage::MoveDown);
+    m_mnuTop = makeItem(QStringLiteral("MoveToTop"), QStringLiteral("Move To Top"), &TReminderPage::MoveToTop);
+    m_mnuBottom =
+        makeItem(QStringLiteral("MoveToBottom"), QStringLiteral("Move To Bottom"), &TReminderPage::MoveToBottom);
+    separator(2);
+    m_mnuSound = makeItem(QStringLiteral("AlarmSound"), QString::fromLatin1(info.alarmSoundItemCaption),
+                          &TReminderPage::ChooseSound);
+
+    m_mnuPlay = m_menu->addAction(QStringLiteral("Play Sounds"));
+    m_mnuPlay->setObjectName(QStringLiteral("PlaySound") + number);
+    m_mnuPlay->setCheckable(true);
+    m_mnuPlay->setChecked(true);
+    connect(m_mnuPlay, &QAction::triggered, this, [this](bool checked) {
+        // The action flips its own mark before it reports; the toggle decides whether it flips.
+        m_mnuPlay->setChecked(!checked);
+        RunGuarded([this] { TogglePlay(); });
+    });
+
+    m_mnuHideButtons =
+        makeItem(QStringLiteral("HideButtons"), QStringLiteral("Hide Buttons"), &TReminderPage::HideButtons);
+    m_mnuShowButtons =
+        makeItem(QStringLiteral("ShowButtons"), QStringLiteral("Show Buttons"), &TReminderPage::ShowButtons);
+    separator(3);
+    m_mnuClose = m_menu->addAction(QString::fromLatin1(info.closeItemCaption));
+    m_mnuClose->setObjectName(QStringLiteral("Close") + number);
+    connect(m_mnuClose, &QAction::triggered, this, [this] { emit closeRequested(); });
+}
+
+// ---- what the main window asks of the page
+
+void TReminderPage::showList() {
+    m_listBox->clear();
+    for (const QByteArray& line : m_list.lines())
+        m_listBox->addItem(fromListText(line));
+    m_listBox->clearSelection();
+    m_listBox->setCurrentItem(nullptr);
+}
+
+void TReminderPage::updateRemoveAllEnabled() {
+    const bool any = m_list.Count() > 0;
+    m_btnClearAll->setEnabled(any);
+    m_mnuRemoveAll->setEnabled(any);
+}
+
+void TReminderPage::resetPickers(const QDate& today, const TTime& now) {
+    if (m_datePicker)
+        m_datePicker->setDate(today);
+    if (m_pickingCalendar)
+        m_pickingCalendar->setDate(today);
+    m_timePicker->setTime(now.toQTime());
+}
+
+void TReminderPage::setDayField(const QString& text) {
+    if (m_dayField)
+        m_dayField->setEditText(text);
+}
+
+void TReminderPage::setClockText(const QString& text) {
+    m_clockText->setText(text);
+}
+
+QString TReminderPage::waveFile() const {
+    return m_soundEdit->text();
+}
+void TReminderPage::setWaveFile(const QString& file) {
+    m_soundEdit->setText(file);
+}
+bool TReminderPage::playOn() const {
+    return m_mnuPlay->isChecked();
+}
+void TReminderPage::setPlayOn(bool on) {
+    m_mnuPlay->setChecked(on);
+}
+
+void TReminderPage::applyGlyph() {
+    loadGlyph(playOn());
+}
+
+void TReminderPage::loadGlyph(bool on) {
+    const QString path = glyphPath(on ? QStringLiteral("check.bmp") : QStringLiteral("undo.bmp"));
+    QImage image;
+    if (!image.load(path, "BMP"))
+        throw EFOpenError(QStringLiteral("Cannot open file %1").arg(path));
+    // The colour of the bottom-left pixel is the glyph's transparent colour.
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == transparent)
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+    // The bitmap holds the normal look and, beside it, the disabled look.
+    QIcon glyph;
+    if (image.width() >= 2 * image.height()) {
+        const int half = image.width() / 2;
+        glyph.addPixmap(QPixmap::fromImage(image.copy(0, 0, half, image.height())), QIcon::Normal);
+        glyph.addPixmap(QPixmap::fromImage(image.copy(half, 0, half, image.height())), QIcon::Disabled);
+    } else {
+        glyph.addPixmap(QPixmap::fromImage(image), QIcon::Normal);
+    }
+    m_btnPlay->setIcon(glyph);
+}
+
+void TReminderPage::restoreButtonColumn(bool visible) {
+    setButtonColumn(visible, false);
+}
+
+// ---- the entry panel
+
+QString TReminderPage::whenText() const {
+    if (m_dayField)
+        return m_dayField->currentText();
+    return DateToStr(m_datePicker->date(), m_formatSettings);
+}
+
+void TReminderPage::resetEntryFields() {
+    m_message->clear();
+    const TDateTime now = m_clock.Now();
+    resetPickers(now.date, now.time);
+}
+
+void TReminderPage::Add() {
+    const QString message = m_message->text();
+    if (!message.isEmpty()) {
+        // A line under edit is replaced by this one, so it is no longer held back.
+        m_list.endEdit();
+        const QByteArray line =
+            ComposeLine(toListText(TimeToStr(TTime::fromQTime(m_timePicker->time()), m_formatSettings)),
+                        toListText(whenText()), toListText(message));
+        m_list.Add(line);
+        m_listBox->addItem(fromListText(line));
+        m_listBox->setCurrentRow(m_listBox->count() - 1);
+    }
+    resetEntryFields();
+    m_list.save();
+    applyEntryStates(TEntryOperation::eoAdd);
+    m_message->setFocus();
+    const QDate today = m_clock.Date();
+    if (m_kind == rkWeekly)
+        setDayField(DayName(today));
+    else if (m_kind == rkMonthly)
+        setDayField(DayOfMonthText(today));
+}
+
+void TReminderPage::Edit() {
+    const int position = m_listBox->selectedRow();
+    if (position >= 0) {
+        const TReminderLine line = ParseLine(m_list.Line(position));
+        m_message->setText(fromListText(line.MessageText));
+        m_timePicker->setTime(StrToTime(fromListText(line.TimeText), m_formatSettings).toQTime());
+        if (m_datePicker) {
+            const QDate today = m_clock.Date();
+            QDate date = today;
+            try {
+                date = StrToDate(fromListText(line.WhenText), m_formatSettings, today);
+            } catch (const EConvertError&) {
+                // A date that does not read back shows today, without a message.
+            }
+            m_datePicker->setDate(date);
+        } else {
+            setDayField(fromListText(line.WhenText));
+        }
+        m_list.takeOutForEdit(position);
+        showList();
+    }
+    applyEntryStates(TEntryOperation::eoEdit);
+}
+
+void TReminderPage::Cancel() {
+    if (m_kind == rkWeekly)
+        setDayField(DayName(m_clock.Date()));
+    else if (m_kind == rkMonthly)
+        setDayField(DayOfMonthText(m_pickingCalendar->date()));
+    // The edit ends first so the file is read back whole, the held line at its place included.
+    m_list.endEdit();
+    m_list.load();
+    showList();
+    resetEntryFields();
+    applyEntryStates(TEntryOperation::eoCancel);
+}
+
+void TReminderPage::pickingCalendarClosed() {
+    const QDate date = m_pickingCalendar->date();
+    setDayField(m_kind == rkWeekly ? DayName(date) : DayOfMonthText(date));
+}
+
+void TReminderPage::applyEntryStates(TEntryOperation operation) {
+    const TEntryStates& states = EntryStateTable[int(operation)][m_kind];
+    auto apply = [this](TStateChange change, std::initializer_list<QObject*> controls) {
+        if (change == scKeep)
+            return;
+        const bool on = change == scOn || (change == scOnIfSelected && m_listBox->selectedRow() >= 0);
+        for (QObject* control : controls) {
+            if (auto* widget = qobject_cast<QWidget*>(control))
+                widget->setEnabled(on);
+            else if (auto* action = qobject_cast<QAction*>(control))
+                action->setEnabled(on);
+        }
+    };
+    apply(states.removeAll, {m_btnClearAll, m_mnuRemoveAll});
+    apply(states.removeButton, {m_btnRemove});
+    apply(states.editDelete, {m_btnEdit, m_mnuDelete, m_mnuEdit});
+    apply(states.moves, {m_btnUp, m_btnDown, m_btnMoveTop, m_btnMoveBottom, m_mnuUp, m_mnuDown, m_mnuTop, m_mnuBottom});
+    apply(states.cancel, {m_cancel});
+}
+
+// ---- the list commands
+
+void TReminderPage::setLineCommandsEnabled(bool enabled) {
+    for (QWidget* button : {static_cast<QWidget*>(m_btnRemove), static_cast<QWidget*>(m_btnEdit)})
+        button->setEnabled(enabled);
+    m_mnuDelete->setEnabled(enabled);
+    m_mnuEdit->setEnabled(enabled);
+    setMovesEnabled(enabled);
+}
+
+void TReminderPage::setMovesEnabled(bool enabled) {
+    for (QPushButton* button : {m_btnUp, m_btnDown, m_btnMoveTop, m_btnMoveBottom})
+        button->setEnabled(enabled);
+    for (QAction* action : {m_mnuUp, m_mnuDown, m_mnuTop, m_mnuBottom})
+        action->setEnabled(enabled);
+}
+
+void TReminderPage::selectionChanged() {
+    setLineCommandsEnabled(m_message->text().isEmpty());
+}
+
+void TReminderPage::listKeyDown(int key) {
+    // The Delete key removes the selected line whatever the state of the button; a failed write is
+    // reported like the button's.
+    if (key == Qt::Key_Delete)
+        RunGuarded([this] { Remove(); });
+}
+
+void TReminderPage::runLineCommand(bool (*command)(TReminderList&, int)) {
+    const int position = m_listBox->selectedRow();
+    if (position < 0)
+        return;
+    bool changed = false;
+    try {
+        changed = command(m_list, position);
+    } catch (...) {
+        // The change stays in the list and reaches the file with its next good write.
+        showList();
+        setLineCommandsEnabled(false);
+        throw;
+    }
+    if (changed) {
+        showList();
+        setLineCommandsEnabled(false);
+    }
+}
+
+void TReminderPage::Remove() {
+    runLineCommand(&RemoveLine);
+}
+void TReminderPage::MoveUp() {
+    runLineCommand(&MoveLineUp);
+}
+void TReminderPage::MoveDown() {
+    runLineCommand(&MoveLineDown);
+}
+void TReminderPage::MoveToTop() {
+    runLineCommand(&MoveLineToTop);
+}
+void TReminderPage::MoveToBottom() {
+    runLineCommand(&MoveLineToBottom);
+}
+
+void TReminderPage::RemoveAll() {
+    TBoxConfirmation confirmation(this);
+    bool removed = false;
+    try {
+        removed = RemoveAllLines(m_list, confirmation);
+    } catch (...) {
+        showList();
+        throw;
+    }
+    showList();
+    if (removed)
+        m_btnClearAll->setEnabled(false);
+}
+
+void TReminderPage::setButtonColumn(bool visible, bool store) {
+    m_buttonColumn->setVisible(visible);
+    if (store) {
+        const TBoolKey& key = SettingsKeys::ButtonVisible(m_kind);
+        TSettingsStore settings(key.group);
+        settings.WriteBool(key.section, key.ident, visible);
+        settings.flush();
+    }
+    m_mnuShowButtons->setEnabled(!visible);
+    m_mnuHideButtons->setEnabled(visible);
+}
+
+void TReminderPage::HideButtons() {
+    setButtonColumn(false, true);
+}
+void TReminderPage::ShowButtons() {
+    setButtonColumn(true, true);
+}
+
+// ---- the alarm sound
+
+void TReminderPage::ChooseSound() {
+    QFileDialog dialog(this);
+    dialog.setNameFilter(QStringLiteral("Wave files (*.wav)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!waveFile().isEmpty())
+        dialog.setDirectory(QFileInfo(waveFile()).absolutePath());
+    QString chosen;
+    if (fileDialogHook())
+        chosen = fileDialogHook()(dialog);
+    else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        chosen = dialog.selectedFiles().first();
+    if (!chosen.isEmpty())
+        setWaveFile(QFileInfo(chosen).absoluteFilePath());
+}
+
+void TReminderPage::waveFileChanged(const QString& text) {
+    m_btnPlay->setEnabled(!text.isEmpty());
+    m_mnuPlay->setEnabled(!text.isEmpty());
+}
+
+void TReminderPage::TogglePlay() {
+    // The glyph of the state before the click is loaded first: when it cannot be, nothing changes.
+    loadGlyph(playOn());
+    setPlayOn(!playOn());
+    loadGlyph(playOn());
+}

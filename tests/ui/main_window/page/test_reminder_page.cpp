@@ -1,0 +1,1130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main_window/page/reminder_page.h"
+
+#include "model/date_time_text.h"
+#include "model/errors.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_store.h"
+#include "ui/common/error_box.h"
+#include "ui/controls/tabbed_list_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+
+class TFakeClock final : public TClock {
+public:
+    TDateTime now{QDate(2026, 12, 24), TTime::fromHMS(10, 15, 42)};
+    TDateTime Now() const override { return now; }
+};
+
+class TFolderLocation final : public TListLocation {
+public:
+    explicit TFolderLocation(QString folder) : m_folder(std::move(folder)) {}
+    QString listFolder() const override { return m_folder; }
+
+private:
+    QString m_folder;
+};
+
+// Names of the controls that differ by more than a digit between the pages.
+struct TNames {
+    QString message, ok, cancel, when, time, suffix, number;
+};
+const std::array<TNames, 4> Names{{
+    {"editRemind", "btnOK", "btnCancel", "DTPEvents", "DTPTime", "", "1"},
+    {"editWeekRemind", "btnDayOK", "btnDayCancel", "cbDay", "DTPDayTime", "2", "2"},
+    {"editDailyRemind", "btnDailyOK", "btnDailyCancel", "DTPDailyEvents", "DTPDailyTime", "3", "3"},
+    {"editMonthRemind", "btnMonthOK", "btnMonthCancel", "cbDays", "DTPMonthTime", "4", "4"},
+}};
+
+// A valid line of each kind under the example settings.
+QByteArray sampleLine(TReminderKind kind, const QByteArray& message) {
+    static const std::array<QByteArray, 4> when{"3/7/01", "Friday", "3/7/01", "15"};
+    return "9:00:00 AM-" + when[kind] + "--" + message;
+}
+
+// One page on screen over a list in a temporary folder. The settings file, the error box, the
+// Remove All box and the file dialog are answered here.
+class TPageFixture {
+public:
+    explicit TPageFixture(TReminderKind kind, const QList<QByteArray>& fileLines = {})
+        : kind(kind), location(dir.path()), list(kind, location) {
+        TSettingsStore::setFileNameForTesting(dir.filePath(QStringLiteral("Tickwell.conf")));
+        setErrorBoxHookForTesting([this](const QString& text) { errors << text; });
+        TReminderPage::setConfirmBoxHookForTesting([this](QMessageBox& box) {
+            boxTitle = box.windowTitle();
+            boxText = box.text();
+            boxIcon = box.icon();
+            boxButtons = box.standardButtons();
+            boxDefault = box.standardButton(box.defaultButton());
+            boxEscape = box.standardButton(qobject_cast<QAbstractButton*>(box.escapeButton()));
+            ++boxesShown;
+            return answer;
+        });
+        TReminderPage::setFileDialogHookForTesting([this](QFileDialog& dialog) {
+            dialogFilters = dialog.nameFilters();
+            ++dialogsShown;
+            return dialogAnswer;
+        });
+        if (!fileLines.isEmpty())
+            writeFile(fileLines);
+        list.load();
+        page = std::make_unique<TReminderPage>(kind, list, clock, fs);
+        page->showList();
+        page->updateRemoveAllEnabled();
+        page->resize(765, 440);
+        page->show();
+        if (!QTest::qWaitForWindowExposed(page.get()))
+            qFatal("page not exposed");
+    }
+    ~TPageFixture() {
+        page.reset();
+        setErrorBoxHookForTesting({});
+        TReminderPage::setConfirmBoxHookForTesting({});
+        TReminderPage::setFileDialogHookForTesting({});
+        TReminderPage::setGlyphFolderForTesting({});
+    }
+
+    template <typename T> T* get(const QString& name) const {
+        T* child = page->findChild<T*>(name);
+        if (!child)
+            qFatal("no control %s", qPrintable(name));
+        return child;
+    }
+    QAction* action(const QString& name) const { return get<QAction>(name); }
+    const TNames& names() const { return Names[kind]; }
+    QLineEdit* message() const { return get<QLineEdit>(names().message); }
+    TTabbedListBox* listBox() const { return page->listBox(); }
+    QAbstractButton* button(const QString& name) const { return get<QAbstractButton>(name); }
+
+    void click(const QString& name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void select(int row) const {
+        QTest::mouseClick(listBox()->viewport(), Qt::LeftButton, {},
+                          listBox()->visualItemRect(listBox()->item(row)).center());
+    }
+    QStringList shownLines() const {
+        QStringList lines;
+        for (int i = 0; i < listBox()->count(); ++i)
+            lines << listBox()->item(i)->text();
+        return lines;
+    }
+    QStringList memoryLines() const {
+        QStringList lines;
+        for (const QByteArray& line : list.lines())
+            lines << QString::fromUtf8(line);
+        return lines;
+    }
+
+    QString filePath() const { return dir.filePath(QString::fromLatin1(KindInfo(kind).listFileName)); }
+    bool fileExists() const { return QFile::exists(filePath()); }
+    void writeFile(const QList<QByteArray>& lines) const {
+        QFile file(filePath());
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write the list file");
+        for (const QByteArray& line : lines)
+            file.write(line + "\r\n");
+    }
+    QByteArray fileBytes() const {
+        QFile file(filePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QStringList fileLines() const {
+        QStringList lines = QString::fromUtf8(fileBytes()).split(QStringLiteral("\r\n"));
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+    TReminderKind kind;
+    QTemporaryDir dir;
+    TFolderLocation location;
+    TFakeClock clock;
+    TFormatSettings fs = TFormatSettings::example();
+    TReminderList list;
+    std::unique_ptr<TReminderPage> page;
+
+    QStringList errors;
+    int answer = QMessageBox::No;
+    int boxesShown = 0;
+    QString boxTitle, boxText;
+    QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons boxButtons;
+    QMessageBox::StandardButton boxDefault = QMessageBox::NoButton, boxEscape = QMessageBox::NoButton;
+    QString dialogAnswer;
+    QStringList dialogFilters;
+    int dialogsShown = 0;
+};
+
+QStringList abc() {
+    return {"A", "B", "C"};
+}
+
+// The commands whose enabled states the entry panel and the list commands set, in this order:
+// "Remove &All" button, its menu item, "&Remove Message ", "&Edit Message", "Delete Message",
+// "Edit Message", the four move buttons, the four move items, Cancel.
+QString commandStates(const TPageFixture& f) {
+    const QString s = f.names().suffix, n = f.names().number;
+    auto state = [](bool on) { return on ? QLatin1Char('E') : QLatin1Char('D'); };
+    auto together = [&](const QList<bool>& states) {
+        return states.count(states.first()) == states.size() ? state(states.first()) : QLatin1Char('x');
+    };
+    QString out;
+    out += state(f.button("btnClearAll" + s)->isEnabled());
+    out += state(f.action("RemoveAll" + n)->isEnabled());
+    out += state(f.button("btnRemove" + s)->isEnabled());
+    out += state(f.button("btnEdit" + s)->isEnabled());
+    out += state(f.action("DeleteMessage" + n)->isEnabled());
+    out += state(f.action("EditMessage" + n)->isEnabled());
+    out += together({f.button("btnUp" + s)->isEnabled(), f.button("btnDown" + s)->isEnabled(),
+                     f.button("btnMoveTop" + s)->isEnabled(), f.button("btnMoveBottom" + s)->isEnabled()});
+    out += together({f.action("MoveUp" + n)->isEnabled(), f.action("MoveDown" + n)->isEnabled(),
+                     f.action("MoveToTop" + n)->isEnabled(), f.action("MoveToBottom" + n)->isEnabled()});
+    out += state(f.button(f.names().cancel)->isEnabled());
+    return out;
+}
+
+void forceCommandStates(const TPageFixture& f, bool on) {
+    const QString s = f.names().suffix, n = f.names().number;
+    for (const QString& name : {"btnClearAll" + s, "btnRemove" + s, "btnEdit" + s, "btnUp" + s, "btnDown" + s,
+                                "btnMoveTop" + s, "btnMoveBottom" + s, f.names().cancel})
+        f.button(name)->setEnabled(on);
+    for (const QString& name : {"RemoveAll" + n, "DeleteMessage" + n, "EditMessage" + n, "MoveUp" + n, "MoveDown" + n,
+                                "MoveToTop" + n, "MoveToBottom" + n})
+        f.action(name)->setEnabled(on);
+}
+
+// The colour of one pixel of the play button's glyph as shown.
+QRgb glyphPixel(const QToolButton* button, int x, int y) {
+    return button->icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32).pixel(x, y);
+}
+const QRgb CheckGreen = qRgb(0, 128, 0); // check.bmp at (14, 3)
+const QRgb UndoBlue = qRgb(0, 0, 160);   // undo.bmp at (4, 2)
+
+} // namespace
+
+Q_DECLARE_METATYPE(TReminderKind)
+
+class TestReminderPage : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsCarryTheirNamesAndTexts_data();
+    void controlsCarryTheirNamesAndTexts();
+    void entryPanelShowsEveryCaptionAtTheFirstWindowSize_data();
+    void entryPanelShowsEveryCaptionAtTheFirstWindowSize();
+    void buttonColumnStandsAsTabled();
+    void headerSectionsPerPage_data();
+    void headerSectionsPerPage();
+
+    void okFollowsTheMessageField();
+    void addComposesTheLineAndResetsTheFields();
+    void addOnWeeklyAndMonthlyPagesResetsTheDayField();
+    void enterOnAnEmptyFieldAddsNothingAndRewritesTheFile();
+    void failedWriteOfAddIsReported();
+    void editThenOkMovesTheLineToTheEnd();
+    void editThenCancelBringsTheLineBack();
+    void editOfTheSecondOfTwoEqualLines();
+    void heldLineSurvivesAWriteDuringTheEdit();
+    void editWithABadTimeStops();
+    void editWithABadDateUsesToday();
+    void editOfAWeeklyLineWithAnEmptyDay();
+    void monthlyPickingCalendarAndCancel();
+    void weeklyPickingCalendarSetsTheDayName();
+
+    void enabledStates_data();
+    void enabledStates();
+    void lineCommandsStayOffWhileTheMessageFieldHoldsText();
+    void deleteKeyRemovesAlsoWithTextInTheField();
+    void failedWriteOfTheDeleteKeyIsReported();
+    void noSelectionDoesNothing();
+    void moves_data();
+    void moves();
+    void removeAll_data();
+    void removeAll();
+    void hideAndShowButtonsWriteTheSetting();
+    void pageSwitchItems_data();
+    void pageSwitchItems();
+    void testAndCloseAreReported();
+
+    void soundSwitchFollowsTheWaveFile();
+    void playToggleFromButtonThenMenu();
+    void fileDialogCancelledAndConfirmed();
+    void missingGlyphFile();
+};
+
+// ---- layout
+
+void TestReminderPage::controlsCarryTheirNamesAndTexts_data() {
+    QTest::addColumn<TReminderKind>("kind");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("one-time") << rkOnce
+                              << QStringList{"grpbEvent",
+                                             "pnlReminder",
+                                             "HeaderControl1",
+                                             "TabbedList1",
+                                             "pmnuViewEvents",
+                                             "edtReminderSound",
+                                             "pnlButton1",
+                                             "DTPEvents",
+                                             "stxtRemind",
+                                             "btnTest",
+                                             "spneditHours",
+                                             "spneditMinutes",
+                                             "stxtNumHours",
+                                             "stxtMinutes",
+                                             "btnSound",
+                                             "btnPlay",
+                                             "btnHide",
+                                             "N1",
+                                             "N6",
+                                             "N2",
+                                             "N7"};
+    QTest::newRow("weekly") << rkWeekly << QStringList{"GroupBox2",   "Panel6",          "HeaderControl3",
+                                                       "TabbedList2", "pmnuViewEvents2", "edtReminderSound2",
+                                                       "pnlButton2",  "DTPWeekEvents",   "stxtWeek",
+                                                       "btnDayTest",  "editDayStr",      "Button3",
+                                                       "btnPlay2",    "btnHide2",        "MenuItem2",
+                                                       "N5",          "MenuItem5",       "N8"};
+    QTest::newRow("daily") << rkDaily << QStringList{"GroupBox1",       "Panel8",
+                                                     "HeaderControl2",  "TabbedList3",
+                                                     "pmnuViewEvents3", "edtReminderSound3",
+                                                     "pnlButton3",      "stxtDaily",
+                                                     "btnDailyTest",    "btnSound3",
+                                                     "btnPlay3",        "btnHide3",
+                                                     "MenuItem3",       "N4",
+                                                     "MenuItem7",       "N9"};
+    QTest::newRow("monthly") << rkMonthly << QStringList{"GroupBox3",    "Panel10",        "HeaderControl4",
+                                                         "TabbedList4",  "pmuMonth",       "edtReminderSound4",
+                                                         "pnlButton4",   "DTPMonthEvents", "stxtMonth",
+                                                         "btnMonthTest", "editMonthStr",   "btnMonthSound",
+                                                         "btnPlay4",     "btnMonthHide",   "MenuItem1",
+                                                         "N3",           "MenuItem8",      "N10"};
+}
+
+void TestReminderPage::controlsCarryTheirNamesAndTexts() {
+    QFETCH(TReminderKind, kind);
+    QFETCH(QStringList, names);
+    TPageFixture f(kind);
+    for (const QString& name : names)
+        QVERIFY2(f.page->findChild<QObject*>(name), qPrintable(name));
+    QCOMPARE(f.message()->toolTip(), QStringLiteral("Enter Message Here"));
+    QCOMPARE(f.get<QTimeEdit>(f.names().time)->toolTip(), QStringLiteral("Select Time here"));
+    QCOMPARE(f.listBox()->toolTip(), QStringLiteral("Right Click for Context Menu"));
+    QCOMPARE(f.listBox()->TabsString(), QStringLiteral("0;100;200;300;400;500;600;700;800;900;"));
+    QVERIFY(f.listBox()->font().bold());
+    const QString soundEdit = kind == rkOnce ? QStringLiteral("edtReminderSound")
+                                             : QStringLiteral("edtReminderSound%1").arg(KindInfo(kind).number);
+    QVERIFY(f.get<QLineEdit>(soundEdit)->isHidden());
+    if (QLineEdit* reference = f.page->dayReferenceField())
+        QVERIFY(!reference->isVisible());
+    QCOMPARE(f.page->dayReferenceField() != nullptr, kind == rkWeekly || kind == rkMonthly);
+    QCOMPARE(f.page->hoursBox() != nullptr, kind == rkOnce);
+
+    // The context menu: nineteen items, four of them separators.
+    const QList<QAction*> items = f.page->contextMenu()->actions();
+    QCOMPARE(items.size(), 19);
+    QStringList separators;
+    for (int i : {3, 7, 12, 17}) {
+        QVERIFY(items[i]->isSeparator());
+        separators << items[i]->objectName();
+    }
+    QStringList captions;
+    for (int i = 4; i < 19; ++i)
+        if (!items[i]->isSeparator())
+            captions << items[i]->text();
+    const QString sound = kind == rkOnce ? "Alarm &Sound" : "Alarm Sound";
+    const QString close = kind == rkOnce ? "&Close" : "Close";
+    QCOMPARE(captions,
+             (QStringList{"Delete Message", "Edit Message", "Remove &All", "Move Up", "Move Down", "Move To Top",
+                          "Move To Bottom", sound, "Play Sounds", "Hide Buttons", "Show Buttons", close}));
+    QCOMPARE(items[4]->objectName(), "DeleteMessage" + f.names().number);
+    QCOMPARE(items[18]->objectName(), "Close" + f.names().number);
+
+    if (kind == rkOnce) {
+        QCOMPARE(f.page->hoursBox()->maximum(), 24);
+        QCOMPARE(f.page->minutesBox()->maximum(), 60);
+        QCOMPARE(f.get<QLabel>("stxtNumHours")->text(), QStringLiteral("Reminder Interval    (Hours)"));
+        QCOMPARE(f.get<QLabel>("stxtMinutes")->text(), QStringLiteral("Reminder Interval  (Minutes)"));
+        QCOMPARE(f.page->hoursBox()->toolTip(), QStringLiteral("Set Reminder Interval"));
+    }
+    if (kind == rkWeekly) {
+        auto* day = f.get<QComboBox>("cbDay");
+        QCOMPARE(day->count(), 7);
+        QCOMPARE(day->itemText(0), QStringLiteral("Sunday"));
+        QVERIFY(day->isEditable());
+        QCOMPARE(f.get<QDateEdit>("DTPWeekEvents")->toolTip(), QStringLiteral("Select Date here"));
+    }
+    if (kind == rkMonthly) {
+        auto* day = f.get<QComboBox>("cbDays");
+        QCOMPARE(day->count(), 31);
+        QCOMPARE(day->itemText(30), QStringLiteral("31"));
+    }
+}
+
+void TestReminderPage::entryPanelShowsEveryCaptionAtTheFirstWindowSize_data() {
+    QTest::addColumn<TReminderKind>("kind");
+    for (TReminderKind kind : AllReminderKinds)
+        QTest::newRow(KindInfo(kind).pageCaption) << kind;
+}
+
+void TestReminderPage::entryPanelShowsEveryCaptionAtTheFirstWindowSize() {
+    QFETCH(TReminderKind, kind);
+    TPageFixture f(kind);
+    auto* box = f.page->findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(box);
+    QCOMPARE(box->height(), 100);
+    for (QWidget* control : box->findChildren<QWidget*>()) {
+        if (!control->isVisible() || !(qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control) ||
+                                       qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control)))
+            continue;
+        QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName() + " is clipped"));
+        QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(control->objectName()));
+        QVERIFY2(box->rect().contains(QRect(control->mapTo(box, QPoint(0, 0)), control->size())),
+                 qPrintable(control->objectName() + " leaves the panel"));
+    }
+}
+
+void TestReminderPage::buttonColumnStandsAsTabled() {
+    TPageFixture f(rkMonthly);
+    const QList<std::pair<QString, int>> column{{"btnRemove4", 0},        {"btnEdit4", 25},       {"btnClearAll4", 50},
+                                                {"btnUp4", 76},           {"btnDown4", 101},      {"btnMoveTop4", 126},
+                                                {"btnMoveBottom4", 151},  {"btnMonthSound", 177}, {"btnPlay4", 203},
+                                                {"btnHideButtons4", 228}, {"btnMonthHide", 254}};
+    const QStringList captions{"&Remove Message ", "&Edit Message", "Remove &All",     "Move &Up",
+                               "Move &Down",       "Move To &Top",  "Move To &Bottom", "Alarm &Sound",
+                               "Play Sound",       "&Hide Buttons", "&Close"};
+    auto* panel = f.get<QFrame>("pnlButton4");
+    QCOMPARE(panel->width(), 98);
+    QCOMPARE(f.get<QFrame>("pnlButton4")->frameShadow(), QFrame::Sunken);
+    for (qsizetype i = 0; i < column.size(); ++i) {
+        QAbstractButton* b = f.button(column[i].first);
+        QCOMPARE(b->parentWidget(), panel);
+        QCOMPARE(b->geometry(), QRect(2, column[i].second, 93, 26));
+        QCOMPARE(b->text(), captions[i]);
+        // The caption fits inside the button's frame; the play button's glyph stands beside it.
+        const int glyph = qobject_cast<QToolButton*>(b) ? 20 : 0;
+        QVERIFY2(b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + glyph <= 87,
+                 qPrintable(b->text()));
+    }
+    QCOMPARE(f.button("btnMonthSound")->toolTip(), QStringLiteral("Choose Alarm Sound"));
+    QCOMPARE(f.button("btnPlay4")->toolTip(), QStringLiteral("Click to Choose whether or not to play Alarm Sound"));
+    QCOMPARE(f.button("btnPlay4")->focusPolicy(), Qt::NoFocus);
+
+    QStringList order;
+    QWidget* w = f.button("btnRemove4");
+    for (int i = 0; i < 10; ++i, w = w->nextInFocusChain())
+        order << w->objectName();
+    QCOMPARE(order, (QStringList{"btnRemove4", "btnEdit4", "btnMonthSound", "btnMonthHide", "btnUp4", "btnDown4",
+                                 "btnMoveTop4", "btnMoveBottom4", "btnClearAll4", "btnHideButtons4"}));
+}
+
+void TestReminderPage::headerSectionsPerPage_data() {
+    QTest::addColumn<TReminderKind>("kind");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("draggable");
+    const QString indented = QString(44, ' ') + "Message";
+    QTest::newRow("one-time") << rkOnce << "   Time  &  Date" << 170 << "Message" << false;
+    QTest::newRow("weekly") << rkWeekly << "Time  &  Day" << 140 << indented << false;
+    QTest::newRow("daily") << rkDaily << "Time  &  Beginning Date" << 170 << "Message" << true;
+    QTest::newRow("monthly") << rkMonthly << "Time & Month Day" << 108 << indented << false;
+}
+
+void TestReminderPage::headerSectionsPerPage() {
+    QFETCH(TReminderKind, kind);
+    QFETCH(QString, first);
+    QFETCH(int, width);
+    QFETCH(QString, second);
+    QFETCH(bool, draggable);
+    TPageFixture f(kind);
+    auto* header = f.page->findChild<QHeaderView*>(QStringLiteral("HeaderControl%1").arg(QList<int>{1, 3, 2, 4}[kind]));
+    QVERIFY(header);
+    QCOMPARE(header->height(), 25);
+    QCOMPARE(header->count(), 2);
+    QCOMPARE(header->model()->headerData(0, Qt::Horizontal).toString(), first);
+    QCOMPARE(header->model()->headerData(1, Qt::Horizontal).toString(), second);
+    QCOMPARE(header->sectionSize(0), width);
+    QCOMPARE(header->sectionSize(1), 2000);
+    QVERIFY(!header->sectionsClickable());
+    QVERIFY(!header->sectionsMovable());
+    QCOMPARE(header->sectionResizeMode(1), QHeaderView::Fixed);
+    QCOMPARE(header->sectionResizeMode(0), draggable ? QHeaderView::Interactive : QHeaderView::Fixed);
+    if (draggable) {
+        const QString stops = f.listBox()->TabsString();
+        header->resizeSection(0, 250);
+        QCOMPARE(header->sectionSize(0), 200);
+        header->resizeSection(0, 60);
+        QCOMPARE(header->sectionSize(0), 120);
+        header->resizeSection(0, 150);
+        QCOMPARE(header->sectionSize(0), 150);
+        QCOMPARE(header->sectionSize(1), 2000);
+        QCOMPARE(f.listBox()->TabsString(), stops);
+    }
+}
+
+// ---- entry panel
+
+void TestReminderPage::okFollowsTheMessageField() {
+    TPageFixture f(rkWeekly);
+    QAbstractButton* ok = f.button("btnDayOK");
+    QAbstractButton* cancel = f.button("btnDayCancel");
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClicks(f.message(), "x");
+    QVERIFY(ok->isEnabled());
+    QTest::keyClick(f.message(), Qt::Key_Backspace);
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClicks(f.message(), " "); // blanks are text
+    QVERIFY(ok->isEnabled());
+    QVERIFY(!cancel->isEnabled());
+}
+
+void TestReminderPage::addComposesTheLineAndResetsTheFields() {
+    TPageFixture f(rkOnce, {"8:00:00 AM-3/7/01--Earlier"});
+    f.get<QTimeEdit>("DTPTime")->setTime(QTime(9, 30, 0));
+    f.get<QDateEdit>("DTPEvents")->setDate(QDate(2001, 3, 7));
+    QTest::keyClicks(f.message(), "Dentist at ten");
+    f.click("btnOK");
+    QCOMPARE(f.memoryLines(), (QStringList{"8:00:00 AM-3/7/01--Earlier", "9:30:00 AM-3/7/01--Dentist at ten"}));
+    QCOMPARE(f.shownLines(), f.memoryLines());
+    QCOMPARE(f.fileBytes(), QByteArray("8:00:00 AM-3/7/01--Earlier\r\n9:30:00 AM-3/7/01--Dentist at ten\r\n"));
+    QCOMPARE(f.listBox()->selectedRow(), 1);
+    QVERIFY(f.message()->text().isEmpty());
+    QVERIFY(!f.button("btnOK")->isEnabled());
+    QCOMPARE(f.get<QTimeEdit>("DTPTime")->time(), QTime(10, 15, 42));
+    QCOMPARE(f.get<QDateEdit>("DTPEvents")->date(), QDate(2026, 12, 24));
+    QCOMPARE(f.page->focusWidget(), f.message());
+    QVERIFY(f.errors.isEmpty());
+
+    // An equal line is a line of its own; the new, last one is selected.
+    f.get<QTimeEdit>("DTPTime")->setTime(QTime(9, 30, 0));
+    f.get<QDateEdit>("DTPEvents")->setDate(QDate(2001, 3, 7));
+    QTest::keyClicks(f.message(), "Dentist at ten");
+    QTest::keyClick(f.message(), Qt::Key_Return);
+    QCOMPARE(f.fileLines().size(), 3);
+    QCOMPARE(f.fileLines()[2], f.fileLines()[1]);
+    QCOMPARE(f.listBox()->selectedRow(), 2);
+}
+
+void TestReminderPage::addOnWeeklyAndMonthlyPagesResetsTheDayField() {
+    for (TReminderKind kind : {rkWeekly, rkMonthly}) {
+        TPageFixture f(kind);
+        auto* day = f.get<QComboBox>(f.names().when);
+        day->setEditText(QStringLiteral("friday")); // typed text goes in unchecked
+        f.get<QTimeEdit>(f.names().time)->setTime(QTime(17, 0, 0));
+        QTest::keyClicks(f.message(), "Hand in");
+        f.click(f.names().ok);
+        QCOMPARE(f.fileLines(), QStringList{"5:00:00 PM-friday--Hand in"});
+        QCOMPARE(day->currentText(), kind == rkWeekly ? QStringLiteral("Thursday") : QStringLiteral("24"));
+    }
+}
+
+void TestReminderPage::enterOnAnEmptyFieldAddsNothingAndRewritesTheFile() {
+    TPageFixture f(rkDaily, {sampleLine(rkDaily, "A")});
+    f.list.Add(sampleLine(rkDaily, "B")); // in memory only
+    f.page->showList();
+    f.get<QTimeEdit>("DTPDailyTime")->setTime(QTime(1, 2, 3));
+    QVERIFY(!f.button("btnDailyOK")->isEnabled());
+    QTest::keyClick(f.message(), Qt::Key_Enter);
+    QCOMPARE(f.fileLines(), (QStringList{sampleLine(rkDaily, "A"), sampleLine(rkDaily, "B")}));
+    QCOMPARE(f.shownLines().size(), 2);
+    QCOMPARE(f.get<QTimeEdit>("DTPDailyTime")->time(), QTime(10, 15, 42));
+    QCOMPARE(commandStates(f), QStringLiteral("EEEEEEEED"));
+}
+
+void TestReminderPage::failedWriteOfAddIsReported() {
+    TPageFixture f(rkOnce);
+    QVERIFY(QDir(f.dir.path()).mkdir("Message.lst")); // a folder where the file should go
+    QTest::keyClicks(f.message(), "Kept in memory");
+    f.click("btnOK");
+    QCOMPARE(f.errors.size(), 1);
+    QVERIFY2(f.errors[0].contains(f.filePath()), qPrintable(f.errors[0]));
+    QCOMPARE(f.list.Count(), 1);
+    QVERIFY(f.message()->text().isEmpty());
+    // The steps after the write did not run.
+    QCOMPARE(commandStates(f), QStringLiteral("DDDDDDDED"));
+}
+
+void TestReminderPage::editThenOkMovesTheLineToTheEnd() {
+    const QList<QByteArray> lines{sampleLine(rkOnce, "1"), sampleLine(rkOnce, "2"), sampleLine(rkOnce, "3"),
+                                  sampleLine(rkOnce, "4"), sampleLine(rkOnce, "5")};
+    TPageFixture f(rkOnce, lines);
+    f.select(2);
+    f.click("btnEdit");
+    QCOMPARE(f.message()->text(), QStringLiteral("3"));
+    QCOMPARE(f.get<QTimeEdit>("DTPTime")->time(), QTime(9, 0, 0));
+    QCOMPARE(f.get<QDateEdit>("DTPEvents")->date(), QDate(2001, 3, 7));
+    QCOMPARE(f.shownLines().size(), 4);
+    QCOMPARE(f.listBox()->selectedRow(), -1);
+    QCOMPARE(f.fileLines().size(), 5); // not written by Edit
+    QVERIFY(f.button("btnCancel")->isEnabled());
+    f.click("btnOK");
+    QCOMPARE(f.fileLines(), (QStringList{lines[0], lines[1], lines[3], lines[4], lines[2]}));
+    QCOMPARE(f.shownLines(), f.fileLines());
+    QCOMPARE(f.listBox()->selectedRow(), 4);
+}
+
+void TestReminderPage::editThenCancelBringsTheLineBack() {
+    TPageFixture f(rkWeekly, {sampleLine(rkWeekly, "A"), sampleLine(rkWeekly, "B"), sampleLine(rkWeekly, "C")});
+    f.select(1);
+    f.action("EditMessage2")->trigger();
+    QCOMPARE(f.shownLines().size(), 2);
+    QTest::keyClicks(f.message(), " changed");
+    f.get<QComboBox>("cbDay")->setEditText("Monday");
+    f.click("btnDayCancel");
+    QCOMPARE(f.shownLines(), f.fileLines());
+    QCOMPARE(f.shownLines()[1], QString(sampleLine(rkWeekly, "B")));
+    QVERIFY(f.message()->text().isEmpty());
+    QCOMPARE(f.get<QComboBox>("cbDay")->currentText(), QStringLiteral("Thursday"));
+    QCOMPARE(f.listBox()->selectedRow(), -1);
+    // The edit is over: a later write leaves the line where it is and adds nothing.
+    QTest::keyClick(f.message(), Qt::Key_Return);
+    QCOMPARE(f.fileLines().size(), 3);
+}
+
+void TestReminderPage::editOfTheSecondOfTwoEqualLines() {
+    TPageFixture f(rkMonthly, {sampleLine(rkMonthly, "X"), sampleLine(rkMonthly, "Y"), sampleLine(rkMonthly, "X")});
+    f.select(2);
+    f.click("btnEdit4");
+    QCOMPARE(f.shownLines(), (QStringList{sampleLine(rkMonthly, "X"), sampleLine(rkMonthly, "Y")}));
+    QCOMPARE(f.get<QComboBox>("cbDays")->currentText(), QStringLiteral("15"));
+}
+
+void TestReminderPage::heldLineSurvivesAWriteDuringTheEdit() {
+    TPageFixture f(rkOnce, {sampleLine(rkOnce, "A"), sampleLine(rkOnce, "B"), sampleLine(rkOnce, "C")});
+    f.select(1);
+    f.click("btnEdit");
+    // The Delete key removes another line and writes the list while B is out for editing.
+    f.select(1);
+    QTest::keyClick(f.listBox(), Qt::Key_Delete);
+    QCOMPARE(f.shownLines(), (QStringList{sampleLine(rkOnce, "A")}));
+    QCOMPARE(f.fileLines(), (QStringList{sampleLine(rkOnce, "A"), sampleLine(rkOnce, "B")}));
+    f.click("btnCancel");
+    QCOMPARE(f.shownLines(), (QStringList{sampleLine(rkOnce, "A"), sampleLine(rkOnce, "B")}));
+}
+
+void TestReminderPage::editWithABadTimeStops() {
+    TPageFixture f(rkOnce, {sampleLine(rkOnce, "A"), "25:99:00 XM-3/7/01--Late"});
+    f.select(1);
+    const QString before = commandStates(f);
+    f.click("btnEdit");
+    QCOMPARE(f.errors, QStringList{"'25:99:00 XM' is not a valid time."});
+    QCOMPARE(f.message()->text(), QStringLiteral("Late"));
+    QCOMPARE(f.shownLines().size(), 2);
+    QCOMPARE(f.listBox()->selectedRow(), 1);
+    QCOMPARE(commandStates(f), before);
+    QVERIFY(!f.list.editOpen());
+}
+
+void TestReminderPage::editWithABadDateUsesToday() {
+    TPageFixture f(rkDaily, {"7:45:10 PM-31/31/31--Odd date"});
+    f.get<QDateEdit>("DTPDailyEvents")->setDate(QDate(2020, 1, 1));
+    f.select(0);
+    f.click("btnEdit3");
+    QVERIFY(f.errors.isEmpty());
+    QCOMPARE(f.get<QDateEdit>("DTPDailyEvents")->date(), QDate(2026, 12, 24));
+    QCOMPARE(f.get<QTimeEdit>("DTPDailyTime")->time(), QTime(19, 45, 10));
+    QCOMPARE(f.shownLines().size(), 0);
+}
+
+void TestReminderPage::editOfAWeeklyLineWithAnEmptyDay() {
+    TPageFixture f(rkWeekly, {"5:00:00 PM---Hand in"});
+    const QDate calendarBefore = f.get<QDateEdit>("DTPWeekEvents")->date();
+    f.select(0);
+    f.click("btnEdit2");
+    QCOMPARE(f.get<QComboBox>("cbDay")->currentText(), QString());
+    QCOMPARE(f.message()->text(), QStringLiteral("-Hand in"));
+    QCOMPARE(f.get<QDateEdit>("DTPWeekEvents")->date(), calendarBefore);
+}
+
+namespace {
+// Opens a picking calendar's drop-down, picks a date and closes it with Enter, as the user does.
+void pickFromCalendar(QDateEdit* picker, const QDate& date) {
+    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2)); // the arrow
+    QCalendarWidget* calendar = picker->calendarWidget();
+    QTRY_VERIFY(calendar->isVisible());
+    calendar->setSelectedDate(date);
+    auto* view = calendar->findChild<QTableView*>();
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!calendar->isVisible());
+}
+} // namespace
+
+void TestReminderPage::monthlyPickingCalendarAndCancel() {
+    TPageFixture f(rkMonthly, {sampleLine(rkMonthly, "A")});
+    auto* calendar = f.get<QDateEdit>("DTPMonthEvents");
+    auto* day = f.get<QComboBox>("cbDays");
+    f.page->dayReferenceField()->setText("24");
+    f.select(0);
+    f.click("btnEdit4"); // Cancel is on once an edit began
+    pickFromCalendar(calendar, QDate(2026, 3, 15));
+    QCOMPARE(day->currentText(), QStringLiteral("15"));
+    QCOMPARE(f.page->dayReferenceField()->text(), QStringLiteral("24"));
+    // Cancel takes the calendar's day before it resets the calendar to today.
+    f.click("btnMonthCancel");
+    QCOMPARE(day->currentText(), QStringLiteral("15"));
+    QCOMPARE(calendar->date(), QDate(2026, 12, 24));
+    QCOMPARE(f.shownLines(), QStringList{sampleLine(rkMonthly, "A")});
+    // OK sets the day field to today's day of the month.
+    QTest::keyClicks(f.message(), "Rent");
+    f.click("btnMonthOK");
+    QCOMPARE(day->currentText(), QStringLiteral("24"));
+    QCOMPARE(f.fileLines().last(), QStringLiteral("10:15:42 AM-15--Rent"));
+}
+
+void TestReminderPage::weeklyPickingCalendarSetsTheDayName() {
+    TPageFixture f(rkWeekly);
+    pickFromCalendar(f.get<QDateEdit>("DTPWeekEvents"), QDate(2026, 3, 15));
+    QCOMPARE(f.get<QComboBox>("cbDay")->currentText(), QStringLiteral("Sunday"));
+}
+
+// ---- enabled states
+
+namespace {
+enum TStep {
+    stAdd,                // text typed, Enter
+    stEnterEmpty,         // Enter in the empty field, nothing selected
+    stEnterEmptySelected, // Enter in the empty field with a line selected
+    stEdit,               // "Edit Message" on a selected line
+    stEditNothing,        // "Edit Message" with no line selected
+    stCancel,
+    stSelectEmptyField,
+    stSelectWithText,
+    stRemove,    // Delete key on a selected line
+    stMove,      // Move Up of the second line
+    stMoveAtEnd, // Move Up of the first line
+    stRemoveAllYes
+};
+} // namespace
+Q_DECLARE_METATYPE(TStep)
+
+void TestReminderPage::enabledStates_data() {
+    QTest::addColumn<TReminderKind>("kind");
+    QTest::addColumn<TStep>("step");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<QString>("expected"); // as commandStates(); '-' where the state stays as it was
+
+    for (TReminderKind kind : AllReminderKinds) {
+        const bool monthly = kind == rkMonthly;
+        const bool keepsMoves = kind == rkOnce || kind == rkMonthly;
+        const QList<std::tuple<const char*, TStep, QString>> rows{
+            {"add", stAdd, "EEEEEEEE-"},
+            {"enter, empty", stEnterEmpty, monthly ? "EEDEEEEE-" : "EEEEEEEE-"},
+            {"enter, empty, selected", stEnterEmptySelected, "EEEEEEEE-"},
+            {"edit", stEdit, "--DDDDDDE"},
+            {"edit, no selection", stEditNothing, "--DDDDDDE"},
+            {"cancel", stCancel, keepsMoves ? "--DDDD---" : "--DDDDDD-"},
+            {"select, empty field", stSelectEmptyField, "--EEEEEE-"},
+            {"select, text in field", stSelectWithText, "--DDDDDD-"},
+            {"remove", stRemove, "--DDDDDD-"},
+            {"move", stMove, "--DDDDDD-"},
+            {"move at the end", stMoveAtEnd, "---------"},
+            {"remove all, yes", stRemoveAllYes, "D--------"},
+        };
+        for (const auto& [name, step, expected] : rows)
+            for (bool before : {false, true})
+                QTest::addRow("%s: %s, %s before", KindInfo(kind).pageCaption, name, before ? "on" : "off")
+                    << kind << step << before << expected;
+    }
+}
+
+void TestReminderPage::enabledStates() {
+    QFETCH(TReminderKind, kind);
+    QFETCH(TStep, step);
+    QFETCH(bool, before);
+    QFETCH(QString, expected);
+    TPageFixture f(kind, {sampleLine(kind, "A"), sampleLine(kind, "B"), sampleLine(kind, "C")});
+    f.answer = QMessageBox::Yes;
+
+    // Bring the page to the moment before the step, then set every command to one state.
+    if (step == stAdd || step == stSelectWithText)
+        QTest::keyClicks(f.message(), "text");
+    if (step == stEnterEmptySelected || step == stEdit || step == stRemove)
+        f.select(1);
+    if (step == stMove)
+        f.select(1);
+    if (step == stMoveAtEnd)
+        f.select(0);
+    forceCommandStates(f, before);
+
+    switch (step) {
+    case stAdd:
+    case stEnterEmpty:
+    case stEnterEmptySelected:
+        QTest::keyClick(f.message(), Qt::Key_Return);
+        break;
+    case stEdit:
+    case stEditNothing:
+        f.page->Edit();
+        break;
+    case stCancel:
+        f.page->Cancel();
+        break;
+    case stSelectEmptyField:
+    case stSelectWithText:
+        f.select(2);
+        break;
+    case stRemove:
+        QTest::keyClick(f.listBox(), Qt::Key_Delete);
+        break;
+    case stMove:
+    case stMoveAtEnd:
+        f.page->MoveUp();
+        break;
+    case stRemoveAllYes:
+        f.page->RemoveAll();
+        break;
+    }
+    QVERIFY(f.errors.isEmpty());
+    const QChar unchanged = before ? QLatin1Char('E') : QLatin1Char('D');
+    QCOMPARE(commandStates(f), QString(expected).replace(QLatin1Char('-'), unchanged));
+}
+
+void TestReminderPage::lineCommandsStayOffWhileTheMessageFieldHoldsText() {
+    TPageFixture f(rkOnce, {sampleLine(rkOnce, "A"), sampleLine(rkOnce, "B")});
+    // Right after start: moves from the menu are on, the buttons off.
+    QCOMPARE(commandStates(f), QStringLiteral("EEDDDDDED"));
+    QTest::keyClicks(f.message(), "typing");
+    f.select(0);
+    QCOMPARE(commandStates(f), QStringLiteral("EEDDDDDDD"));
+    f.message()->clear();
+    QCOMPARE(commandStates(f), QStringLiteral("EEDDDDDDD")); // only a selection change looks again
+    f.listBox()->setFocus();
+    QTest::keyClick(f.listBox(), Qt::Key_Down);
+    QCOMPARE(f.listBox()->selectedRow(), 1);
+    QCOMPARE(commandStates(f), QStringLiteral("EEEEEEEED"));
+}
+
+void TestReminderPage::deleteKeyRemovesAlsoWithTextInTheField() {
+    TPageFixture f(rkWeekly, {sampleLine(rkWeekly, "A"), sampleLine(rkWeekly, "B")});
+    QTest::keyClicks(f.message(), "typing");
+    f.select(0);
+    QVERIFY(!f.button("btnRemove2")->isEnabled());
+    QTest::keyClick(f.listBox(), Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(f.fileLines(), QStringList{sampleLine(rkWeekly, "B")});
+    QCOMPARE(f.shownLines(), f.fileLines());
+    QCOMPARE(f.listBox()->selectedRow(), -1);
+    QCOMPARE(f.message()->text(), QStringLiteral("typing"));
+    // Removing the only line leaves an empty file and "Remove &All" as it was.
+    f.select(0);
+    f.click("btnRemove2"); // still off: text in the field
+    QCOMPARE(f.list.Count(), 1);
+    QTest::keyClick(f.listBox(), Qt::Key_Delete);
+    QVERIFY(f.fileExists());
+    QCOMPARE(f.fileBytes(), QByteArray());
+    QVERIFY(f.button("btnClearAll2")->isEnabled());
+}
+
+void TestReminderPage::failedWriteOfTheDeleteKeyIsReported() {
+    TPageFixture f(rkOnce);
+    f.list.Add(sampleLine(rkOnce, "A"));
+    f.list.Add(sampleLine(rkOnce, "B"));
+    f.page->showList();
+    QVERIFY(QDir(f.dir.path()).mkdir("Message.lst"));
+    f.select(0);
+    QTest::keyClick(f.listBox(), Qt::Key_Delete);
+    QCOMPARE(f.errors.size(), 1);
+    QVERIFY2(f.errors[0].contains(f.filePath()), qPrintable(f.errors[0]));
+    // The change stays in the list and on screen.
+    QCOMPARE(f.shownLines(), QStringList{sampleLine(rkOnce, "B")});
+    QCOMPARE(f.memoryLines(), f.shownLines());
+}
+
+void TestReminderPage::noSelectionDoesNothing() {
+    TPageFixture f(rkOnce, {sampleLine(rkOnce, "A"), sampleLine(rkOnce, "B")});
+    QFile::remove(f.filePath());
+    const QString states = commandStates(f);
+    for (const char* item : {"MoveUp1", "MoveDown1", "MoveToTop1", "MoveToBottom1", "DeleteMessage1"})
+        f.page->findChild<QAction*>(item)->activate(QAction::Trigger);
+    f.page->Remove();
+    f.page->MoveDown();
+    QTest::keyClick(f.listBox(), Qt::Key_Delete);
+    QCOMPARE(f.list.Count(), 2);
+    QVERIFY(!f.fileExists());
+    QCOMPARE(commandStates(f), states);
+    QVERIFY(f.errors.isEmpty());
+}
+
+void TestReminderPage::moves_data() {
+    QTest::addColumn<QString>("control"); // a button or a menu item of the daily page
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("after"); // empty: nothing moves, nothing is written
+    QTest::newRow("up, first") << "btnUp3" << 0 << QStringList{};
+    QTest::newRow("up") << "btnUp3" << 2 << QStringList{"A", "C", "B"};
+    QTest::newRow("up, menu") << "MoveUp3" << 1 << QStringList{"B", "A", "C"};
+    QTest::newRow("down, last") << "btnDown3" << 2 << QStringList{};
+    QTest::newRow("down") << "MoveDown3" << 0 << QStringList{"B", "A", "C"};
+    QTest::newRow("to top, first") << "MoveToTop3" << 0 << QStringList{};
+    QTest::newRow("to top") << "btnMoveTop3" << 2 << QStringList{"C", "A", "B"};
+    QTest::newRow("to bottom, last") << "btnMoveBottom3" << 2 << QStringList{};
+    QTest::newRow("to bottom") << "MoveToBottom3" << 0 << QStringList{"B", "C", "A"};
+}
+
+void TestReminderPage::moves() {
+    QFETCH(QString, control);
+    QFETCH(int, row);
+    QFETCH(QStringList, after);
+    TPageFixture f(rkDaily, {"A", "B", "C"});
+    QFile::remove(f.filePath()); // so a write shows
+    f.select(row);
+    if (control.startsWith("btn"))
+        f.click(control);
+    else
+        f.action(control)->trigger();
+    if (after.isEmpty()) {
+        QCOMPARE(f.shownLines(), abc());
+        QVERIFY(!f.fileExists());
+        QCOMPARE(f.listBox()->selectedRow(), row);
+        QCOMPARE(commandStates(f), QStringLiteral("EEEEEEEED"));
+    } else {
+        QCOMPARE(f.shownLines(), after);
+        QCOMPARE(f.fileLines(), after);
+        QCOMPARE(f.listBox()->selectedRow(), -1);
+        QCOMPARE(commandStates(f), QStringLiteral("EEDDDDDDD"));
+    }
+}
+
+void TestReminderPage::removeAll_data() {
+    QTest::addColumn<TReminderKind>("kind");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("one-time") << rkOnce << "Reminders";
+    QTest::newRow("weekly") << rkWeekly << "Weekly Reminders";
+    QTest::newRow("daily") << rkDaily << "Daily Reminders";
+    QTest::newRow("monthly") << rkMonthly << "Monthly Reminders";
+}
+
+void TestReminderPage::removeAll() {
+    QFETCH(TReminderKind, kind);
+    QFETCH(QString, what);
+    TPageFixture f(kind, {sampleLine(kind, "A"), sampleLine(kind, "B")});
+    const QString s = f.names().suffix, n = f.names().number;
+    f.select(0);
+
+    f.answer = QMessageBox::No;
+    f.click("btnClearAll" + s);
+    QCOMPARE(f.boxesShown, 1);
+    QCOMPARE(f.boxTitle, QStringLiteral("Confirm"));
+    QCOMPARE(f.boxText, "Are you sure that you want to remove all your " + what + " from this page?");
+    QCOMPARE(f.boxIcon, QMessageBox::Question);
+    QCOMPARE(f.boxButtons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(f.boxDefault, QMessageBox::Yes);
+    QCOMPARE(f.boxEscape, QMessageBox::No);
+    QCOMPARE(f.shownLines().size(), 2);
+    QCOMPARE(f.fileLines().size(), 2);
+
+    f.answer = QMessageBox::Yes;
+    f.action("RemoveAll" + n)->trigger();
+    QCOMPARE(f.boxesShown, 2);
+    QVERIFY(f.shownLines().isEmpty());
+    QVERIFY(!f.fileExists());
+    QVERIFY(!f.button("btnClearAll" + s)->isEnabled());
+    QVERIFY(f.action("RemoveAll" + n)->isEnabled());
+    // The line commands that were on stay on and do nothing without a selection.
+    QVERIFY(f.button("btnRemove" + s)->isEnabled());
+    f.click("btnUp" + s);
+    QVERIFY(!f.fileExists());
+
+    // The next line added switches "Remove &All" on again.
+    QTest::keyClicks(f.message(), "new");
+    f.click(f.names().ok);
+    QVERIFY(f.button("btnClearAll" + s)->isEnabled());
+    QCOMPARE(f.fileLines().size(), 1);
+}
+
+void TestReminderPage::hideAndShowButtonsWriteTheSetting() {
+    const TBoolKey& key = SettingsKeys::ButtonVisible(rkWeekly);
+    auto stored = [&key] {
+        TSettingsStore store(key.group);
+        return store.ReadString(key.section, key.ident, QStringLiteral("absent"));
+    };
+    QTemporaryDir settingsDir;
+    {
+        TPageFixture f(rkWeekly);
+        TSettingsStore::setFileNameForTesting(settingsDir.filePath("Tickwell.conf"));
+        QCOMPARE(stored(), QStringLiteral("absent"));
+        QVERIFY(f.action("HideButtons2")->isEnabled());
+        QVERIFY(!f.action("ShowButtons2")->isEnabled());
+        const int listWidth = f.listBox()->width();
+        f.click("btnHideButtons2");
+        QVERIFY(f.get<QFrame>("pnlButton2")->isHidden());
+        QCOMPARE(stored(), QStringLiteral("0"));
+        QVERIFY(!f.action("HideButtons2")->isEnabled());
+        QVERIFY(f.action("ShowButtons2")->isEnabled());
+        QTRY_VERIFY(f.listBox()->width() > listWidth); // the list reaches the right edge
+    }
+    {
+        // A new page object gets the column back as the window restores it from the setting.
+        TPageFixture f(rkWeekly);
+        TSettingsStore::setFileNameForTesting(settingsDir.filePath("Tickwell.conf"));
+        TSettingsStore store(key.group);
+        f.page->restoreButtonColumn(store.ReadBool(key.section, key.ident, key.defaultValue));
+        QVERIFY(f.get<QFrame>("pnlButton2")->isHidden());
+        QVERIFY(f.action("ShowButtons2")->isEnabled());
+        f.action("ShowButtons2")->trigger();
+        QVERIFY(!f.get<QFrame>("pnlButton2")->isHidden());
+        QCOMPARE(stored(), QStringLiteral("1"));
+        QVERIFY(f.action("HideButtons2")->isEnabled());
+        QVERIFY(!f.action("ShowButtons2")->isEnabled());
+        f.action("HideButtons2")->trigger();
+        QCOMPARE(stored(), QStringLiteral("0"));
+        // Only the weekly page's section was written.
+        TSettingsStore other(key.group);
+        QCOMPARE(other.ReadString("Button1", "Visible", "absent"), QStringLiteral("absent"));
+    }
+}
+
+void TestReminderPage::pageSwitchItems_data() {
+    QTest::addColumn<TReminderKind>("kind");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QList<int>>("targets");
+    QTest::newRow("one-time") << rkOnce << QStringList{"WeeklyReminder2", "DailyReminder1", "MonthlyReminder1"}
+                              << QStringList{"Weekly Reminder", "Daily Reminder", "Monthly Reminder"}
+                              << QList<int>{1, 2, 3};
+    QTest::newRow("weekly") << rkWeekly << QStringList{"Reminder2", "DailyReminder2", "MonthlyReminder2"}
+                            << QStringList{"&Reminder", "&Daily Reminder", "Monthly Reminder"} << QList<int>{0, 2, 3};
+    QTest::newRow("daily") << rkDaily << QStringList{"Reminder3", "WeeklyReminder1", "MonthlyReminder3"}
+                           << QStringList{"Reminder", "Weekly Reminder", "Monthly Reminder"} << QList<int>{0, 1, 3};
+    QTest::newRow("monthly") << rkMonthly << QStringList{"Reminder1", "WeeklyReminder3", "DailyReminder3"}
+                             << QStringList{"Reminder", "Weekly Reminder", "Daily Reminder"} << QList<int>{0, 1, 2};
+}
+
+void TestReminderPage::pageSwitchItems() {
+    QFETCH(TReminderKind, kind);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, captions);
+    QFETCH(QList<int>, targets);
+    TPageFixture f(kind, {sampleLine(kind, "A")});
+    const QList<QAction*> menu = f.page->contextMenu()->actions();
+    QSignalSpy spy(f.page.get(), &TReminderPage::pageSwitchRequested);
+    const QString states = commandStates(f);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(menu[i]->objectName(), items[i]);
+        QCOMPARE(menu[i]->text(), captions[i]);
+        menu[i]->trigger();
+        QCOMPARE(spy.takeFirst().at(0).toInt(), targets[i]);
+    }
+    QCOMPARE(commandStates(f), states);
+}
+
+void TestReminderPage::testAndCloseAreReported() {
+    TPageFixture f(rkDaily);
+    QSignalSpy test(f.page.get(), &TReminderPage::testRequested);
+    QSignalSpy close(f.page.get(), &TReminderPage::closeRequested);
+    f.click("btnDailyTest");
+    QCOMPARE(test.size(), 1);
+    QCOMPARE(test[0][0].value<TReminderKind>(), rkDaily);
+    f.click("btnHide3");
+    f.action("Close3")->trigger();
+    QCOMPARE(close.size(), 2);
+}
+
+// ---- alarm sound
+
+void TestReminderPage::soundSwitchFollowsTheWaveFile() {
+    TPageFixture f(rkOnce);
+    QVERIFY(!f.button("btnPlay")->isEnabled());
+    QVERIFY(!f.action("PlaySound1")->isEnabled());
+    QVERIFY(f.page->playOn());
+    f.page->setWaveFile("/tmp/bell.wav");
+    QVERIFY(f.button("btnPlay")->isEnabled());
+    QVERIFY(f.action("PlaySound1")->isEnabled());
+    QCOMPARE(f.page->waveFile(), QStringLiteral("/tmp/bell.wav"));
+    f.page->setWaveFile({});
+    QVERIFY(!f.button("btnPlay")->isEnabled());
+    QVERIFY(!f.action("PlaySound1")->isEnabled());
+}
+
+void TestReminderPage::playToggleFromButtonThenMenu() {
+    TPageFixture f(rkMonthly);
+    f.page->setWaveFile("/tmp/bell.wav");
+    auto* play = f.get<QToolButton>("btnPlay4");
+    f.page->applyGlyph(); // the shipped glyphs, found beside the program
+    QCOMPARE(glyphPixel(play, 14, 3), CheckGreen);
+    QCOMPARE(qAlpha(glyphPixel(play, 0, 15)), 0); // the bottom-left colour is transparent
+
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(!f.page->playOn());
+    QVERIFY(!f.action("PlaySound4")->isChecked());
+    QCOMPARE(glyphPixel(play, 4, 2), UndoBlue);
+
+    f.action("PlaySound4")->trigger();
+    QVERIFY(f.page->playOn());
+    QVERIFY(f.action("PlaySound4")->isChecked());
+    QCOMPARE(glyphPixel(play, 14, 3), CheckGreen);
+    QVERIFY(f.errors.isEmpty());
+}
+
+void TestReminderPage::fileDialogCancelledAndConfirmed() {
+    TPageFixture f(rkWeekly);
+    TReminderList otherList(rkDaily, f.location);
+    TReminderPage other(rkDaily, otherList, f.clock, f.fs);
+    f.page->setWaveFile("/sounds/old.wav");
+    f.dialogAnswer.clear();
+    f.click("Button3");
+    QCOMPARE(f.dialogsShown, 1);
+    QCOMPARE(f.dialogFilters, QStringList{"Wave files (*.wav)"});
+    QCOMPARE(f.page->waveFile(), QStringLiteral("/sounds/old.wav"));
+    QVERIFY(f.button("btnPlay2")->isEnabled());
+
+    f.dialogAnswer = "/sounds/new.wav";
+    f.action("AlarmSound2")->trigger();
+    QCOMPARE(f.dialogsShown, 2);
+    QCOMPARE(f.page->waveFile(), QStringLiteral("/sounds/new.wav"));
+    QVERIFY(other.waveFile().isEmpty());
+    QVERIFY(!other.findChild<QToolButton*>("btnPlay3")->isEnabled());
+}
+
+void TestReminderPage::missingGlyphFile() {
+    TPageFixture f(rkOnce);
+    f.page->setWaveFile("/tmp/bell.wav");
+    QTemporaryDir glyphs;
+    TReminderPage::setGlyphFolderForTesting(glyphs.path());
+    auto* play = f.get<QToolButton>("btnPlay");
+
+    // Neither glyph: the click changes nothing.
+    QTest::mouseClick(play, Qt::LeftButton);
+    QCOMPARE(f.errors, QStringList{"Cannot open file " + glyphs.filePath("check.bmp") + "."});
+    QVERIFY(f.page->playOn());
+    QVERIFY_THROWS_EXCEPTION(EFOpenError, f.page->applyGlyph());
+
+    // Only the glyph of the new state is missing: the switch flips, the old glyph stays.
+    QFile notABitmap(glyphs.filePath("undo.bmp"));
+    QVERIFY(notABitmap.open(QIODevice::WriteOnly));
+    notABitmap.write("not a bitmap");
+    notABitmap.close();
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/check.bmp", glyphs.filePath("check.bmp")));
+    f.page->applyGlyph();
+    f.errors.clear();
+    f.action("PlaySound1")->trigger();
+    QCOMPARE(f.errors, QStringList{"Cannot open file " + glyphs.filePath("undo.bmp") + "."});
+    QVERIFY(!f.page->playOn());
+    QVERIFY(!f.action("PlaySound1")->isChecked());
+    QCOMPARE(glyphPixel(play, 14, 3), CheckGreen);
+}
+
+QTEST_MAIN(TestReminderPage)
+#include "test_reminder_page.moc"
