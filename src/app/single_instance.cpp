@@ -69,11 +69,16 @@ void TSingleInstance::readRequest() {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             while (socket->canReadLine()) {
-                if (socket->readLine(64) == RaiseRequest)
+                const QByteArray line = socket->readLine(64);
+                // A peer that sends anything but short lines is cut off.
+                if (!line.endsWith('\n')) {
+                    socket->abort();
+                    return;
+                }
+                if (line == RaiseRequest)
                     emit raiseRequested();
             }
-            // A peer that sends a long line without an end is cut off.
-            if (socket->bytesAvailable() > 64)
+            if (socket->bytesAvailable() >= 64)
                 socket->abort();
         });
     }

@@ -54,7 +54,8 @@ private slots:
         QProcess holder;
         holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), dir.path()});
         QVERIFY(holder.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(holder.readAllStandardOutput().contains("ready"), 10000);
+        QVERIFY(holder.waitForReadyRead(10000));
+        QVERIFY(holder.readAllStandardOutput().contains("ready"));
         {
             // While it runs it holds the place.
             TSingleInstance blocked(dir.path());

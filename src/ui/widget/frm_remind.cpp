@@ -68,6 +68,7 @@ TfrmRemind::TfrmRemind(TAutostart& autostart, QWidget* parent)
     // The tray answers its own activations; a right press opens the shared menu at the pointer.
     m_trayIcon = new QSystemTrayIcon(icon, this);
     m_trayIcon->setObjectName(QStringLiteral("imgTrayIcon"));
+    m_trayIcon->setToolTip(TrayTip);
     connect(m_trayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { trayActivated(reason); });
 
@@ -151,7 +152,6 @@ bool TfrmRemind::AddTrayIcon() {
         return true;
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return false;
-    m_trayIcon->setToolTip(TrayTip);
     m_trayIcon->show();
     return true;
 }

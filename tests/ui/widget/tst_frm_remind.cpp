@@ -294,7 +294,7 @@ private slots:
         TFakePeers peers;
         TfrmRemind form(autostart);
         form.setPeers(&peers);
-        QCursor::setPos(600, 300);
+        QCursor::setPos(100, 100);
         emit form.trayIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
         QTEST(peers.calls, "calls");
         QTEST(form.menu()->isVisible(), "menuShown");

@@ -1,0 +1,472 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole program on an X display with a tray host, driven and watched from outside as a user would:
+// pointer and keys through xdotool, windows through the X tools, files and settings on disk.
+#include "e2e/x_session.h"
+#include "model/date_time.h"
+#include "model/date_time_text.h"
+#include "model/format_settings.h"
+#include "model/reminder_line.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <memory>
+#include <optional>
+
+using XSession::xdotool;
+
+namespace {
+
+const QStringList ListFiles{"Message.lst", "DayMessage.lst", "DailyMessage.lst", "MonthMessage.lst"};
+constexpr int StartTimeoutMs = 30000; // a sanitized build starts slowly
+
+bool isWidget(const TXWindow& w) {
+    return w.topLevel && !w.overrideRedirect && w.geometry.size() == QSize(32, 32);
+}
+bool isTrayIcon(const TXWindow& w) {
+    return !w.topLevel;
+}
+bool isMenu(const TXWindow& w) {
+    return w.topLevel && w.overrideRedirect && w.geometry.height() > 60;
+}
+bool isDragFrame(const TXWindow& w) {
+    return w.topLevel && w.overrideRedirect && w.geometry.size() == QSize(32, 32);
+}
+bool isBox(const TXWindow& w) {
+    return w.topLevel && w.type.endsWith(QLatin1String("DIALOG")) && w.name == "Tickwell";
+}
+bool isMainWindow(const TXWindow& w) {
+    return w.topLevel && !w.overrideRedirect && w.name == "Tickwell" && !w.type.endsWith(QLatin1String("DIALOG")) &&
+           w.geometry.width() > 100;
+}
+
+template <typename Pred> std::optional<TXWindow> find(const QList<TXWindow>& windows, Pred pred) {
+    for (const TXWindow& w : windows)
+        if (pred(w))
+            return w;
+    return std::nullopt;
+}
+
+// One run of the program, from a copy of the executable in a folder of the test's own.
+class TProgram {
+public:
+    TProgram(const QString& exe, const QProcessEnvironment& env) {
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(exe, {});
+    }
+    ~TProgram() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    qint64 pid() const { return m_process.processId(); }
+    QProcess& process() { return m_process; }
+    bool running() const { return m_process.state() == QProcess::Running; }
+    QList<TXWindow> windows() const { return XSession::visibleWindows(pid()); }
+
+    template <typename Pred> std::optional<TXWindow> waitFor(Pred pred, int timeoutMs = StartTimeoutMs) {
+        QDeadlineTimer deadline(timeoutMs);
+        do {
+            if (auto w = find(windows(), pred))
+                return w;
+            QTest::qWait(50);
+        } while (!deadline.hasExpired() && running());
+        return std::nullopt;
+    }
+    template <typename Pred> bool waitGone(Pred pred, int timeoutMs = 10000) {
+        QDeadlineTimer deadline(timeoutMs);
+        while (find(windows(), pred)) {
+            if (deadline.hasExpired())
+                return false;
+            QTest::qWait(50);
+        }
+        return true;
+    }
+    // Running with the widget and the tray icon on the screen, as the stored options say.
+    bool waitReady(bool widget = true, bool tray = true) {
+        return (!widget || waitFor(isWidget)) && (!tray || waitFor(isTrayIcon));
+    }
+    int waitExit(int timeoutMs = 30000) {
+        if (!m_process.waitForFinished(timeoutMs))
+            return -1;
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
+    }
+
+private:
+    QProcess m_process;
+};
+
+} // namespace
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        m_builtExe = qEnvironmentVariable("TICKWELL_EXE");
+        QVERIFY2(QFile::exists(m_builtExe), "TICKWELL_EXE names the built program");
+        QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "runs on an X display (tests/e2e/with-x-display)");
+        m_fs = TFormatSettings::fromLocale(QLocale::system());
+    }
+
+    void init() {
+        m_root = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_root->isValid());
+        const QString r = m_root->path();
+        // The program and the files shipped beside it; the lists go beside this copy, never into the build.
+        m_appDir = r + "/app";
+        QVERIFY(QDir().mkpath(m_appDir));
+        m_exe = m_appDir + "/tickwell";
+        QVERIFY(QFile::copy(m_builtExe, m_exe));
+        const QString shipped = QFileInfo(m_builtExe).absolutePath();
+        for (const char* name : {"Tickwell.html", "check.bmp", "undo.bmp"})
+            QFile::copy(shipped + "/" + name, m_appDir + "/" + QLatin1String(name));
+        QVERIFY(QDir().mkpath(r + "/home/.config"));
+        QVERIFY(QDir().mkpath(r + "/home/.local/share"));
+        QVERIFY(QDir().mkpath(r + "/run"));
+        QFile::setPermissions(r + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert("HOME", r + "/home");
+        m_env.insert("XDG_CONFIG_HOME", r + "/home/.config");
+        m_env.insert("XDG_DATA_HOME", r + "/home/.local/share");
+        m_env.insert("XDG_RUNTIME_DIR", r + "/run");
+        m_env.insert("QT_QPA_PLATFORM", "xcb");
+        m_env.insert("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1:verify_asan_link_order=0");
+        m_env.remove("SESSION_MANAGER");
+        m_listDir = QFileInfo(m_appDir).isWritable() ? m_appDir : r + "/home/.local/share/Tickwell";
+        m_ini = r + "/home/.config/Orvanesoft/Tickwell.conf";
+        xdotool({"mousemove", "0", "400"});
+    }
+
+    void firstStart() {
+        TProgram program(m_exe, m_env);
+        QVERIFY(program.waitReady());
+        const QList<TXWindow> windows = program.windows();
+        QCOMPARE(find(windows, isWidget)->geometry.topLeft(), QPoint(430, 154));
+        QVERIFY(!find(windows, isMainWindow));
+        for (const QString& name : ListFiles)
+            QVERIFY2(!QFile::exists(m_listDir + "/" + name), qPrintable(name));
+        QSettings ini(m_ini, QSettings::IniFormat);
+        QVERIFY(ini.childGroups().contains("Events"));
+        QVERIFY(ini.childGroups().contains("Tray"));
+        QCOMPARE(ini.value("Current Version/PathName").toString(), m_appDir + "/Tickwell.exe");
+
+        exitThroughWidgetMenu(program);
+        QCOMPARE(program.waitExit(), 0);
+    }
+
+    void exitSavesEverything() {
+        const QByteArrayList lines = farLines();
+        for (int kind = 0; kind < 4; ++kind)
+            writeFile(m_listDir + "/" + ListFiles[kind], lines[kind] + "\n"); // LF only: rewritten as CR LF
+        TProgram program(m_exe, m_env);
+        QVERIFY(program.waitReady());
+        openTrayMenu(program);
+        xdotool({"key", "Up", "Return"}); // the last item, "Exit Tickwell"
+        QVERIFY(program.waitGone(isTrayIcon));
+        QCOMPARE(program.waitExit(), 0);
+        for (int kind = 0; kind < 4; ++kind)
+            QCOMPARE(readFile(m_listDir + "/" + ListFiles[kind]), lines[kind] + "\r\n");
+        QSettings ini(m_ini, QSettings::IniFormat);
+        QCOMPARE(ini.value("Events/Last Boot/ Date").toString(), DateToStr(QDate::currentDate(), m_fs));
+    }
+
+    void menusOpenTheMainWindow() {
+        TProgram program(m_exe, m_env);
+        QVERIFY(program.waitReady());
+        const TXWindow widget = *find(program.windows(), isWidget);
+
+        // A right press on the widget: the menu at the pointer.
+        const QPoint pointer = widget.geometry.center();
+        xdotool({"mousemove", QString::number(pointer.x()), QString::number(pointer.y()), "click", "3"});
+        auto menu = program.waitFor(isMenu, 10000);
+        QVERIFY(menu);
+        QCOMPARE(menu->geometry.topLeft(), pointer);
+        xdotool({"key", "Escape"});
+        QVERIFY(program.waitGone(isMenu));
+
+        // From the tray icon; "Tickwell", the first item, opens the main window.
+        openTrayMenu(program);
+        xdotool({"key", "Down", "Return"});
+        QVERIFY(program.waitFor(isMainWindow, 10000));
+        QVERIFY(program.waitGone(isMenu));
+
+        // A double click on the widget brings it too; the exit command closes it first.
+        exitThroughWidgetMenu(program);
+        QCOMPARE(program.waitExit(), 0);
+    }
+
+    void doubleClickOpensTheMainWindow_data() {
+        QTest::addColumn<bool>("onTray");
+        QTest::newRow("widget") << false;
+        QTest::newRow("tray icon") << true;
+    }
+    void doubleClickOpensTheMainWindow() {
+        QFETCH(bool, onTray);
+        TProgram program(m_exe, m_env);
+        QVERIFY(program.waitReady());
+        const TXWindow target = *find(program.windows(), onTray ? isTrayIcon : isWidget);
+        const QPoint at = target.geometry.center();
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        QTest::qWait(800);
+        QVERIFY2(!find(program.windows(), isMainWindow), "a single click does nothing");
+        QVERIFY(!find(program.windows(), isMenu));
+        xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+        QVERIFY(program.waitFor(isMainWindow, 10000));
+        QCOMPARE(find(program.windows(), isWidget)->geometry.topLeft(), QPoint(430, 154));
+    }
+
+    void reminderShowsOnTime() {
+        // Due a few seconds after the start, today.
+        const QDateTime due = QDateTime::currentDateTime().addSecs(8);
+        const QByteArray line = ComposeLine(text(TimeToStr(TTime::fromQTime(due.time()), m_fs)),
+                                            text(DateToStr(due.date(), m_fs)), "Water the plants");
+        writeFile(m_listDir + "/Message.lst", line + "\r\n");
+        TProgram program(m_exe, m_env);
+        QVERIFY(program.waitReady());
+        QVERIFY2(QDateTime::currentDateTime() < due.addMSecs(-1000), "started in time");
+        auto box = program.waitFor(isBox, 15000);
+        const QDateTime shown = QDateTime::currentDateTime();
+        QVERIFY(box);
+        QVERIFY2(shown >= due.addMSecs(-due.time().msec()), "not before its second");
+        QVERIFY2(shown < due.addMSecs(1500), qPrintable(shown.toString("hh:mm:ss.zzz")));
+        QVERIFY(readBox(*box).contains("Water the plants"));
+        xdotool({"key", "Return"});
+        QVERIFY(program.waitGone(isBox));
+    }
+
+    void secondStartLeavesTheFirstAlone() {
+        TProgram first(m_exe, m_env);
+        QVERIFY(first.waitReady());
+        const QByteArray settingsBefore = readFile(m_ini);
+        const QStringList filesBefore = QDir(m_listDir).entryList(QDir::Files);
+        const qsizetype windowsBefore = first.windows().size();
+
+        TProgram second(m_exe, m_env);
+        QCOMPARE(second.waitExit(), 0);
+        QVERIFY(first.running());
+        QCOMPARE(readFile(m_ini), settingsBefore);
+        QCOMPARE(QDir(m_listDir).entryList(QDir::Files), filesBefore);
+        QCOMPARE(first.windows().size(), windowsBefore);
+    }
+
+    void secondStartBringsTheFirstForward() {
+        TProgram first(m_exe, m_env);
+        QVERIFY(first.waitReady());
+        openTrayMenu(first);
+        xdotool({"key", "Down", "Return"});
+        const auto mainWindow = first.waitFor(isMainWindow, 10000);
+        QVERIFY(mainWindow);
+        // A window of another program covers it.
+        QWidget cover;
+        cover.setGeometry(mainWindow->geometry);
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        cover.raise();
+        QTRY_VERIFY(stackedAbove(cover.winId(), mainWindow->id));
+
+        TProgram second(m_exe, m_env);
+        QCOMPARE(second.waitExit(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(mainWindow->id, cover.winId()), 5000);
+    }
+
+    void catchUp_data() {
+        QTest::addColumn<QString>("lastRun"); // when the earlier run started and was ended by Exit
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("earlier the same day") << "2027-03-15 06:00:00" << QStringList();
+        QTest::newRow("the day before") << "2027-03-14 22:00:00" << QStringList{"W", "D", "M", "O"};
+    }
+    void catchUp() {
+        QFETCH(QString, lastRun);
+        // Monday 15 March 2027, 10:00. Due by now: W, D, M, O; the others are not.
+        const QDate today(2027, 3, 15);
+        auto at = [&](int h, int m) { return text(TimeToStr(TTime::fromHMS(h, m, 0), m_fs)); };
+        auto date = [&](const QDate& d) { return text(DateToStr(d, m_fs)); };
+        const QByteArray once = ComposeLine(at(9, 59), date(today), "O") + "\r\n" +
+                                ComposeLine(at(9, 0), date(today.addDays(-1)), "O yesterday") + "\r\n" +
+                                ComposeLine(at(11, 0), date(today), "O later") + "\r\n";
+        const QByteArray weekly = ComposeLine(at(9, 0), "Tuesday", "W tuesday") + "\r\n" +
+                                  ComposeLine(at(9, 0), text(WeekdayNames[DayOfWeek(today) - 1]), "W") + "\r\n";
+        const QByteArray daily = ComposeLine(at(9, 30), date(today.addDays(-14)), "D") + "\r\n" +
+                                 ComposeLine(at(9, 30), date(today.addDays(1)), "D tomorrow") + "\r\n";
+        const QByteArray monthly =
+            ComposeLine(at(8, 0), "15", "M") + "\r\n" + ComposeLine(at(8, 0), "16", "M 16") + "\r\n";
+
+        {
+            // The earlier run, ended by the exit command: it writes the lists and the day of its close.
+            TProgram earlier(m_exe, fakedClock(lastRun));
+            QVERIFY(earlier.waitReady());
+            while (auto box = earlier.waitFor(isBox, 3000)) // its own catch-up, if any
+                xdotool({"windowfocus", QString::number(box->id), "key", "Return"});
+            exitThroughWidgetMenu(earlier);
+            QCOMPARE(earlier.waitExit(), 0);
+        }
+        writeFile(m_listDir + "/Message.lst", once);
+        writeFile(m_listDir + "/DayMessage.lst", weekly);
+        writeFile(m_listDir + "/DailyMessage.lst", daily);
+        writeFile(m_listDir + "/MonthMessage.lst", monthly);
+
+        TProgram program(m_exe, fakedClock("2027-03-15 10:00:00"));
+        QVERIFY(program.waitReady(true, false));
+        QStringList shown;
+        while (auto box = program.waitFor(isBox, 4000)) {
+            const QString content = readBox(*box);
+            // The message is the text's last line.
+            shown << content.section("\n---------------------------", 1, 1).trimmed().section('\n', -1).trimmed();
+            xdotool({"key", "Return"});
+            QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == box->id; }));
+        }
+        QTEST(shown, "shown");
+    }
+
+    void killedInstanceDoesNotBlock() {
+        {
+            TProgram killed(m_exe, m_env);
+            QVERIFY(killed.waitReady());
+            ::kill(pid_t(killed.pid()), SIGKILL);
+            QVERIFY(killed.process().waitForFinished());
+        }
+        QVERIFY(QFile::exists(m_root->path() + "/run/tickwell.lock"));
+        TProgram program(m_exe, m_env);
+        QVERIFY(program.waitReady());
+        exitThroughWidgetMenu(program);
+        QCOMPARE(program.waitExit(), 0);
+    }
+
+    void storedOptionsAtStart_data() {
+        QTest::addColumn<QString>("notShowOnDesktop");
+        QTest::addColumn<QString>("trayShow");
+        QTest::addColumn<bool>("widget");
+        QTest::addColumn<bool>("tray");
+        QTest::newRow("widget off the desktop") << "1"
+                                                << "1" << false << true;
+        QTest::newRow("icon out of the tray") << "0"
+                                              << "0" << true << false;
+        QTest::newRow("neither stored as present") << "1"
+                                                   << "0" << true << false;
+    }
+    void storedOptionsAtStart() {
+        QFETCH(QString, notShowOnDesktop);
+        QFETCH(QString, trayShow);
+        QFETCH(bool, widget);
+        QFETCH(bool, tray);
+        {
+            QSettings ini(m_ini, QSettings::IniFormat);
+            ini.setValue("Tray/TrayIcon/NotShowOnDesktop", notShowOnDesktop);
+            ini.setValue("Tray/TrayIcon/TrayShow", trayShow);
+        }
+        TProgram program(m_exe, m_env);
+        QVERIFY(program.waitFor(widget ? isWidget : isTrayIcon));
+        QTest::qWait(1000);
+        const QList<TXWindow> windows = program.windows();
+        QCOMPARE(bool(find(windows, isWidget)), widget);
+        QCOMPARE(bool(find(windows, isTrayIcon)), tray);
+    }
+
+    void dragByFiftyPixels() {
+        TProgram program(m_exe, m_env);
+        QVERIFY(program.waitReady());
+        const QPoint from = find(program.windows(), isWidget)->geometry.center();
+        xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});
+        for (int dx : {10, 25, 40, 50})
+            xdotool({"mousemove", QString::number(from.x() + dx), QString::number(from.y())});
+        const auto frame = program.waitFor(isDragFrame, 5000);
+        QVERIFY(frame);
+        QTRY_COMPARE(find(program.windows(), isDragFrame)->geometry.topLeft(), QPoint(480, 154));
+        QCOMPARE(find(program.windows(), isWidget)->geometry.topLeft(), QPoint(430, 154));
+        xdotool({"mouseup", "1"});
+        QVERIFY(program.waitGone(isDragFrame));
+        QTRY_COMPARE(find(program.windows(), isWidget)->geometry.topLeft(), QPoint(480, 154));
+        QTest::qWait(300);
+        QCOMPARE(find(program.windows(), isWidget)->geometry.topLeft(), QPoint(480, 154));
+    }
+
+private:
+    static QByteArray text(const QString& s) { return toListText(s); }
+
+    QByteArrayList farLines() const {
+        const QByteArray noon = text(TimeToStr(TTime::fromHMS(12, 0, 0), m_fs));
+        const QByteArray far = text(DateToStr(QDate(2099, 1, 1), m_fs));
+        return {ComposeLine(noon, far, "once far"), ComposeLine(noon, "Neverday", "weekly never"),
+                ComposeLine(noon, far, "daily far"), ComposeLine(noon, "32", "monthly never")};
+    }
+
+    QProcessEnvironment fakedClock(const QString& start) const {
+        QProcessEnvironment env = m_env;
+        env.insert("LD_PRELOAD", "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1");
+        env.insert("FAKETIME", "@" + start);
+        // Timers and lock files keep the real monotonic clock.
+        env.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+        return env;
+    }
+
+    void openTrayMenu(TProgram& program) {
+        const auto icon = program.waitFor(isTrayIcon);
+        QVERIFY(icon);
+        const QPoint at = icon->geometry.center();
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "3"});
+        QVERIFY(program.waitFor(isMenu, 10000));
+    }
+
+    void exitThroughWidgetMenu(TProgram& program) {
+        const auto widget = program.waitFor(isWidget);
+        QVERIFY(widget);
+        const QPoint at = widget->geometry.center();
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "3"});
+        QVERIFY(program.waitFor(isMenu, 10000));
+        xdotool({"key", "Up", "Return"});
+    }
+
+    // The box's text, as its Copy key puts it on the clipboard.
+    static QString readBox(const TXWindow& box) {
+        QGuiApplication::clipboard()->clear();
+        xdotool({"windowfocus", QString::number(box.id)});
+        QTest::qWait(100);
+        xdotool({"key", "ctrl+c"});
+        QString content;
+        for (int i = 0; i < 40 && content.isEmpty(); ++i) {
+            QTest::qWait(50);
+            content = QGuiApplication::clipboard()->text();
+        }
+        return content;
+    }
+
+    static bool stackedAbove(qulonglong upper, qulonglong lower) {
+        const QString tree = XSession::run("xwininfo", {"-root", "-children"});
+        const QString u = QStringLiteral("0x%1 ").arg(upper, 0, 16);
+        const QString l = QStringLiteral("0x%1 ").arg(lower, 0, 16);
+        // xwininfo lists the top of the stack first.
+        return tree.indexOf(u) >= 0 && tree.indexOf(l) >= 0 && tree.indexOf(u) < tree.indexOf(l);
+    }
+
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray readFile(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    }
+
+    QString m_builtExe;
+    TFormatSettings m_fs;
+    std::unique_ptr<QTemporaryDir> m_root;
+    QString m_appDir;
+    QString m_exe;
+    QString m_listDir;
+    QString m_ini;
+    QProcessEnvironment m_env;
+};
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_e2e.moc"
