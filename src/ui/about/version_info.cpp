@@ -79,7 +79,6 @@ void TVersionInfo::parse() {
     const QByteArray& block = *m_block;
     if (!textIs(block, FirstChildKeyAt, u"StringFileInfo"))
         throw ETickwellError(QStringLiteral("Unrecognised version block"));
-    m_keys.clear();
 
     // A table that runs past the block's end, or an entry that cannot be read within it, makes the
     // whole block unreadable: it then reads as no block rather than as part of one.
@@ -94,9 +93,8 @@ void TVersionInfo::parse() {
         return unreadable();
     for (qsizetype entry = FirstEntryAt; entry < tableEnd;) {
         qsizetype keyEnd = 0;
-        qsizetype valueEnd = 0;
         const std::optional<QString> key = textAt(block, entry + EntryKeyAt, &keyEnd);
-        const std::optional<QString> value = key ? textAt(block, alignTo4(keyEnd), &valueEnd) : std::nullopt;
+        const std::optional<QString> value = key ? textAt(block, alignTo4(keyEnd)) : std::nullopt;
         if (!value)
             return unreadable();
         m_keys.append(*key + QLatin1Char('=') + *value);
