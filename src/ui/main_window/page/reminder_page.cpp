@@ -350,7 +350,11 @@ TReminderPage::TReminderPage(TReminderKind kind, TReminderList& list, const TClo
     showList();
 }
 
-TReminderPage::~TReminderPage() = default;
+TReminderPage::~TReminderPage() {
+    // A drop-down calendar still open hides while its picker is torn down; nothing is to follow then.
+    m_pickingCalendar = nullptr;
+    m_dayField = nullptr;
+}
 
 namespace {
 QLabel* entryLabel(const QString& text, const QString& name, QWidget* parent) {
@@ -377,7 +381,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
     m_message->setObjectName(QString::fromLatin1(info.messageField));
     m_message->setToolTip(QStringLiteral("Enter Message Here"));
     grid->addWidget(entryLabel(QStringLiteral("Message"), QStringLiteral("lblMessage"), box), 0, 0);
-    grid->addWidget(m_message, 0, 1, 1, 2);
+    grid->addWidget(m_message, 0, 1, 1, 3);
 
     QWidget* whenField = nullptr;
     if (m_kind == rkWeekly || m_kind == rkMonthly) {
@@ -441,7 +445,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
     auto makeButton = [box, grid](const char* name, const QString& caption, int row) {
         auto* button = new QPushButton(caption, box);
         button->setObjectName(QString::fromLatin1(name));
-        grid->addWidget(button, row, 3);
+        grid->addWidget(button, row, 4);
         return button;
     };
     m_ok = makeButton(info.okButton, QStringLiteral("OK"), 0);
@@ -449,8 +453,9 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
     m_test = makeButton(info.testButton, QStringLiteral("Test"), 2);
     m_ok->setEnabled(false);
     m_cancel->setEnabled(false);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(2, 1);
+    // Fields keep a width that shows a long date; the message field takes what is left.
+    whenField->setMinimumWidth(190);
+    grid->setColumnStretch(3, 1);
 
     if (m_kind == rkOnce) {
         auto* interval = new QGroupBox(box);
@@ -464,6 +469,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
             spin->setObjectName(QString::fromLatin1(name));
             spin->setRange(0, maximum);
             spin->setToolTip(QStringLiteral("Set Reminder Interval"));
+            spin->setMinimumWidth(52);
             auto* label = entryLabel(QString::fromLatin1(caption), QString::fromLatin1(labelName), interval);
             label->setToolTip(QStringLiteral("Set Reminder Interval"));
             intervalGrid->addWidget(label, row, 0);
@@ -472,7 +478,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
         };
         m_hours = makeSpin("spneditHours", "stxtNumHours", "Reminder Interval    (Hours)", 24, 0);
         m_minutes = makeSpin("spneditMinutes", "stxtMinutes", "Reminder Interval  (Minutes)", 60, 1);
-        grid->addWidget(interval, 0, 4, 3, 1);
+        grid->addWidget(interval, 0, 5, 3, 1);
     }
 
     connect(m_message, &QLineEdit::textChanged, this,
@@ -825,6 +831,8 @@ void TReminderPage::Cancel() {
 }
 
 void TReminderPage::pickingCalendarClosed() {
+    if (!m_pickingCalendar)
+        return;
     const QDate date = m_pickingCalendar->date();
     setDayField(m_kind == rkWeekly ? DayName(date) : DayOfMonthText(date));
 }

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -260,6 +261,7 @@ private slots:
     void deleteKeyRemovesAlsoWithTextInTheField();
     void failedWriteOfTheDeleteKeyIsReported();
     void noSelectionDoesNothing();
+    void rightClickOpensTheMenuAndKeepsTheSelection();
     void moves_data();
     void moves();
     void removeAll_data();
@@ -866,6 +868,20 @@ void TestReminderPage::noSelectionDoesNothing() {
     QVERIFY(!f.fileExists());
     QCOMPARE(commandStates(f), states);
     QVERIFY(f.errors.isEmpty());
+}
+
+void TestReminderPage::rightClickOpensTheMenuAndKeepsTheSelection() {
+    TPageFixture f(rkDaily, {sampleLine(rkDaily, "A"), sampleLine(rkDaily, "B")});
+    f.select(0);
+    const QPoint onSecond = f.listBox()->visualItemRect(f.listBox()->item(1)).center();
+    QTest::mousePress(f.listBox()->viewport(), Qt::RightButton, {}, onSecond);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, onSecond, f.listBox()->viewport()->mapToGlobal(onSecond));
+    QApplication::sendEvent(f.listBox()->viewport(), &menuEvent);
+    QTest::mouseRelease(f.listBox()->viewport(), Qt::RightButton, {}, onSecond);
+    QTRY_VERIFY(f.page->contextMenu()->isVisible());
+    QCOMPARE(f.page->contextMenu()->objectName(), QStringLiteral("pmnuViewEvents3"));
+    QCOMPARE(f.listBox()->selectedRow(), 0);
+    f.page->contextMenu()->close();
 }
 
 void TestReminderPage::moves_data() {
