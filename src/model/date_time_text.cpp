@@ -13,8 +13,19 @@ QString number(qint64 value, int width) {
     return QString::number(value).rightJustified(width, u'0');
 }
 
+// Mask letters are matched without regard to case in ASCII only, so that no other letter (the long s,
+// the Kelvin sign) turns into a token.
+QChar asciiUpper(QChar c) {
+    return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
+}
+
 bool startsWithNoCase(const QString& text, qsizetype at, QLatin1StringView token) {
-    return QStringView(text).mid(at).startsWith(token, Qt::CaseInsensitive);
+    if (text.size() - at < token.size())
+        return false;
+    for (qsizetype i = 0; i < token.size(); ++i)
+        if (asciiUpper(text.at(at + i)) != asciiUpper(token.at(i)))
+            return false;
+    return true;
 }
 
 // The length of an AM/PM, A/P or AMPM token at a position, or 0.
@@ -78,7 +89,7 @@ QString FormatDateTime(const QString& mask, const QDate& date, const TTime& time
             ++i;
             continue;
         }
-        const QChar upper = c.toUpper();
+        const QChar upper = asciiUpper(c);
         if (upper == u'A') {
             const qsizetype length = designatorTokenLength(mask, i);
             if (length == 5)
@@ -102,7 +113,7 @@ QString FormatDateTime(const QString& mask, const QDate& date, const TTime& time
             continue;
         }
         qsizetype run = 1;
-        while (i + run < mask.size() && mask.at(i + run).toUpper() == upper)
+        while (i + run < mask.size() && asciiUpper(mask.at(i + run)) == upper)
             ++run;
         QChar token = upper;
         if (token == u'M' && lastLetter == u'H')
@@ -244,12 +255,12 @@ enum class TDateOrder { doMDY, doDMY, doYMD };
 
 TDateOrder dateOrder(const QString& shortDateFormat) {
     for (const QChar c : shortDateFormat) {
-        const QChar lower = c.toLower();
-        if (lower == u'd')
+        const QChar upper = asciiUpper(c);
+        if (upper == u'D')
             return TDateOrder::doDMY;
-        if (lower == u'y')
+        if (upper == u'Y')
             return TDateOrder::doYMD;
-        if (lower == u'm')
+        if (upper == u'M')
             return TDateOrder::doMDY;
     }
     return TDateOrder::doMDY;

@@ -95,6 +95,9 @@ private slots:
         QTest::newRow("quoted text") << "d 'h:mm' \"dd\" m" << ex << evening << "7 h:mm dd 3";
         QTest::newRow("unterminated quote runs to the end") << "h 'at m" << ex << evening << "21 at m";
         QTest::newRow("other characters stand as written") << "[d] #" << ex << evening << "[7] #";
+        // The long s and the Kelvin sign fold to s and k in Unicode, but are no tokens.
+        QTest::newRow("letters outside ASCII are no tokens") << QString::fromUtf8("\xc5\xbf \xe2\x84\xaa d") << ex
+                                                             << evening << QString::fromUtf8("\xc5\xbf \xe2\x84\xaa 7");
     }
     void formatDateTimeMasks() {
         QFETCH(QString, mask);
