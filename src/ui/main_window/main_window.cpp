@@ -111,8 +111,7 @@ TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tickwell"));
     setMinimumSize(600, 470);
-    move(67, 114);
-    resize(775, 506);
+    resize(SettingsKeys::MainWidth.defaultValue, SettingsKeys::MainHeight.defaultValue);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -141,6 +140,7 @@ TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
 
     tmrEvent = new QTimer(this);
     tmrEvent->setObjectName(QStringLiteral("tmrEvent"));
+    tmrEvent->setTimerType(Qt::PreciseTimer);
     connect(tmrEvent, &QTimer::timeout, this, [this] { queueScan(&TfrmMain::tmrEventTimer); });
 
     RunGuarded([this] { FormCreate(); });
@@ -203,7 +203,11 @@ void TfrmMain::FormShow() {
     page(rkWeekly).setDayField(DayName(m_context.clock.Date()));
     {
         TSettingsStore store(eventsKey());
-        const QRect outer = frameGeometry();
+        // Until the first show the window's bounds are the design's; the frame is known only from then on.
+        const QRect outer = m_shownBefore ? frameGeometry()
+                                          : QRect(MainLeft.defaultValue, MainTop.defaultValue, MainWidth.defaultValue,
+                                                  MainHeight.defaultValue);
+        m_shownBefore = true;
         const int top = readInteger(store, MainTop, outer.top());
         const int left = readInteger(store, MainLeft, outer.left());
         const int height = readInteger(store, MainHeight, outer.height());

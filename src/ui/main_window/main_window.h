@@ -104,6 +104,7 @@ private:
     int m_hourInterval = 0;
     int m_minuteInterval = 0;
     int m_highlightedTab = -1;
+    bool m_shownBefore = false;
     std::array<QString, 4> m_waveFiles;
     std::unique_ptr<TSchedulingSide> m_scheduling;
 };

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/date_time.h"
+#include "model/format_settings.h"
+#include "model/reminder_list.h"
+#include "platform/sound_player.h"
+#include "settings/settings_store.h"
+#include "ui/common/error_box.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/page/reminder_page.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+// A clock that stands still at a set moment, or runs on from it with real time.
+class TFakeClock final : public TClock {
+public:
+    TDateTime Now() const override {
+        if (!m_running.isValid())
+            return m_now;
+        const qint64 usecs = m_now.time.usecs() + m_running.nsecsElapsed() / 1000;
+        return {m_now.date, TTime::fromUSecs(usecs)};
+    }
+    void set(const QDate& date, const TTime& time) {
+        m_now = {date, time};
+        m_running.invalidate();
+    }
+    // From now on the clock advances with real time (within the day).
+    void run() { m_running.start(); }
+
+private:
+    TDateTime m_now{QDate(2001, 3, 7), TTime::fromHMS(9, 30, 0)};
+    QElapsedTimer m_running;
+};
+
+class TFolderLocation final : public TListLocation {
+public:
+    explicit TFolderLocation(QString folder) : m_folder(std::move(folder)) {}
+    QString listFolder() const override { return m_folder; }
+
+private:
+    QString m_folder;
+};
+
+class TRecordingSoundPlayer final : public TSoundPlayer {
+public:
+    void playWaveFile(const QString& fileName) override { played << fileName; }
+    QStringList played;
+};
+
+// Settings, list files and glyphs in a temporary folder; boxes answered and recorded.
+struct TMainWindowFixture {
+    QTemporaryDir dir;
+    TFakeClock clock;
+    TFormatSettings formatSettings = TFormatSettings::example();
+    std::unique_ptr<TFolderLocation> location;
+    TRecordingSoundPlayer sound;
+    QStringList alerts;
+    QStringList errors;
+
+    TMainWindowFixture() {
+        location = std::make_unique<TFolderLocation>(dir.path());
+        TSettingsStore::setFileNameForTesting(dir.filePath(QStringLiteral("Tickwell.conf")));
+        QDir().mkpath(glyphFolder());
+        for (const char* name : {"check.bmp", "undo.bmp"}) {
+            QImage glyph(32, 16, QImage::Format_RGB32);
+            glyph.fill(Qt::darkGreen);
+            glyph.save(glyphFolder() + QLatin1Char('/') + QLatin1String(name), "BMP");
+        }
+        TReminderPage::setGlyphFolderForTesting(glyphFolder());
+        setErrorBoxHookForTesting([this](const QString& text) { errors << text; });
+        TfrmMain::setAlertBoxHookForTesting([this](const QString& text) { alerts << text; });
+    }
+    ~TMainWindowFixture() {
+        TfrmMain::setAlertBoxHookForTesting({});
+        setErrorBoxHookForTesting({});
+        TReminderPage::setGlyphFolderForTesting({});
+    }
+
+    QString glyphFolder() const { return dir.filePath(QStringLiteral("glyphs")); }
+    QString listFile(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    TMainWindowContext context() { return {clock, formatSettings, *location, sound}; }
+    std::unique_ptr<TfrmMain> makeWindow() { return std::make_unique<TfrmMain>(context()); }
+
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+    static QByteArray readFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};

@@ -1,0 +1,498 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Creation, show, hide and close of the main window, against settings and list files in a temporary folder.
+#include "main_window_fixture.h"
+
+#include "model/date_time_text.h"
+#include "settings/settings_keys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+
+using namespace SettingsKeys;
+
+namespace {
+
+TSettingsStore events() {
+    return TSettingsStore(QString(EventsKey));
+}
+
+template <typename K> int storedInteger(const K& key) {
+    return events().ReadInteger(key.section, key.ident, -12345);
+}
+template <typename K> void storeInteger(const K& key, int value) {
+    events().WriteInteger(key.section, key.ident, value);
+}
+bool stored(const TStringKey& key) {
+    return events().ReadString(key.section, key.ident, QStringLiteral("<none>")) != QLatin1String("<none>");
+}
+
+template <typename T> T* child(QObject& parent, const char* name) {
+    T* found = parent.findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// The tab drawn highlighted, or -1; fails when more than one is.
+int highlightedTab(const TfrmMain& window) {
+    const QTabBar* bar = window.pageControl()->tabBar();
+    int found = -1;
+    for (int i = 0; i < bar->count(); ++i) {
+        if (bar->tabTextColor(i).isValid()) {
+            if (found != -1)
+                return -2;
+            found = i;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void firstShowUsesTheFirstBounds();
+    void boundsWrittenOnHideComeBackOnShow();
+    void storedSizeBelowMinimumOpensAtMinimum();
+    void storedActivePageIsClampedToAPage_data();
+    void storedActivePageIsClampedToAPage();
+    void tabHighlightFollowsThePage();
+    void hideStoresTheIntervalAndSetsTheRepeat_data();
+    void hideStoresTheIntervalAndSetsTheRepeat();
+    void creationTakesTheIntervalFromTheStore_data();
+    void creationTakesTheIntervalFromTheStore();
+    void sameIntervalLeavesTheRunningRepeatAlone();
+    void creationLoadsListsSoundsAndDayReferences();
+    void hideStoresSoundsAndPlayFlags();
+    void closeRequestSavesListsAndLastBoot();
+    void closeBoxHidesAndSaves();
+    void closeCommandOnlyHides();
+    void eachShowResetsThePickers();
+    void buttonColumnsRestoredAtShow();
+    void missingGlyphReportedAndColumnsKept();
+    void cancelAllGoesBackToTheFiles();
+    void testButtonPlaysThePagesSoundThenShowsTheBox_data();
+    void testButtonPlaysThePagesSoundThenShowsTheBox();
+    void alertBoxOnScreen();
+    void catchUpShowsTodaysMissedReminders();
+};
+
+void TestMainWindow::firstShowUsesTheFirstBounds() {
+    TMainWindowFixture f;
+    auto window = f.makeWindow();
+    QVERIFY(!window->isVisible());
+    window->ShowWindow();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tickwell"));
+    QCOMPARE(window->frameGeometry(), QRect(67, 114, 775, 506));
+    QCOMPARE(window->pageControl()->currentIndex(), 0);
+    QCOMPARE(highlightedTab(*window), 0);
+    QStringList captions;
+    for (int i = 0; i < window->pageControl()->count(); ++i)
+        captions << window->pageControl()->tabText(i);
+    QCOMPARE(captions, (QStringList{"Reminder", "Weekly Reminder", "Daily Reminder", "Monthly Reminder"}));
+    QVERIFY(f.errors.isEmpty());
+}
+
+void TestMainWindow::boundsWrittenOnHideComeBackOnShow() {
+    TMainWindowFixture f;
+    QRect outer;
+    {
+        auto window = f.makeWindow();
+        window->ShowWindow();
+        window->move(140, 90);
+        window->resize(820, 540);
+        window->pageControl()->setCurrentIndex(2);
+        outer = window->frameGeometry();
+        window->hide();
+        QCOMPARE(storedInteger(MainLeft), outer.left());
+        QCOMPARE(storedInteger(MainTop), outer.top());
+        QCOMPARE(storedInteger(MainWidth), outer.width());
+        QCOMPARE(storedInteger(MainHeight), outer.height());
+        QCOMPARE(storedInteger(ActivePage), 2);
+    }
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    QCOMPARE(window->frameGeometry(), outer);
+    QCOMPARE(window->pageControl()->currentIndex(), 2);
+    QCOMPARE(highlightedTab(*window), 2);
+    // A second cycle neither moves nor grows the window.
+    window->hide();
+    window->ShowWindow();
+    QCOMPARE(window->frameGeometry(), outer);
+}
+
+void TestMainWindow::storedSizeBelowMinimumOpensAtMinimum() {
+    TMainWindowFixture f;
+    storeInteger(MainWidth, 300);
+    storeInteger(MainHeight, 200);
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    QCOMPARE(window->frameGeometry().size(), QSize(600, 470));
+}
+
+void TestMainWindow::storedActivePageIsClampedToAPage_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("last page") << 3 << 3;
+    QTest::newRow("past the last") << 7 << 3;
+    QTest::newRow("negative") << -1 << 0;
+}
+
+void TestMainWindow::storedActivePageIsClampedToAPage() {
+    QFETCH(int, stored);
+    QFETCH(int, shown);
+    TMainWindowFixture f;
+    storeInteger(ActivePage, stored);
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    QCOMPARE(window->pageControl()->currentIndex(), shown);
+    QCOMPARE(highlightedTab(*window), shown);
+}
+
+void TestMainWindow::tabHighlightFollowsThePage() {
+    TMainWindowFixture f;
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    QTabBar* bar = window->pageControl()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCOMPARE(window->pageControl()->currentIndex(), 2);
+    QCOMPARE(highlightedTab(*window), 2);
+
+    // The page-switching item of the daily page's context menu.
+    QMenu* menu = child<QMenu>(window->page(rkDaily), "pmnuViewEvents3");
+    QAction* weekly = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->objectName() == QLatin1String("WeeklyReminder1"))
+            weekly = action;
+    QVERIFY(weekly);
+    weekly->trigger();
+    QCOMPARE(window->pageControl()->currentIndex(), 1);
+    QCOMPARE(highlightedTab(*window), 1);
+}
+
+void TestMainWindow::hideStoresTheIntervalAndSetsTheRepeat_data() {
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("1 h 30 min") << 1 << 30 << 90;
+    QTest::newRow("off") << 0 << 0 << 0;
+    QTest::newRow("largest") << 24 << 60 << 1500;
+}
+
+void TestMainWindow::hideStoresTheIntervalAndSetsTheRepeat() {
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(int, interval);
+    TMainWindowFixture f;
+    storeInteger(Interval, 7);
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    window->page(rkOnce).hoursBox()->setValue(hours);
+    window->page(rkOnce).minutesBox()->setValue(minutes);
+    window->hide();
+    QCOMPARE(storedInteger(Interval), interval);
+    QCOMPARE(storedInteger(HourInterval), hours);
+    QCOMPARE(storedInteger(MinuteInterval), minutes);
+    QCOMPARE(window->interval(), interval);
+    QCOMPARE(window->repeatTimer().isActive(), interval != 0);
+    if (interval != 0)
+        QCOMPARE(window->repeatTimer().interval(), interval * 60000);
+}
+
+void TestMainWindow::creationTakesTheIntervalFromTheStore_data() {
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("period");
+    QTest::newRow("only Interval") << 0 << 0 << 45 << 45;
+    QTest::newRow("boxes win") << 1 << 0 << 45 << 60;
+    QTest::newRow("minutes only") << 0 << 20 << 0 << 20;
+    QTest::newRow("all off") << 0 << 0 << 0 << 0;
+    QTest::newRow("out of range hours") << 30 << 0 << 0 << 24 * 60;
+}
+
+void TestMainWindow::creationTakesTheIntervalFromTheStore() {
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(int, interval);
+    QFETCH(int, period);
+    TMainWindowFixture f;
+    storeInteger(HourInterval, hours);
+    storeInteger(MinuteInterval, minutes);
+    storeInteger(Interval, interval);
+    auto window = f.makeWindow();
+    QCOMPARE(window->page(rkOnce).hoursBox()->value(), std::min(hours, 24));
+    QCOMPARE(window->page(rkOnce).minutesBox()->value(), minutes);
+    QCOMPARE(window->interval(), period);
+    QCOMPARE(window->repeatTimer().isActive(), period != 0);
+    if (period != 0)
+        QCOMPARE(window->repeatTimer().interval(), period * 60000);
+}
+
+void TestMainWindow::sameIntervalLeavesTheRunningRepeatAlone() {
+    TMainWindowFixture f;
+    storeInteger(MinuteInterval, 1);
+    auto window = f.makeWindow();
+    QVERIFY(window->repeatTimer().isActive());
+    QTest::qWait(300);
+    const int left = window->repeatTimer().remainingTime();
+    QVERIFY(left < 60000 - 200);
+    // Show and hide write and read back the same minute: the running interval keeps its count.
+    window->ShowWindow();
+    window->hide();
+    QVERIFY(window->repeatTimer().remainingTime() <= left);
+    // A changed period starts a new full interval.
+    window->page(rkOnce).minutesBox()->setValue(2);
+    QVERIFY(window->repeatTimer().remainingTime() > 2 * 60000 - 200);
+    window->page(rkOnce).minutesBox()->setValue(0);
+    QVERIFY(!window->repeatTimer().isActive());
+}
+
+void TestMainWindow::creationLoadsListsSoundsAndDayReferences() {
+    TMainWindowFixture f;
+    f.writeFile(f.listFile("DayMessage.lst"), "5:00:00 PM-Friday--Pay rent\r\n9:00:00 AM-Monday--Call\r\n");
+    f.writeFile(f.listFile("MonthMessage.lst"), "8:00:00 AM-15--Bills\r\n");
+    events().WriteString(WaveFileName(rkDaily).section, WaveFileName(rkDaily).ident, QStringLiteral("/snd/daily.wav"));
+    events().WriteBool(PlaySound(rkDaily).section, PlaySound(rkDaily).ident, false);
+    f.clock.set(QDate(2001, 3, 9), TTime::fromHMS(14, 5, 0)); // a Friday
+
+    auto window = f.makeWindow();
+    QCOMPARE(window->list(rkOnce).Count(), 0);
+    QCOMPARE(window->list(rkWeekly).Count(), 2);
+    QCOMPARE(window->list(rkMonthly).Count(), 1);
+    QCOMPARE(window->page(rkDaily).waveFile(), QStringLiteral("/snd/daily.wav"));
+    QVERIFY(!window->page(rkDaily).playOn());
+    QVERIFY(window->page(rkOnce).playOn());
+    QCOMPARE(window->page(rkWeekly).dayReferenceField()->text(), QStringLiteral("Friday"));
+    QCOMPARE(child<QComboBox>(*window, "cbDay")->currentText(), QStringLiteral("Friday"));
+    QCOMPARE(window->page(rkMonthly).dayReferenceField()->text(), QStringLiteral("9"));
+    QCOMPARE(child<QComboBox>(*window, "cbDays")->currentText(), QStringLiteral("9"));
+    QVERIFY(!child<QPushButton>(*window, "btnClearAll")->isEnabled());
+    QVERIFY(child<QPushButton>(*window, "btnClearAll2")->isEnabled());
+    QVERIFY(!child<QPushButton>(*window, "btnClearAll3")->isEnabled());
+    QVERIFY(child<QPushButton>(*window, "btnClearAll4")->isEnabled());
+    QCOMPARE(child<QTimeEdit>(*window, "DTPDailyTime")->time(), QTime(14, 5, 0));
+    QCOMPARE(child<QDateEdit>(*window, "DTPMonthEvents")->date(), QDate(2001, 3, 9));
+    QVERIFY(f.errors.isEmpty());
+}
+
+void TestMainWindow::hideStoresSoundsAndPlayFlags() {
+    TMainWindowFixture f;
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    window->page(rkWeekly).setWaveFile(QStringLiteral("/snd/week.wav"));
+    window->page(rkMonthly).setPlayOn(false);
+    window->hide();
+    const TSettingsStore store = events();
+    QCOMPARE(store.ReadString(WaveFileName(rkWeekly).section, WaveFileName(rkWeekly).ident, {}),
+             QStringLiteral("/snd/week.wav"));
+    QCOMPARE(store.ReadString(WaveFileName(rkOnce).section, WaveFileName(rkOnce).ident, QStringLiteral("x")),
+             QString());
+    QVERIFY(!store.ReadBool(PlaySound(rkMonthly).section, PlaySound(rkMonthly).ident, true));
+    QVERIFY(store.ReadBool(PlaySound(rkWeekly).section, PlaySound(rkWeekly).ident, false));
+}
+
+void TestMainWindow::closeRequestSavesListsAndLastBoot() {
+    TMainWindowFixture f;
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    window->list(rkOnce).Add("9:30:00 AM-3/7/01--Dentist at ten");
+    window->list(rkDaily).Add("7:00:00 AM-3/1/01--Walk");
+    window->CloseRequest();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(f.readFile(f.listFile("Message.lst")), QByteArray("9:30:00 AM-3/7/01--Dentist at ten\r\n"));
+    QCOMPARE(f.readFile(f.listFile("DailyMessage.lst")), QByteArray("7:00:00 AM-3/1/01--Walk\r\n"));
+    // Empty lists are written as empty files.
+    QVERIFY(QFile::exists(f.listFile("DayMessage.lst")));
+    QVERIFY(QFile::exists(f.listFile("MonthMessage.lst")));
+    QCOMPARE(events().ReadString(LastBootDate.section, LastBootDate.ident, {}), QStringLiteral("3/7/01"));
+    // The hide handler ran too.
+    QCOMPARE(storedInteger(MainWidth), 775);
+}
+
+void TestMainWindow::closeBoxHidesAndSaves() {
+    TMainWindowFixture f;
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    window->list(rkMonthly).Add("8:00:00 AM-15--Bills");
+    QVERIFY(!window->close());
+    QVERIFY(!window->isVisible());
+    QCOMPARE(f.readFile(f.listFile("MonthMessage.lst")), QByteArray("8:00:00 AM-15--Bills\r\n"));
+    QVERIFY(stored(LastBootDate));
+    // Still alive and showable.
+    window->ShowWindow();
+    QVERIFY(window->isVisible());
+}
+
+void TestMainWindow::closeCommandOnlyHides() {
+    TMainWindowFixture f;
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    window->list(rkOnce).Add("9:30:00 AM-3/7/01--Dentist at ten");
+    window->pageControl()->setCurrentIndex(3);
+    QTest::mouseClick(child<QPushButton>(*window, "btnMonthHide"), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!QFile::exists(f.listFile("Message.lst")));
+    QVERIFY(!stored(LastBootDate));
+    QCOMPARE(storedInteger(ActivePage), 3);
+}
+
+void TestMainWindow::eachShowResetsThePickers() {
+    TMainWindowFixture f;
+    auto window = f.makeWindow();
+    auto* time = child<QTimeEdit>(*window, "DTPTime");
+    auto* date = child<QDateEdit>(*window, "DTPEvents");
+    auto* day = child<QComboBox>(*window, "cbDays");
+    window->ShowWindow();
+    time->setTime(QTime(18, 0, 0));
+    date->setDate(QDate(2001, 12, 24));
+    f.clock.set(QDate(2001, 3, 8), TTime::fromHMS(10, 15, 30));
+
+    window->ShowWindow(); // already visible: only brought to the front
+    QCOMPARE(time->time(), QTime(18, 0, 0));
+    QCOMPARE(date->date(), QDate(2001, 12, 24));
+
+    window->hide();
+    window->ShowWindow();
+    QCOMPARE(time->time(), QTime(10, 15, 30));
+    QCOMPARE(date->date(), QDate(2001, 3, 8));
+    QCOMPARE(child<QTimeEdit>(*window, "DTPMonthTime")->time(), QTime(10, 15, 30));
+    QCOMPARE(child<QDateEdit>(*window, "DTPWeekEvents")->date(), QDate(2001, 3, 8));
+    QCOMPARE(day->currentText(), QStringLiteral("8"));
+    QCOMPARE(window->page(rkMonthly).dayReferenceField()->text(), QStringLiteral("8"));
+    // The weekly day box follows today; its day reference waits for the rollover.
+    QCOMPARE(child<QComboBox>(*window, "cbDay")->currentText(), QStringLiteral("Thursday"));
+    QCOMPARE(window->page(rkWeekly).dayReferenceField()->text(), QStringLiteral("Wednesday"));
+}
+
+void TestMainWindow::buttonColumnsRestoredAtShow() {
+    TMainWindowFixture f;
+    TSettingsStore(QString(ButtonsKey))
+        .WriteBool(ButtonVisible(rkWeekly).section, ButtonVisible(rkWeekly).ident, false);
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    window->pageControl()->setCurrentIndex(1);
+    QVERIFY(!child<QWidget>(*window, "pnlButton2")->isVisible());
+    window->pageControl()->setCurrentIndex(0);
+    QVERIFY(child<QWidget>(*window, "pnlButton1")->isVisible());
+}
+
+void TestMainWindow::missingGlyphReportedAndColumnsKept() {
+    TMainWindowFixture f;
+    TSettingsStore(QString(ButtonsKey)).WriteBool(ButtonVisible(rkOnce).section, ButtonVisible(rkOnce).ident, false);
+    QFile::remove(f.glyphFolder() + QStringLiteral("/undo.bmp"));
+    auto window = f.makeWindow();
+    window->page(rkOnce).setPlayOn(false);
+    window->ShowWindow();
+    QCOMPARE(f.errors, QStringList{QStringLiteral("Cannot open file %1/undo.bmp.").arg(f.glyphFolder())});
+    // The show stopped before the columns were restored.
+    QVERIFY(child<QWidget>(*window, "pnlButton1")->isVisible());
+}
+
+void TestMainWindow::cancelAllGoesBackToTheFiles() {
+    TMainWindowFixture f;
+    f.writeFile(f.listFile("Message.lst"), "9:30:00 AM-3/7/01--Dentist at ten\r\n");
+    f.writeFile(f.listFile("DailyMessage.lst"), "7:00:00 AM-3/1/01--Walk\r\n");
+    auto window = f.makeWindow();
+    window->list(rkOnce).Add("1:00:00 PM-3/7/01--Lunch");
+    window->list(rkDaily).Clear();
+    window->list(rkMonthly).Add("8:00:00 AM-15--Bills");
+    window->CancelAll();
+    QCOMPARE(window->list(rkOnce).lines(), QList<QByteArray>{"9:30:00 AM-3/7/01--Dentist at ten"});
+    QCOMPARE(window->list(rkDaily).lines(), QList<QByteArray>{"7:00:00 AM-3/1/01--Walk"});
+    QCOMPARE(window->list(rkMonthly).Count(), 0);
+}
+
+void TestMainWindow::testButtonPlaysThePagesSoundThenShowsTheBox_data() {
+    QTest::addColumn<QString>("wave");
+    QTest::addColumn<bool>("playOn");
+    QTest::addColumn<bool>("played");
+    QTest::newRow("on with a file") << "/snd/a.wav" << true << true;
+    QTest::newRow("off") << "/snd/a.wav" << false << false;
+    QTest::newRow("on without a file") << "" << true << false;
+}
+
+void TestMainWindow::testButtonPlaysThePagesSoundThenShowsTheBox() {
+    QFETCH(QString, wave);
+    QFETCH(bool, playOn);
+    QFETCH(bool, played);
+    TMainWindowFixture f;
+    f.writeFile(f.listFile("DayMessage.lst"), "5:00:00 PM-Friday--Pay rent\r\n9:00:00 AM-Monday--Call\r\n");
+    QStringList events;
+    TfrmMain::setAlertBoxHookForTesting(
+        [&](const QString& text) { events << QStringLiteral("box ") + text.section(QLatin1Char('\r'), -1); });
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    // The sound is read from the page at each alert.
+    window->page(rkWeekly).setWaveFile(wave);
+    window->page(rkWeekly).setPlayOn(playOn);
+    window->pageControl()->setCurrentIndex(1);
+    QTest::mouseClick(child<QPushButton>(*window, "btnDayTest"), Qt::LeftButton);
+    QCOMPARE(events, (QStringList{"box Pay rent", "box Call"}));
+    QCOMPARE(f.sound.played, played ? (QStringList{wave, wave}) : QStringList());
+}
+
+void TestMainWindow::alertBoxOnScreen() {
+    TMainWindowFixture f;
+    f.writeFile(f.listFile("Message.lst"), "9:30:00 AM-3/7/01--Dentist <b>at</b> ten\r\n");
+    auto window = f.makeWindow();
+    TfrmMain::setAlertBoxHookForTesting({});
+    QString title, text;
+    bool noIcon = false, onlyOk = false, plain = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        text = box->text();
+        noIcon = box->icon() == QMessageBox::NoIcon;
+        onlyOk = box->buttons().size() == 1 && box->standardButtons() == QMessageBox::Ok;
+        plain = box->textFormat() == Qt::PlainText;
+        box->button(QMessageBox::Ok)->click();
+    });
+    window->ShowWindow();
+    QTest::mouseClick(child<QPushButton>(*window, "btnTest"), Qt::LeftButton);
+    QCOMPARE(title, QStringLiteral("Tickwell"));
+    QVERIFY(noIcon);
+    QVERIFY(onlyOk);
+    QVERIFY(plain);
+    QVERIFY(!text.contains(QLatin1Char('\r')));
+    QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("                    REMINDER                  "));
+    QVERIFY(text.endsWith(QStringLiteral("\n\nDentist <b>at</b> ten")));
+}
+
+void TestMainWindow::catchUpShowsTodaysMissedReminders() {
+    TMainWindowFixture f;
+    f.writeFile(f.listFile("DayMessage.lst"), "9:00:00 AM-Wednesday--Standup\r\n11:00:00 AM-Wednesday--Later\r\n");
+    f.clock.set(QDate(2001, 3, 7), TTime::fromHMS(10, 0, 0)); // a Wednesday
+    auto window = f.makeWindow();
+    window->CatchUpMissed();
+    QCOMPARE(f.alerts.size(), 1);
+    QVERIFY(f.alerts[0].contains(QStringLiteral("WEEKLY REMINDER")));
+    QVERIFY(f.alerts[0].endsWith(QStringLiteral("\r\rStandup")));
+
+    // Once the window was closed today, nothing is caught up.
+    window->CloseRequest();
+    f.alerts.clear();
+    auto next = f.makeWindow();
+    next->CatchUpMissed();
+    QVERIFY(f.alerts.isEmpty());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

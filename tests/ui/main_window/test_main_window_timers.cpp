@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's own timers, running in real time: alerts open on time, nested in an open box.
+#include "main_window_fixture.h"
+
+#include "model/date_time_text.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+
+namespace {
+
+struct TShownAlert {
+    QString message; // the last line of the alert text
+    TTime openedAt;  // the clock when the box opened
+    int depth;       // boxes open beneath it
+};
+
+} // namespace
+
+class TestMainWindowTimers : public QObject {
+    Q_OBJECT
+private slots:
+    void alertsOpenOnTimeOnTopOfAnOpenBox();
+    void dayRollsOverAtTheFirstTickOfTheNewDate();
+};
+
+void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox() {
+    TMainWindowFixture f;
+    // Thursday 24 December 2026, from 10:00:00.400 on in real time.
+    f.clock.set(QDate(2026, 12, 24), TTime::fromHMS(10, 0, 0, 400));
+    f.writeFile(f.listFile("Message.lst"),
+                "10:00:02 AM-12/24/26--First\r\n10:00:03 AM-12/24/26--Second\r\n10:00:02 AM-12/25/26--Tomorrow\r\n");
+    f.writeFile(f.listFile("DayMessage.lst"), "10:00:04 AM-Thursday--Weekly\r\n10:00:04 AM-Friday--Not today\r\n");
+
+    QList<TShownAlert> shown;
+    int open = 0;
+    TfrmMain::setAlertBoxHookForTesting([&](const QString& text) {
+        shown.append({text.section(QLatin1Char('\r'), -1), f.clock.Time(), open});
+        if (shown.size() != 1)
+            return;
+        // The first box stays open while the next two come due.
+        ++open;
+        QEventLoop loop;
+        QTimer::singleShot(4000, &loop, &QEventLoop::quit);
+        loop.exec();
+        --open;
+    });
+    f.clock.run();
+    auto window = f.makeWindow();
+
+    QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 3 && open == 0, 8000);
+    // Ticks of two more seconds change nothing: nothing is shown twice.
+    QTest::qWait(2200);
+    QCOMPARE(shown.size(), 3);
+
+    const QStringList expected{"First", "Second", "Weekly"};
+    const QList<int> dueSecond{2, 3, 4};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(shown[i].message, expected[i]);
+        const qint64 lateMs = shown[i].openedAt.roundedMSecs() - (10 * 3600 + dueSecond[i]) * 1000LL;
+        qInfo("%s opened %lld ms after its second", qPrintable(expected[i]), lateMs);
+        // On time: within the reminder's own second.
+        QVERIFY2(lateMs >= 0 && lateMs < 1000, qPrintable(QString::number(lateMs)));
+    }
+    QCOMPARE(shown[0].depth, 0);
+    QCOMPARE(shown[1].depth, 1);
+    QCOMPARE(shown[2].depth, 1);
+    // The clock labels follow the clock.
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("stxtWeek"))->text().left(7), QStringLiteral("10:00:0"));
+}
+
+void TestMainWindowTimers::dayRollsOverAtTheFirstTickOfTheNewDate() {
+    TMainWindowFixture f;
+    f.clock.set(QDate(2001, 3, 7), TTime::fromHMS(23, 59, 59, 500)); // Wednesday
+    auto window = f.makeWindow();
+    auto* time = window->findChild<QTimeEdit*>(QStringLiteral("DTPTime"));
+    auto* date = window->findChild<QDateEdit*>(QStringLiteral("DTPEvents"));
+    time->setTime(QTime(8, 0, 0));
+    date->setDate(QDate(2001, 5, 1));
+    f.clock.set(QDate(2001, 3, 8), TTime::fromHMS(0, 0, 1, 10));
+
+    QTRY_COMPARE_WITH_TIMEOUT(window->page(rkWeekly).dayReferenceField()->text(), QStringLiteral("Thursday"), 3000);
+    QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cbDay"))->currentText(), QStringLiteral("Thursday"));
+    QCOMPARE(window->page(rkMonthly).dayReferenceField()->text(), QStringLiteral("8"));
+    QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cbDays"))->currentText(), QStringLiteral("8"));
+    QCOMPARE(date->date(), QDate(2001, 3, 8));
+    QCOMPARE(window->findChild<QDateEdit*>(QStringLiteral("DTPMonthEvents"))->date(), QDate(2001, 3, 8));
+    // The time pickers keep what they show.
+    QCOMPARE(time->time(), QTime(8, 0, 0));
+}
+
+QTEST_MAIN(TestMainWindowTimers)
+#include "test_main_window_timers.moc"
