@@ -26,13 +26,15 @@ private slots:
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome.path()));
     }
 
-    // A build tree is writable: the list files lie beside the executable.
+    // In a build tree the user owns, the list files lie beside the executable.
     void executableFolder() {
         const QString folder = ProgramFolders::executableFolder();
         QVERIFY(!folder.endsWith(QLatin1Char('/')));
         QVERIFY(QFileInfo(QDir(folder).filePath(QStringLiteral("test_program_folders"))).isExecutable());
-        QCOMPARE(ProgramFolders::dataFolder(), folder);
-        QCOMPARE(TProgramListLocation().listFolder(), folder);
+        const QString expected =
+            QFileInfo(folder).isWritable() ? folder : m_dataHome.filePath(QStringLiteral("Tickwell"));
+        QCOMPARE(ProgramFolders::dataFolder(), expected);
+        QCOMPARE(TProgramListLocation().listFolder(), expected);
     }
 
     void dataFolder_data() {
