@@ -122,7 +122,6 @@ private:
     void resetEntryFields();
 
     QString whenText() const;
-    void setWhenFromText(const QString& text);
 
     TReminderKind m_kind;
     TReminderList& m_list;
