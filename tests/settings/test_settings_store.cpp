@@ -186,6 +186,29 @@ private slots:
         QCOMPARE(raw.allKeys(), QStringList{QStringLiteral("Tray/Start/StartWithWindows")});
     }
 
+    // A store held by a unique_ptr cannot report from its destructor, so each write reaches the file at once.
+    void openedStoreWritesAtOnce() {
+        const std::unique_ptr<TSettingsStore> tray = TSettingsStore::Open(TrayKey);
+        tray->WriteBool(TrayShow, false);
+        QCOMPARE(rawValue(QStringLiteral("Tray/TrayIcon/TrayShow")), QVariant(QStringLiteral("0")));
+    }
+
+    // A store that goes while another error is on its way out keeps quiet instead of ending the program.
+    void failureWhileAnotherErrorUnwinds() {
+        setRawValue(QStringLiteral("Events/Time/Interval"), QStringLiteral("3"));
+        const QString folder = m_dir->filePath(QStringLiteral("Orvanesoft"));
+        try {
+            TSettingsStore store(EventsKey);
+            store.WriteInteger(Interval, 5);
+            QVERIFY(QDir(folder).removeRecursively());
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            throw EConvertError(QStringLiteral("'x' is not a valid time"));
+        } catch (const EConvertError& e) {
+            QCOMPARE(e.message(), QStringLiteral("'x' is not a valid time"));
+        }
+    }
+
     void keyPathInTheFile() {
         {
             TSettingsStore store(EventsKey);
