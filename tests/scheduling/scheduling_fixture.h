@@ -3,6 +3,7 @@
 
 #include "model/date_time.h"
 #include "model/date_time_text.h"
+#include "model/errors.h"
 #include "model/format_settings.h"
 #include "model/reminder_line.h"
 #include "model/reminder_list.h"
