@@ -143,9 +143,10 @@ TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
     tmrEvent->setTimerType(Qt::PreciseTimer);
     connect(tmrEvent, &QTimer::timeout, this, [this] { queueScan(&TfrmMain::tmrEventTimer); });
 
-    RunGuarded([this] { FormCreate(); });
-    // Its exact checks begin with the second of creation, once the day references are set.
+    // Its exact checks begin with the second of creation. It exists before the creation handler, whose
+    // error boxes run an event loop in which the repeat timer may already fire.
     m_scheduling = std::make_unique<TSchedulingSide>(*this);
+    RunGuarded([this] { FormCreate(); });
 
     // The second timers run from creation, whatever the creation handler managed.
     tmrTime = makeSecondTimer("tmrTime", &TfrmMain::tmrTimeTimer);
@@ -236,12 +237,12 @@ void TfrmMain::FormHide() {
     TSettingsStore store(eventsKey());
     writeInteger(store, ActivePage, PageControl1->currentIndex());
 
-    m_hourInterval = page(rkOnce).hoursBox()->value();
-    m_minuteInterval = page(rkOnce).minutesBox()->value();
-    m_interval = m_hourInterval * 60 + m_minuteInterval;
+    const int hours = page(rkOnce).hoursBox()->value();
+    const int minutes = page(rkOnce).minutesBox()->value();
+    m_interval = RepeatInterval(hours, minutes);
     writeInteger(store, Interval, m_interval);
-    writeInteger(store, HourInterval, m_hourInterval);
-    writeInteger(store, MinuteInterval, m_minuteInterval);
+    writeInteger(store, HourInterval, hours);
+    writeInteger(store, MinuteInterval, minutes);
     m_interval = readInteger(store, Interval, m_interval);
     setRepeatPeriod(m_interval);
 
@@ -430,5 +431,7 @@ void TfrmMain::showAlertBox(const QString& alertText) {
     }
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tickwell"), AlertBoxText(alertText), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    // The window is usually hidden: a reminder must not open beneath other programs' windows.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }

@@ -101,8 +101,6 @@ private:
     QTimer* tmrMonth = nullptr;
     QTimer* tmrEvent = nullptr;
     int m_interval = 0;
-    int m_hourInterval = 0;
-    int m_minuteInterval = 0;
     int m_highlightedTab = -1;
     bool m_shownBefore = false;
     std::array<QString, 4> m_waveFiles;

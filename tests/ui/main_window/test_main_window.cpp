@@ -453,7 +453,7 @@ void TestMainWindow::alertBoxOnScreen() {
     auto window = f.makeWindow();
     TfrmMain::setAlertBoxHookForTesting({});
     QString title, text;
-    bool noIcon = false, onlyOk = false, plain = false;
+    bool noIcon = false, onlyOk = false, plain = false, onTop = false;
     QTimer::singleShot(0, window.get(), [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
@@ -463,6 +463,7 @@ void TestMainWindow::alertBoxOnScreen() {
         noIcon = box->icon() == QMessageBox::NoIcon;
         onlyOk = box->buttons().size() == 1 && box->standardButtons() == QMessageBox::Ok;
         plain = box->textFormat() == Qt::PlainText;
+        onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         box->button(QMessageBox::Ok)->click();
     });
     window->ShowWindow();
@@ -471,6 +472,7 @@ void TestMainWindow::alertBoxOnScreen() {
     QVERIFY(noIcon);
     QVERIFY(onlyOk);
     QVERIFY(plain);
+    QVERIFY(onTop);
     QVERIFY(!text.contains(QLatin1Char('\r')));
     QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("                    REMINDER                  "));
     QVERIFY(text.endsWith(QStringLiteral("\n\nDentist <b>at</b> ten")));
