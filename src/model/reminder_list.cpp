@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace {
 
 QString fullPath(const QString& path) {
@@ -121,10 +123,15 @@ void TReminderList::SaveToFile(const QString& path) {
     }
     const QByteArray data = fileContent();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a failing write reports the system's reason (no space, file too large).
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw EFCreateError("Cannot create file " + full);
-    if (file.write(data) != data.size() || !file.commit())
-        throw EFCreateError("Cannot create file " + full + ": " + file.errorString());
+    errno = 0;
+    if (file.write(data) != data.size() || !file.commit()) {
+        const int reason = errno;
+        throw EFCreateError("Cannot create file " + full + ": " +
+                            (reason ? qt_error_string(reason) : file.errorString()));
+    }
     SyncFolder(QFileInfo(path).absolutePath());
 }
 

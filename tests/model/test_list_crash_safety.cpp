@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -136,7 +137,7 @@ private slots:
         QCOMPARE(child->exitStatus(), QProcess::NormalExit);
         QCOMPARE(child->exitCode(), 3);
         const QString message = QString::fromLocal8Bit(child->readAllStandardOutput());
-        QVERIFY2(message.startsWith("Cannot create file " + file), qPrintable(message));
+        QCOMPARE(message, "Cannot create file " + file + ": " + qt_error_string(EFBIG));
         QCOMPARE(readBytes(file), oldBytes);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Message.lst"});
     }
