@@ -32,6 +32,7 @@ private slots:
     void rollsOverAtTheFirstTickOfEveryDate_data();
     void rollsOverAtTheFirstTickOfEveryDate();
     void tickLateAcrossMidnightChecksTheEndOfYesterday();
+    void twentyFourHourFormKeepsTheDaysAcrossMidnights();
     void clockTickSetsTheLabels();
     void soundBeforeTheBox_data();
     void soundBeforeTheBox();
@@ -242,6 +243,33 @@ void TestReminderScheduler::tickLateAcrossMidnightChecksTheEndOfYesterday() {
     rig.setLocal(Friday, at(0, 0, 0, 400));
     rig.tickAll();
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"once thursday", "thursday night", "the 30th"}));
+}
+
+void TestReminderScheduler::twentyFourHourFormKeepsTheDaysAcrossMidnights() {
+    TFormatSettings fs = TFormatSettings::example();
+    fs.longTimeFormat = TFormatSettings::buildLongTimeFormat(true, false, false);
+    TSchedulingRig rig(Thursday, at(23, 59, 40), fs);
+    QCOMPARE(timeText(0, 0, 1, rig.fs), "00:00:01");
+    for (const QString& day : WeekdayNames) {
+        rig.add(rkWeekly, "00:00:00", toListText(day), toListText(day + " begins"));
+        rig.add(rkWeekly, "23:59:59", toListText(day), toListText(day + " ends"));
+    }
+    for (const char* dayOfMonth : {"30", "1", "2", "3", "31"})
+        rig.add(rkMonthly, "00:00:00", dayOfMonth, QByteArray("day ") + dayOfMonth);
+    // Each night ticked second by second around midnight; the days in between pass in one tick.
+    for (int night = 0; night < 3; ++night) {
+        const QDate evening = Thursday.addDays(night);
+        rig.setLocal(evening, at(23, 59, 50));
+        for (int i = 0; i < 20; ++i) {
+            rig.tickAll();
+            rig.clock.advance(1000);
+        }
+    }
+    QCOMPARE(rig.presenter.boxMessages(),
+             (QStringList{"Thursday ends", "Friday begins", "day 1", "Friday ends", "Saturday begins", "day 2",
+                          "Saturday ends", "Sunday begins", "day 3"}));
+    QCOMPARE(rig.window.dayStr, "Sunday");
+    QCOMPARE(rig.window.monthStr, "3");
 }
 
 void TestReminderScheduler::clockTickSetsTheLabels() {
