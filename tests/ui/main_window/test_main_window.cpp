@@ -77,8 +77,10 @@ private slots:
     void creationTakesTheIntervalFromTheStore();
     void sameIntervalLeavesTheRunningRepeatAlone();
     void creationLoadsListsSoundsAndDayReferences();
+    void unreadableListIsReportedAndTheRestLoads();
     void hideStoresSoundsAndPlayFlags();
     void closeRequestSavesListsAndLastBoot();
+    void closeRequestSavesTheOtherListsWhenOneFails();
     void closeBoxHidesAndSaves();
     void closeCommandOnlyHides();
     void eachShowResetsThePickers();
@@ -291,6 +293,19 @@ void TestMainWindow::creationLoadsListsSoundsAndDayReferences() {
     QVERIFY(f.errors.isEmpty());
 }
 
+void TestMainWindow::unreadableListIsReportedAndTheRestLoads() {
+    TMainWindowFixture f;
+    QDir().mkpath(f.listFile("DayMessage.lst")); // exists, cannot be read as a file
+    f.writeFile(f.listFile("MonthMessage.lst"), "8:00:00 AM-15--Bills\r\n");
+    events().WriteString(WaveFileName(rkMonthly).section, WaveFileName(rkMonthly).ident, QStringLiteral("/snd/m.wav"));
+    auto window = f.makeWindow();
+    QCOMPARE(f.errors.size(), 1);
+    QVERIFY(f.errors[0].contains(f.listFile("DayMessage.lst")));
+    QCOMPARE(window->list(rkMonthly).Count(), 1);
+    QCOMPARE(window->page(rkMonthly).waveFile(), QStringLiteral("/snd/m.wav"));
+    QCOMPARE(window->page(rkMonthly).dayReferenceField()->text(), QStringLiteral("7"));
+}
+
 void TestMainWindow::hideStoresSoundsAndPlayFlags() {
     TMainWindowFixture f;
     auto window = f.makeWindow();
@@ -323,6 +338,19 @@ void TestMainWindow::closeRequestSavesListsAndLastBoot() {
     QCOMPARE(events().ReadString(LastBootDate.section, LastBootDate.ident, {}), QStringLiteral("3/7/01"));
     // The hide handler ran too.
     QCOMPARE(storedInteger(MainWidth), 775);
+}
+
+void TestMainWindow::closeRequestSavesTheOtherListsWhenOneFails() {
+    TMainWindowFixture f;
+    auto window = f.makeWindow();
+    window->list(rkOnce).Add("9:30:00 AM-3/7/01--Dentist at ten");
+    window->list(rkMonthly).Add("8:00:00 AM-15--Bills");
+    QDir().mkpath(f.listFile("Message.lst")); // the first list cannot be written
+    window->CloseRequest();
+    QCOMPARE(f.errors.size(), 1);
+    QVERIFY(f.errors[0].contains(f.listFile("Message.lst")));
+    QCOMPARE(f.readFile(f.listFile("MonthMessage.lst")), QByteArray("8:00:00 AM-15--Bills\r\n"));
+    QVERIFY(stored(LastBootDate));
 }
 
 void TestMainWindow::closeBoxHidesAndSaves() {
@@ -434,8 +462,11 @@ void TestMainWindow::testButtonPlaysThePagesSoundThenShowsTheBox() {
     TMainWindowFixture f;
     f.writeFile(f.listFile("DayMessage.lst"), "5:00:00 PM-Friday--Pay rent\r\n9:00:00 AM-Monday--Call\r\n");
     QStringList events;
-    TfrmMain::setAlertBoxHookForTesting(
-        [&](const QString& text) { events << QStringLiteral("box ") + text.section(QLatin1Char('\r'), -1); });
+    TfrmMain::setAlertBoxHookForTesting([&](const QString& text) {
+        events << QStringLiteral("box %1 after %2 sounds")
+                      .arg(text.section(QLatin1Char('\r'), -1))
+                      .arg(f.sound.played.size());
+    });
     auto window = f.makeWindow();
     window->ShowWindow();
     // The sound is read from the page at each alert.
@@ -443,7 +474,8 @@ void TestMainWindow::testButtonPlaysThePagesSoundThenShowsTheBox() {
     window->page(rkWeekly).setPlayOn(playOn);
     window->pageControl()->setCurrentIndex(1);
     QTest::mouseClick(child<QPushButton>(*window, "btnDayTest"), Qt::LeftButton);
-    QCOMPARE(events, (QStringList{"box Pay rent", "box Call"}));
+    QCOMPARE(events, played ? (QStringList{"box Pay rent after 1 sounds", "box Call after 2 sounds"})
+                            : (QStringList{"box Pay rent after 0 sounds", "box Call after 0 sounds"}));
     QCOMPARE(f.sound.played, played ? (QStringList{wave, wave}) : QStringList());
 }
 
