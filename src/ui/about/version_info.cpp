@@ -11,7 +11,6 @@ namespace {
 
 // Fixed places of the standard layout, counted from the block's start.
 constexpr qsizetype BlockKeyAt = 6;
-constexpr qsizetype FixedInfoEnd = 40 + 52;
 constexpr qsizetype FirstChildKeyAt = 98;
 constexpr qsizetype TableLengthAt = 128;
 constexpr qsizetype FirstEntryAt = 152;
@@ -67,10 +66,8 @@ void TVersionInfo::load(const QByteArray& resource) {
     m_keys.clear();
     if (!textIs(resource, BlockKeyAt, u"VS_VERSION_INFO"))
         return;
-    // The version numbers are read from the fixed information: a block too short to hold it is
-    // no block.
-    if (resource.size() < FixedInfoEnd)
-        return;
+    // Kept only if parsing accepts it, which needs the string information beyond the fixed
+    // information: so the version numbers always lie inside the block.
     m_block = resource;
     parse();
 }

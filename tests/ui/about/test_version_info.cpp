@@ -98,8 +98,6 @@ private slots:
         QTest::newRow("key not VS_VERSION_INFO") << otherKey;
         QTest::newRow("key in lower case") << lowerKey;
         QTest::newRow("cut inside the key") << block.left(20);
-        QTest::newRow("cut after the key's zero") << block.left(40);
-        QTest::newRow("cut inside the fixed information") << block.left(60);
         QTest::newRow("cut before the table length") << block.left(129);
         QTest::newRow("string table longer than the block") << block.left(300);
         QTest::newRow("table length past the end") << withWord(block, 128, 0xFFFF);
@@ -131,6 +129,8 @@ private slots:
         QTest::addColumn<QByteArray>("resource");
         QTest::newRow("first child is the variable information") << withFirstChildKey(QStringLiteral("VarFileInfo"));
         QTest::newRow("key differs in one letter") << withFirstChildKey(QStringLiteral("StringFileInfO"));
+        QTest::newRow("cut after the block's key") << own().left(40);
+        QTest::newRow("cut inside the fixed information") << own().left(60);
         QTest::newRow("cut before the first child's key") << own().left(96);
         QTest::newRow("cut inside the first child's key") << own().left(110);
     }
