@@ -63,6 +63,7 @@ bool TLinuxAutostart::addRunEntry(const QString& executablePath) {
                                          "Name=Tickwell\n"
                                          "Comment=Desktop reminder utility\n"
                                          "Exec=%1\n"
+                                         "Icon=tickwell\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(execValue(executablePath));

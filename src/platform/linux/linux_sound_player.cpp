@@ -126,9 +126,13 @@ public:
     static std::unique_ptr<TAlsaOutput> open(int rate, int channels) {
         snd_lib_error_set_handler(&ignoreAlsaMessage);
         snd_pcm_t* pcm = nullptr;
-        if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0)
+        // Opened without blocking, so a device that another program holds answers at once instead of
+        // keeping the alert waiting; then writes block as playback needs.
+        if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
             return nullptr;
         std::unique_ptr<TAlsaOutput> output(new TAlsaOutput(pcm));
+        if (snd_pcm_nonblock(pcm, 0) < 0)
+            return nullptr;
         // Resampling allowed, half a second of buffer.
         if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_FLOAT, SND_PCM_ACCESS_RW_INTERLEAVED, unsigned(channels),
                                unsigned(rate), 1, 500000) < 0)
