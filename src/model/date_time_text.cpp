@@ -4,6 +4,7 @@
 #include "model/errors.h"
 
 #include <cstring>
+#include <utility>
 
 const std::array<QString, 7> WeekdayNames{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
@@ -202,20 +203,23 @@ public:
         }
         return digits > 0;
     }
-    bool scanText(const QString& token) {
-        skipBlanks();
-        if (token.isEmpty() || !QStringView(m_text).mid(m_pos).startsWith(token, Qt::CaseInsensitive))
-            return false;
-        m_pos += token.size();
-        return true;
-    }
-    // 0 for none, 1 for AM, 2 for PM: the settings' designators or the letters AM and PM.
+    // 0 for none, 1 for AM, 2 for PM: the settings' designators or the letters AM and PM, in any case.
+    // The longest that matches wins, so a designator that begins like the other one is still told apart.
     int scanDesignator(const TFormatSettings& fs) {
-        if (scanText(fs.timeAMString) || scanText("AM"))
-            return 1;
-        if (scanText(fs.timePMString) || scanText("PM"))
-            return 2;
-        return 0;
+        skipBlanks();
+        const std::pair<QStringView, int> candidates[] = {
+            {fs.timeAMString, 1}, {u"AM", 1}, {fs.timePMString, 2}, {u"PM", 2}};
+        const QStringView rest = QStringView(m_text).mid(m_pos);
+        qsizetype length = 0;
+        int designator = 0;
+        for (const auto& [token, value] : candidates) {
+            if (token.size() > length && rest.startsWith(token, Qt::CaseInsensitive)) {
+                length = token.size();
+                designator = value;
+            }
+        }
+        m_pos += length;
+        return designator;
     }
 
 private:

@@ -95,8 +95,7 @@ void TReminderList::LoadFromFile(const QString& path) {
         m_unreadPath = full;
         throw EFOpenError("Cannot open file " + full);
     }
-    if (m_unreadPath == full)
-        m_unreadPath.clear();
+    forgetUnread(full);
     m_lines = parseListFile(data);
     if (m_heldLine) {
         // The file holds the held line at its place when a save ran during the edit.
@@ -104,6 +103,12 @@ void TReminderList::LoadFromFile(const QString& path) {
             m_lines.removeAt(m_heldPosition);
         m_heldPosition = qMin(m_heldPosition, Count());
     }
+}
+
+// Once the file is read, or gone, there is nothing left to protect.
+void TReminderList::forgetUnread(const QString& fullPath) {
+    if (m_unreadPath == fullPath)
+        m_unreadPath.clear();
 }
 
 QByteArray TReminderList::fileContent() const {
@@ -119,7 +124,7 @@ void TReminderList::SaveToFile(const QString& path) {
     if (!m_unreadPath.isEmpty() && m_unreadPath == full) {
         if (QFileInfo::exists(path))
             throw EFCreateError("Cannot create file " + full + ": it could not be read and is kept as it is");
-        m_unreadPath.clear();
+        forgetUnread(full);
     }
     const QByteArray data = fileContent();
     QSaveFile file(path);
@@ -145,8 +150,7 @@ void TReminderList::load() {
         LoadFromFile(path);
     } else {
         Clear();
-        if (m_unreadPath == fullPath(path))
-            m_unreadPath.clear();
+        forgetUnread(fullPath(path));
     }
 }
 
@@ -158,8 +162,7 @@ bool TReminderList::deleteFile() {
     const QString path = filePath();
     if (QFileInfo::exists(path) && !QFile::remove(path))
         return false;
-    if (m_unreadPath == fullPath(path))
-        m_unreadPath.clear();
+    forgetUnread(fullPath(path));
     return true;
 }
 

@@ -68,6 +68,7 @@ public:
 
 private:
     QByteArray fileContent() const;
+    void forgetUnread(const QString& fullPath);
 
     TReminderKind m_kind;
     const TListLocation& m_location;

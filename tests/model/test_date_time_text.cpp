@@ -214,6 +214,10 @@ private slots:
         QTest::newRow("settings' designator in other case") << "9.30 NACHM." << germanLike() << hms(21, 30, 0);
         QTest::newRow("AM letters beside other designators") << "9.30 pm" << germanLike() << hms(21, 30, 0);
         QTest::newRow("decimal comma") << "9.30.15,5" << germanLike() << hms(9, 30, 15, 5);
+        TFormatSettings prefixed = ex;
+        prefixed.timeAMString = "v";
+        prefixed.timePMString = "vn";
+        QTest::newRow("a designator beginning like the other") << "9:30 VN" << prefixed << hms(21, 30, 0);
     }
     void readTimeBack() {
         QFETCH(QString, text);
