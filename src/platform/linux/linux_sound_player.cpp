@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 #include <alsa/asoundlib.h>
 #include <cmath>
 #include <memory>
