@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the main window with a few sample reminders on one page, for screenshots of the four pages.
-// Usage: show_main_window <page 0-3> <scratch folder>. Settings and list files go into the scratch folder.
+// Usage: show_main_window <page 0-3 | alert> <scratch folder>. Settings and list files go into the scratch
+// folder; "alert" shows the first page and presses its Test button.
 #include "model/date_time.h"
 #include "model/date_time_text.h"
 #include "model/format_settings.h"
@@ -13,6 +14,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -61,10 +64,11 @@ void writeSamples(const TClock& clock, const TFormatSettings& fs, const QString&
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: show_main_window <page 0-3> <scratch folder>\n");
+        std::fprintf(stderr, "usage: show_main_window <page 0-3 | alert> <scratch folder>\n");
         return 2;
     }
-    const int page = QString::fromLocal8Bit(argv[1]).toInt();
+    const bool alert = qstrcmp(argv[1], "alert") == 0;
+    const int page = alert ? 0 : QString::fromLocal8Bit(argv[1]).toInt();
     const QString folder = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
     QDir().mkpath(folder);
     TSettingsStore::setFileNameForTesting(folder + QStringLiteral("/Tickwell.conf"));
@@ -84,5 +88,8 @@ int main(int argc, char** argv) {
     writeSamples(clock, fs, folder);
     TfrmMain window({clock, fs, location, sound});
     window.ShowWindow();
+    if (alert)
+        QTimer::singleShot(500, &window,
+                           [&window] { window.findChild<QPushButton*>(QStringLiteral("btnTest"))->click(); });
     return app.exec();
 }
