@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One tick of all four kinds over lists of growing length, with nothing due; and the first tick after a
+// three-hour suspend.
+#include "scheduling/scheduling_fixture.h"
+
+#include <QRandomGenerator>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QDate Day(2026, 4, 30);
+
+// Lines at times all over the day whose day parts never match, so a tick compares every line and
+// raises nothing; the few whose time comes are read in full and found not due.
+void fillLists(TSchedulingRig& rig, int perKind) {
+    QRandomGenerator random(42);
+    const std::array<QByteArray, 4> never{"1/1/99", "Someday", "1/1/2099", "32"};
+    for (const TReminderKind kind : AllReminderKinds) {
+        for (int i = 0; i < perKind; ++i) {
+            const int second = int(random.bounded(86'400));
+            rig.add(kind, timeText(second / 3600, second / 60 % 60, second % 60, rig.fs), never[kind],
+                    "message " + QByteArray::number(i));
+        }
+    }
+}
+
+void BM_TickNothingDue(benchmark::State& state) {
+    TSchedulingRig rig(Day, TTime::fromHMS(8, 0, 0));
+    fillLists(rig, int(state.range(0)));
+    for (auto _ : state) {
+        rig.clock.advance(1000);
+        rig.tickAll();
+    }
+    if (!rig.presenter.events.empty())
+        state.SkipWithError("something was raised");
+}
+BENCHMARK(BM_TickNothingDue)
+    ->Arg(100)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+void BM_FirstTickAfterThreeHours(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        TSchedulingRig rig(Day, TTime::fromHMS(8, 0, 0));
+        fillLists(rig, int(state.range(0)));
+        rig.clock.advance(1000);
+        rig.tickAll();
+        rig.clock.advance(3 * 3'600'000);
+        state.ResumeTiming();
+        rig.tickAll();
+        state.PauseTiming();
+        if (!rig.presenter.events.empty())
+            state.SkipWithError("something was raised");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstTickAfterThreeHours)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();
