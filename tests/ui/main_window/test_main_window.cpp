@@ -485,19 +485,25 @@ void TestMainWindow::alertBoxOnScreen() {
     auto window = f.makeWindow();
     TfrmMain::setAlertBoxHookForTesting({});
     QString title, text;
-    bool noIcon = false, onlyOk = false, plain = false, onTop = false;
-    QTimer::singleShot(0, window.get(), [&] {
+    bool noIcon = false, onlyOk = false, plain = false, onTop = false, modal = false;
+    // Answers the box once it is open.
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, window.get(), [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
+        answer.stop();
         title = box->windowTitle();
         text = box->text();
         noIcon = box->icon() == QMessageBox::NoIcon;
         onlyOk = box->buttons().size() == 1 && box->standardButtons() == QMessageBox::Ok;
         plain = box->textFormat() == Qt::PlainText;
         onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        modal = box->windowModality() == Qt::ApplicationModal;
         box->button(QMessageBox::Ok)->click();
     });
+    answer.start();
     window->ShowWindow();
     QTest::mouseClick(child<QPushButton>(*window, "btnTest"), Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("Tickwell"));
@@ -505,6 +511,7 @@ void TestMainWindow::alertBoxOnScreen() {
     QVERIFY(onlyOk);
     QVERIFY(plain);
     QVERIFY(onTop);
+    QVERIFY(modal);
     QVERIFY(!text.contains(QLatin1Char('\r')));
     QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("                    REMINDER                  "));
     QVERIFY(text.endsWith(QStringLiteral("\n\nDentist <b>at</b> ten")));
