@@ -16,6 +16,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
 
 mkdir -p "$work/home" "$work/run/pulse" "$work/state"
 chmod 700 "$work/run" "$work/run/pulse"
@@ -31,6 +32,12 @@ pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm
     -L "module-null-sink sink_name=$sink rate=44100 channels=2" \
     -L "module-always-sink" &
 server_pid=$!
+# Should this script be killed outright (a test timeout), the server still goes with it.
+(
+    while kill -0 $$ 2>/dev/null; do sleep 1; done
+    kill "$server_pid" 2>/dev/null
+    rm -rf "$work"
+) </dev/null >/dev/null 2>&1 &
 
 export PULSE_SERVER="unix:$socket" TICKWELL_TEST_SINK="$sink"
 for _ in $(seq 100); do
