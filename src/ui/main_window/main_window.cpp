@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -187,8 +188,7 @@ void TfrmMain::FormCreate() {
 
     for (TReminderKind kind : AllReminderKinds) {
         const TStringKey& wave = WaveFileName(kind);
-        m_waveFiles[kind] = store.ReadString(wave.section, wave.ident, m_waveFiles[kind]);
-        page(kind).setWaveFile(m_waveFiles[kind]);
+        page(kind).setWaveFile(store.ReadString(wave.section, wave.ident, wave.defaultValue));
         const TBoolKey& play = PlaySound(kind);
         page(kind).setPlayOn(store.ReadBool(play.section, play.ident, play.defaultValue));
     }
@@ -253,9 +253,8 @@ void TfrmMain::FormHide() {
     writeInteger(store, MainWidth, outer.width());
 
     for (TReminderKind kind : AllReminderKinds) {
-        m_waveFiles[kind] = page(kind).waveFile();
         const TStringKey& wave = WaveFileName(kind);
-        store.WriteString(wave.section, wave.ident, m_waveFiles[kind]);
+        store.WriteString(wave.section, wave.ident, page(kind).waveFile());
         const TBoolKey& play = PlaySound(kind);
         store.WriteBool(play.section, play.ident, page(kind).playOn());
     }

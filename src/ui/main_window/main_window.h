@@ -103,6 +103,5 @@ private:
     int m_interval = 0;
     int m_highlightedTab = -1;
     bool m_shownBefore = false;
-    std::array<QString, 4> m_waveFiles;
     std::unique_ptr<TSchedulingSide> m_scheduling;
 };
