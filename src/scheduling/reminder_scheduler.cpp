@@ -66,14 +66,14 @@ TReminderScheduler::TReminderScheduler(const TClock& clock, const TFormatSetting
     : m_clock(clock), m_fs(fs), m_window(window), m_presenter(presenter) {
     const TDateTime now = m_clock.Now();
     m_rolledOver = now.date;
+    // The second of creation is checked too: nothing before the catch-up gets lost.
     for (const TReminderKind kind : AllReminderKinds)
-        m_checked[kind] = {now.date, firstSecondFrom(now.time) - 1};
+        m_checked[kind] = {now.date, now.time.wholeSeconds() - 1};
 }
 
 void TReminderScheduler::ClockTick() {
     const TDateTime now = m_clock.Now();
     m_window.setClockLabels(TimeToStr(now.time, m_fs));
-    ensureRolledOver(now.date);
     CheckAtTick(rkOnce);
 }
 

@@ -27,7 +27,7 @@
 // run through the presenter and the line is skipped.
 class TReminderScheduler {
 public:
-    // The exact checks start with the first second at or after the moment of creation.
+    // The exact checks start with the second in which the scheduler is created.
     TReminderScheduler(const TClock& clock, const TFormatSettings& fs, TSchedulingWindow& window,
                        TAlertPresenter& presenter);
 

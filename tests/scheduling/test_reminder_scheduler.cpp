@@ -40,6 +40,7 @@ private slots:
     void repeatShowsTodaysLinesWhoseTimeHasCome();
     void catchUpOrderAndConditions();
     void catchUpShowsNothingWhenClosedToday();
+    void catchUpAndExactChecksNeverShowALineTwice_data();
     void catchUpAndExactChecksNeverShowALineTwice();
     void catchUpGoesOnAfterALineThatDoesNotConvert();
 };
@@ -96,8 +97,7 @@ void TestReminderScheduler::startsWithTheSecondOfCreation() {
     rig.add(rkMonthly, timeText(9, 0, 1, rig.fs), "30", "next");
     rig.setLocal(Thursday, at(9, 0, 1, 200));
     rig.scheduler->CheckAtTick(rkMonthly);
-    // The second of creation began before it; the catch-up owns that one.
-    QCOMPARE(rig.presenter.boxMessages(), QStringList{"next"});
+    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"its second", "next"}));
 }
 
 void TestReminderScheduler::longGapIsCheckedInListOrder() {
@@ -387,19 +387,34 @@ void TestReminderScheduler::catchUpShowsNothingWhenClosedToday() {
     QVERIFY(rig.presenter.boxMessages().isEmpty());
 }
 
+void TestReminderScheduler::catchUpAndExactChecksNeverShowALineTwice_data() {
+    QTest::addColumn<int>("createdMSecs");
+    QTest::addColumn<int>("startMSecs");
+    const int ten = 10 * 3600'000;
+    QTest::newRow("start a second after creation") << ten - 1100 << ten + 300;
+    QTest::newRow("start in the second of creation") << ten + 200 << ten + 500;
+    QTest::newRow("start on the second") << ten << ten;
+}
+
 void TestReminderScheduler::catchUpAndExactChecksNeverShowALineTwice() {
+    QFETCH(int, createdMSecs);
+    QFETCH(int, startMSecs);
     const QDate monday(2026, 4, 27);
-    TSchedulingRig rig(monday, at(9, 59, 58, 900));
-    rig.add(rkWeekly, timeText(9, 0, 0, rig.fs), "Monday", "first");
-    rig.add(rkWeekly, timeText(10, 0, 0, rig.fs), "Monday", "weekly at start");
-    rig.add(rkWeekly, timeText(10, 0, 30, rig.fs), "Monday", "weekly during the box");
-    rig.add(rkOnce, timeText(10, 0, 0, rig.fs), "4/27/26", "once at start");
-    rig.add(rkOnce, timeText(10, 0, 30, rig.fs), "4/27/26", "once during the box");
-    rig.add(rkOnce, timeText(9, 59, 59, rig.fs), "4/27/26", "once before start");
+    TSchedulingRig rig(monday, TTime::fromMSecs(createdMSecs));
+    rig.window.lastClose = "4/26/26";
+    QStringList messages;
+    for (const auto& [kind, when] : {std::pair{rkWeekly, "Monday"}, std::pair{rkOnce, "4/27/26"},
+                                     std::pair{rkDaily, "4/1/26"}, std::pair{rkMonthly, "27"}}) {
+        for (const TTime& time : {at(9, 0, 0), at(9, 59, 59), at(10, 0, 0), at(10, 0, 1), at(10, 0, 30)}) {
+            const QString message = QString("%1 %2").arg(int(kind)).arg(time.toQTime().toString());
+            rig.add(kind, toListText(TimeToStr(time, rig.fs)), when, toListText(message));
+            messages << message;
+        }
+    }
     // The first catch-up box stays open two minutes, with ticks of every kind inside it.
     bool nested = false;
-    rig.presenter.whileBoxOpen = [&](TReminderKind, const QString& text) {
-        if (nested || TRecordingPresenter::messageOf(text) != "first")
+    rig.presenter.whileBoxOpen = [&](TReminderKind, const QString&) {
+        if (nested)
             return;
         nested = true;
         for (int i = 0; i < 120; ++i) {
@@ -408,16 +423,16 @@ void TestReminderScheduler::catchUpAndExactChecksNeverShowALineTwice() {
         }
         nested = false;
     };
-    rig.setLocal(monday, at(10, 0, 0, 300));
+    rig.setLocal(monday, TTime::fromMSecs(startMSecs));
     rig.scheduler->CatchUpMissed();
     for (int i = 0; i < 5; ++i) {
         rig.clock.advance(1000);
         rig.tickAll();
     }
     QStringList seen = rig.presenter.boxMessages();
-    QCOMPARE(seen.size(), 6);
-    seen.removeDuplicates();
-    QCOMPARE(seen.size(), 6);
+    seen.sort();
+    messages.sort();
+    QCOMPARE(seen, messages);
 }
 
 void TestReminderScheduler::catchUpGoesOnAfterALineThatDoesNotConvert() {
