@@ -148,8 +148,11 @@ std::vector<TReminderScheduler::TSecondRange> TReminderScheduler::takeSecondsUpT
             ranges.push_back({checked.date, checked.second + 1, LastSecondOfDay,
                               DayReferencesOf(DayName(checked.date), DayOfMonthText(checked.date))});
         ranges.push_back({now.date, 0, nowSecond, heldDayReferences()});
+    } else if (now.date.addDays(1) == checked.date) {
+        // Set back across midnight: as within a day, nothing until the clock passes the last checked second.
+        return ranges;
     }
-    // A date earlier than the last checked one (the clock was set back across days) starts afresh here.
+    // A clock set back by days starts afresh here rather than check nothing for days.
     checked = {now.date, nowSecond};
     return ranges;
 }

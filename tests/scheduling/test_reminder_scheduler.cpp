@@ -23,6 +23,7 @@ private slots:
     void everySecondOnceHoweverTheTicksFall_data();
     void everySecondOnceHoweverTheTicksFall();
     void clockGoneBackChecksNothingUntilItPassesTheLastSecond();
+    void clockSetBackAcrossMidnight();
     void startsWithTheSecondOfCreation();
     void longGapIsCheckedInListOrder();
     void nestedTickOfTheSameKindShowsOnlyLaterSeconds();
@@ -88,6 +89,31 @@ void TestReminderScheduler::clockGoneBackChecksNothingUntilItPassesTheLastSecond
     rig.setLocal(Thursday, at(17, 0, 3, 50));
     rig.scheduler->CheckAtTick(rkDaily);
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"five", "later"}));
+}
+
+void TestReminderScheduler::clockSetBackAcrossMidnight() {
+    TSchedulingRig rig(Friday, at(0, 0, 0, 100));
+    rig.add(rkDaily, timeText(0, 0, 20, rig.fs), "1/1/26", "twenty past");
+    rig.add(rkDaily, timeText(23, 59, 55, rig.fs), "1/1/26", "before midnight");
+    rig.setLocal(Friday, at(0, 0, 30));
+    rig.scheduler->CheckAtTick(rkDaily);
+    // An adjustment sets the clock back 40 seconds, across midnight.
+    for (int s = 50; s < 60; ++s) {
+        rig.setLocal(Thursday, at(23, 59, s));
+        rig.scheduler->CheckAtTick(rkDaily);
+    }
+    for (int s = 0; s <= 40; ++s) {
+        rig.setLocal(Friday, at(0, 0, s));
+        rig.scheduler->CheckAtTick(rkDaily);
+    }
+    // Thursday's 23:59:55 was never checked before, yet lies behind the last checked second.
+    QCOMPARE(rig.presenter.boxMessages(), QStringList{"twenty past"});
+    // Days back, the checks start afresh rather than wait for days.
+    rig.setLocal(Thursday.addDays(-3), at(12, 0, 0));
+    rig.scheduler->CheckAtTick(rkDaily);
+    rig.setLocal(Thursday.addDays(-3), at(23, 59, 56));
+    rig.scheduler->CheckAtTick(rkDaily);
+    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"twenty past", "before midnight"}));
 }
 
 void TestReminderScheduler::startsWithTheSecondOfCreation() {
