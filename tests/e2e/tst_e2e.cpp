@@ -226,20 +226,43 @@ private slots:
         QCOMPARE(find(program.windows(), isWidget)->geometry.topLeft(), QPoint(430, 154));
     }
 
-    void reminderShowsOnTime() {
-        // Due a few seconds after the start, today.
-        const QDateTime due = QDateTime::currentDateTime().addSecs(8);
-        const QByteArray line = ComposeLine(text(TimeToStr(TTime::fromQTime(due.time()), m_fs)),
-                                            text(DateToStr(due.date(), m_fs)), "Water the plants");
-        writeFile(m_listDir + "/Message.lst", line + "\r\n");
+    void reminderAddedInTheMainWindowShowsOnTime() {
         soundsOff();
         TProgram program(m_exe, m_env);
         QVERIFY(program.waitReady());
-        QVERIFY2(QDateTime::currentDateTime() < due.addMSecs(-1000), "started in time");
-        auto box = program.waitFor(isBox, 15000);
+        // The time picker is set to the moment the window opens; stepping its seconds up twelve times must
+        // stay within the minute.
+        while (QTime::currentTime().second() > 40)
+            QTest::qWait(200);
+        openTrayMenu(program);
+        chooseItem(program, FirstItem);
+        const auto window = program.waitFor(isMainWindow, 10000);
+        QVERIFY(window);
+        // The one-time page's entry panel, at its places in the window: message, then the time's seconds.
+        const QPoint message = window->geometry.topLeft() + QPoint(250, 50);
+        const QPoint seconds = window->geometry.topLeft() + QPoint(155, 103);
+        click(message);
+        xdotool({"type", "--delay", "20", "Water the plants"});
+        click(seconds);
+        for (int i = 0; i < 12; ++i)
+            xdotool({"key", "Up"});
+        click(message);
+        xdotool({"key", "Return"});
+
+        // Added and written at once; its time is a few seconds ahead.
+        QTRY_VERIFY(QFile::exists(m_listDir + "/Message.lst"));
+        const QByteArrayList lines = readFile(m_listDir + "/Message.lst").split('\n');
+        QCOMPARE(lines.size(), 2);
+        const TReminderLine line = ParseLine(lines[0].chopped(1));
+        QCOMPARE(line.MessageText, QByteArray("Water the plants"));
+        QCOMPARE(line.WhenText, text(DateToStr(QDate::currentDate(), m_fs)));
+        const QDateTime due(QDate::currentDate(), StrToTime(fromListText(line.TimeText), m_fs).toQTime());
+        QVERIFY2(QDateTime::currentDateTime().msecsTo(due) > 2000, line.TimeText.constData());
+
+        const auto box = program.waitFor(isBox, 30000);
         const QDateTime shown = QDateTime::currentDateTime();
         QVERIFY(box);
-        QVERIFY2(shown >= due.addMSecs(-due.time().msec()), "not before its second");
+        QVERIFY2(shown >= due, qPrintable(shown.toString("hh:mm:ss.zzz")));
         QVERIFY2(shown < due.addMSecs(1500), qPrintable(shown.toString("hh:mm:ss.zzz")));
         xdotool({"key", "Return"});
         QVERIFY(program.waitGone(isBox));
@@ -438,6 +461,13 @@ private:
         xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "3"});
         QVERIFY(program.waitFor(isMenu, 10000));
         chooseItem(program, LastItem);
+    }
+
+    static void click(const QPoint& at) {
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+        QTest::qWait(100);
+        xdotool({"click", "1"});
+        QTest::qWait(100);
     }
 
     enum TItem { FirstItem, LastItem };
