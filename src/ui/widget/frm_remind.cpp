@@ -96,6 +96,8 @@ TfrmRemind::TfrmRemind(TAutostart& autostart, QWidget* parent)
     // The position of the design: the first start reads it as the "current" default.
     move(DesignPosition);
     RunGuarded([this] { FormCreate(); });
+    // Whatever the creation handler got through, the program can be reached.
+    keepReachable();
 }
 
 TfrmRemind::~TfrmRemind() {
@@ -135,7 +137,6 @@ void TfrmRemind::FormCreate() {
             show();
             DeleteTrayIcon();
         }
-        keepReachable();
         Windows1->setText(tray->ReadBool(SettingsKeys::StartWithWindows.section, SettingsKeys::StartWithWindows.ident,
                                          SettingsKeys::StartWithWindows.defaultValue)
                               ? DoNotStartWithLoginCaption

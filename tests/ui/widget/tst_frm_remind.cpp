@@ -8,6 +8,9 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QRubberBand>
@@ -103,6 +106,27 @@ private slots:
         QCOMPARE(TSettingsStore::Open(SettingsKeys::ProgramKey)
                      ->ReadString(SettingsKeys::PathName.section, SettingsKeys::PathName.ident, QString()),
                  ProgramFolders::executableFolder() + QStringLiteral("/Tickwell.exe"));
+    }
+
+    void errorInCreationSkipsTheRestOfIt() {
+        {
+            // A list where a text belongs: the store cannot read it.
+            QFile ini(TSettingsStore::fileName());
+            QVERIFY(QDir().mkpath(QFileInfo(ini).absolutePath()));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[Tray]\nTrayIcon\\TrayShow=1, 2\n");
+        }
+        TFakeAutostart autostart;
+        TfrmRemind form(autostart);
+        QCOMPARE(m_errors, QStringList{QStringLiteral("Invalid data type for 'TrayShow'.")});
+        m_errors.clear();
+        // Created all the same, and reachable; the steps after the failed read did not run.
+        QVERIFY(form.isVisible());
+        QCOMPARE(item(form, "Hide1")->text(), TfrmRemind::DoNotShowOnDesktopCaption);
+        QCOMPARE(
+            TSettingsStore::Open(SettingsKeys::ProgramKey)
+                ->ReadString(SettingsKeys::PathName.section, SettingsKeys::PathName.ident, QStringLiteral("absent")),
+            QStringLiteral("absent"));
     }
 
     void noTrayKeepsTheWidget() {
