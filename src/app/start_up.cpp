@@ -61,6 +61,10 @@ private:
 } // namespace
 
 int RunTickwell(int& argc, char** argv) {
+    // The widget keeps its place on the screen and above other windows, which Wayland leaves to the
+    // compositor; where X is there too (XWayland), the program uses it unless told otherwise.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tickwell"));
     QApplication::setDesktopFileName(QStringLiteral("com.orvanesoft.Tickwell"));
