@@ -1,58 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/date_time.h"
 #include "model/format_settings.h"
 #include "model/reminder_list.h"
-#include "platform/sound_player.h"
 #include "settings/settings_store.h"
+#include "test_support.h"
 #include "ui/common/error_box.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/page/reminder_page.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
-
-// A clock that stands still at a set moment, or runs on from it with real time.
-class TFakeClock final : public TClock {
-public:
-    TDateTime Now() const override {
-        if (!m_running.isValid())
-            return m_now;
-        const qint64 usecs = m_now.time.usecs() + m_running.nsecsElapsed() / 1000;
-        return {m_now.date, TTime::fromUSecs(usecs)};
-    }
-    void set(const QDate& date, const TTime& time) {
-        m_now = {date, time};
-        m_running.invalidate();
-    }
-    // From now on the clock advances with real time (within the day).
-    void run() { m_running.start(); }
-
-private:
-    TDateTime m_now{QDate(2001, 3, 7), TTime::fromHMS(9, 30, 0)};
-    QElapsedTimer m_running;
-};
-
-class TFolderLocation final : public TListLocation {
-public:
-    explicit TFolderLocation(QString folder) : m_folder(std::move(folder)) {}
-    QString listFolder() const override { return m_folder; }
-
-private:
-    QString m_folder;
-};
-
-class TRecordingSoundPlayer final : public TSoundPlayer {
-public:
-    void playWaveFile(const QString& fileName) override { played << fileName; }
-    QStringList played;
-};
 
 // Settings, list files and glyphs in a temporary folder; boxes answered and recorded.
 struct TMainWindowFixture {

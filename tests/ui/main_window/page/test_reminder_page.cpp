@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window/page/reminder_page.h"
 
+#include "../test_support.h"
 #include "model/date_time_text.h"
 #include "model/errors.h"
 #include "settings/settings_keys.h"
@@ -35,21 +36,6 @@
 #include <memory>
 
 namespace {
-
-class TFakeClock final : public TClock {
-public:
-    TDateTime now{QDate(2026, 12, 24), TTime::fromHMS(10, 15, 42)};
-    TDateTime Now() const override { return now; }
-};
-
-class TFolderLocation final : public TListLocation {
-public:
-    explicit TFolderLocation(QString folder) : m_folder(std::move(folder)) {}
-    QString listFolder() const override { return m_folder; }
-
-private:
-    QString m_folder;
-};
 
 // Names of the controls that differ by more than a digit between the pages.
 struct TNames {
@@ -163,7 +149,7 @@ public:
     TReminderKind kind;
     QTemporaryDir dir;
     TFolderLocation location;
-    TFakeClock clock;
+    TFakeClock clock{QDate(2026, 12, 24), TTime::fromHMS(10, 15, 42)};
     TFormatSettings fs = TFormatSettings::example();
     TReminderList list;
     std::unique_ptr<TReminderPage> page;

@@ -2,12 +2,12 @@
 // Shows the main window with a few sample reminders on one page, for screenshots of the four pages.
 // Usage: show_main_window <page 0-3 | alert> <scratch folder>. Settings and list files go into the scratch
 // folder; "alert" shows the first page and presses its Test button.
+#include "../test_support.h"
 #include "model/date_time.h"
 #include "model/date_time_text.h"
 #include "model/format_settings.h"
 #include "model/reminder_line.h"
 #include "model/reminder_list.h"
-#include "platform/sound_player.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "ui/main_window/main_window.h"
@@ -19,20 +19,6 @@
 #include <cstdio>
 
 namespace {
-
-class TFolderLocation final : public TListLocation {
-public:
-    explicit TFolderLocation(QString folder) : m_folder(std::move(folder)) {}
-    QString listFolder() const override { return m_folder; }
-
-private:
-    QString m_folder;
-};
-
-class TSilentSoundPlayer final : public TSoundPlayer {
-public:
-    void playWaveFile(const QString&) override {}
-};
 
 void writeSamples(const TClock& clock, const TFormatSettings& fs, const QString& folder) {
     const QDate today = clock.Date();
@@ -84,7 +70,7 @@ int main(int argc, char** argv) {
     const TSystemClock clock;
     const TFormatSettings fs = TFormatSettings::example();
     const TFolderLocation location(folder);
-    TSilentSoundPlayer sound;
+    TRecordingSoundPlayer sound; // plays nothing
     writeSamples(clock, fs, folder);
     TfrmMain window({clock, fs, location, sound});
     window.ShowWindow();

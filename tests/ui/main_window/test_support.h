@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The stand-ins the main window and its pages are built over in tests and in the screenshot tool.
+
+#include "model/date_time.h"
+#include "model/reminder_list.h"
+#include "platform/sound_player.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+
+// A clock that stands still at a set moment, or runs on from it with real time.
+class TFakeClock final : public TClock {
+public:
+    TFakeClock() = default;
+    TFakeClock(const QDate& date, const TTime& time) : m_now{date, time} {}
+
+    TDateTime Now() const override {
+        if (!m_running.isValid())
+            return m_now;
+        const qint64 usecs = m_now.time.usecs() + m_running.nsecsElapsed() / 1000;
+        return {m_now.date, TTime::fromUSecs(usecs)};
+    }
+    void set(const QDate& date, const TTime& time) {
+        m_now = {date, time};
+        m_running.invalidate();
+    }
+    // From now on the clock advances with real time (within the day).
+    void run() { m_running.start(); }
+
+private:
+    TDateTime m_now{QDate(2001, 3, 7), TTime::fromHMS(9, 30, 0)};
+    QElapsedTimer m_running;
+};
+
+// The list files lie in one given folder.
+class TFolderLocation final : public TListLocation {
+public:
+    explicit TFolderLocation(QString folder) : m_folder(std::move(folder)) {}
+    QString listFolder() const override { return m_folder; }
+
+private:
+    QString m_folder;
+};
+
+// Plays nothing and remembers what it was asked to play.
+class TRecordingSoundPlayer final : public TSoundPlayer {
+public:
+    void playWaveFile(const QString& fileName) override { played << fileName; }
+    QStringList played;
+};
