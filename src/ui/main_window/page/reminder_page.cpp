@@ -363,9 +363,14 @@ TReminderPage::~TReminderPage() {
 }
 
 namespace {
+// White on the teal panel. Only the labels: the fields, spin boxes and pickers keep their own colours,
+// so their arrows stay visible.
 QLabel* entryLabel(const QString& text, const QString& name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    QPalette white = label->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(white);
     return label;
 }
 } // namespace
@@ -375,7 +380,6 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
     box->setAutoFillBackground(true);
     QPalette teal = box->palette();
     teal.setColor(QPalette::Window, Teal);
-    teal.setColor(QPalette::WindowText, Qt::white);
     box->setPalette(teal);
 
     auto* grid = new QGridLayout(box);

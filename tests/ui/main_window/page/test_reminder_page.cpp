@@ -393,6 +393,20 @@ void TestReminderPage::entryPanelShowsEveryCaptionAtTheFirstWindowSize() {
         QVERIFY2(box->rect().contains(QRect(control->mapTo(box, QPoint(0, 0)), control->size())),
                  qPrintable(control->objectName() + " leaves the panel"));
     }
+    // The captions are white on teal; no other control takes the white, or the step arrows of the spin
+    // boxes and pickers would vanish on their white buttons.
+    const QString clock = std::array{"stxtRemind", "stxtWeek", "stxtDaily", "stxtMonth"}[kind];
+    for (QWidget* control : box->findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->objectName() == clock)
+            continue;
+        if (qobject_cast<QLabel*>(control)) {
+            QCOMPARE(control->palette().color(QPalette::WindowText), QColor(Qt::white));
+        } else {
+            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+                QVERIFY2(control->palette().color(role) != QColor(Qt::white),
+                         qPrintable(control->objectName() + " draws white"));
+        }
+    }
 }
 
 void TestReminderPage::buttonColumnStandsAsTabled() {
