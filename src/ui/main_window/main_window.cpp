@@ -11,7 +11,6 @@
 #include "ui/main_window/page/reminder_page.h"
 
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QHideEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -37,9 +36,8 @@ constexpr int TickDelayAfterSecondMs = 5;
 // The tab sheets, in page order.
 constexpr std::array<const char*, 4> TabSheetNames{"tbsReminder", "tbsWeekReminder", "tbsDailyReminder", "tbsMonth"};
 
-// The date pickers and picking calendars the day rollover sets, in the order it sets them.
-constexpr std::array<const char*, 4> RolloverDatePickers{"DTPWeekEvents", "DTPEvents", "DTPDailyEvents",
-                                                         "DTPMonthEvents"};
+// The pages whose date picker or picking calendar the day rollover sets, in the order it sets them.
+constexpr std::array<TReminderKind, 4> RolloverDateOrder{rkWeekly, rkOnce, rkDaily, rkMonthly};
 
 QString eventsKey() {
     return SettingsKeys::EventsKey;
@@ -69,8 +67,8 @@ public:
             m_window.page(kind).setClockText(timeText);
     }
     void setEntryDates(const QDate& date) override {
-        for (const char* name : RolloverDatePickers)
-            m_window.findChild<QDateEdit*>(QLatin1String(name))->setDate(date);
+        for (TReminderKind kind : RolloverDateOrder)
+            m_window.page(kind).setEntryDate(date);
     }
     void setEntryDayName(const QString& dayName) override { m_window.page(rkWeekly).setDayField(dayName); }
     void setEntryDayOfMonth(const QString& dayText) override { m_window.page(rkMonthly).setDayField(dayText); }

@@ -80,17 +80,18 @@ void TestMainWindowTimers::dayRollsOverAtTheFirstTickOfTheNewDate() {
     f.clock.set(QDate(2001, 3, 7), TTime::fromHMS(23, 59, 59, 500)); // Wednesday
     auto window = f.makeWindow();
     auto* time = window->findChild<QTimeEdit*>(QStringLiteral("DTPTime"));
-    auto* date = window->findChild<QDateEdit*>(QStringLiteral("DTPEvents"));
+    const QStringList datePickers{"DTPEvents", "DTPWeekEvents", "DTPDailyEvents", "DTPMonthEvents"};
     time->setTime(QTime(8, 0, 0));
-    date->setDate(QDate(2001, 5, 1));
+    for (const QString& picker : datePickers)
+        window->findChild<QDateEdit*>(picker)->setDate(QDate(2001, 5, 1));
     f.clock.set(QDate(2001, 3, 8), TTime::fromHMS(0, 0, 1, 10));
 
     QTRY_COMPARE_WITH_TIMEOUT(window->page(rkWeekly).dayReferenceField()->text(), QStringLiteral("Thursday"), 3000);
     QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cbDay"))->currentText(), QStringLiteral("Thursday"));
     QCOMPARE(window->page(rkMonthly).dayReferenceField()->text(), QStringLiteral("8"));
     QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cbDays"))->currentText(), QStringLiteral("8"));
-    QCOMPARE(date->date(), QDate(2001, 3, 8));
-    QCOMPARE(window->findChild<QDateEdit*>(QStringLiteral("DTPMonthEvents"))->date(), QDate(2001, 3, 8));
+    for (const QString& picker : datePickers)
+        QCOMPARE(window->findChild<QDateEdit*>(picker)->date(), QDate(2001, 3, 8));
     // The time pickers keep what they show.
     QCOMPARE(time->time(), QTime(8, 0, 0));
 }

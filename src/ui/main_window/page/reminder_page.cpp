@@ -705,11 +705,12 @@ void TReminderPage::updateRemoveAllEnabled() {
 }
 
 void TReminderPage::resetPickers(const QDate& today, const TTime& now) {
-    if (m_datePicker)
-        m_datePicker->setDate(today);
-    if (m_pickingCalendar)
-        m_pickingCalendar->setDate(today);
+    setEntryDate(today);
     m_timePicker->setTime(now.toQTime());
+}
+
+void TReminderPage::setEntryDate(const QDate& date) {
+    (m_datePicker ? m_datePicker : m_pickingCalendar)->setDate(date);
 }
 
 void TReminderPage::setDayField(const QString& text) {

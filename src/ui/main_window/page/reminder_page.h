@@ -46,6 +46,9 @@ public:
     void updateRemoveAllEnabled();
     // Date picker / picking calendar to today, time picker to now.
     void resetPickers(const QDate& today, const TTime& now);
+    // The date picker (DTPEvents, DTPDailyEvents) or picking calendar (DTPWeekEvents, DTPMonthEvents)
+    // alone; the time picker keeps its time. The day rollover sets these.
+    void setEntryDate(const QDate& date);
     // cbDay (weekly) / cbDays (monthly); nothing on the other pages.
     void setDayField(const QString& text);
     // The hidden day reference editDayStr (weekly) / editMonthStr (monthly), else nullptr.
