@@ -90,7 +90,7 @@ void TReminderScheduler::RepeatTick() {
         const TReminderLine parsed = ParseLine(line);
         const TDateTime now = m_clock.Now();
         if (dueOrReported(rkOnce, line, [&] { return IsDueForRepeat(parsed, now.date, now.time, m_fs); }))
-            raiseLine(rkOnce, aoIntervalRepeat, parsed.MessageText);
+            raiseLine(rkOnce, aoIntervalRepeat, line, parsed.MessageText);
     });
 }
 
@@ -115,13 +115,13 @@ void TReminderScheduler::CatchUpMissed() {
         forEachLine(kind, [&](const QByteArray& line) {
             const TReminderLine parsed = ParseLine(line);
             if (dueOrReported(kind, line, [&] { return IsDueForCatchUp(kind, parsed, context, m_fs); }))
-                raiseLine(kind, aoCatchUp, parsed.MessageText);
+                raiseLine(kind, aoCatchUp, line, parsed.MessageText);
         });
     }
 }
 
 void TReminderScheduler::TestAlerts(TReminderKind kind) {
-    forEachLine(kind, [&](const QByteArray& line) { raiseLine(kind, aoTest, ParseLine(line).MessageText); });
+    forEachLine(kind, [&](const QByteArray& line) { raiseLine(kind, aoTest, line, ParseLine(line).MessageText); });
 }
 
 void TReminderScheduler::RaiseAlert(TReminderKind kind, const QString& alertText) {
@@ -178,7 +178,7 @@ void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& rang
         if (dueOrReported(kind, line, [&] {
                 return IsDueAtTick(kind, parsed, range.date, seconds.text(second), range.refs, m_fs);
             }))
-            raiseLine(kind, aoExactCheck, parsed.MessageText);
+            raiseLine(kind, aoExactCheck, line, parsed.MessageText);
     });
 }
 
@@ -203,11 +203,12 @@ std::vector<QByteArray> TReminderScheduler::timeTexts(int first, int last) {
 }
 
 void TReminderScheduler::forEachLine(TReminderKind kind, const std::function<void(const QByteArray& line)>& visit) {
-    TReminderList& list = m_window.list(kind);
-    const int count = list.Count();
-    // A box may stay open while the list is edited; the list is read afresh at each position.
-    for (int i = 0; i < count && i < list.Count(); ++i)
-        visit(list.Line(i));
+    // The lines as they stood when the scan began (shared, copied only when the list changes): a line
+    // removed, moved or added back while a box is open neither makes the scan step over a line nor brings
+    // one to it twice.
+    const QList<QByteArray> lines = m_window.list(kind).lines();
+    for (const QByteArray& line : lines)
+        visit(line);
 }
 
 bool TReminderScheduler::dueOrReported(TReminderKind kind, const QByteArray& line, const std::function<bool()>& test) {
@@ -224,7 +225,11 @@ bool TReminderScheduler::dueOrReported(TReminderKind kind, const QByteArray& lin
     }
 }
 
-void TReminderScheduler::raiseLine(TReminderKind kind, TAlertOccasion occasion, const QByteArray& messageText) {
+void TReminderScheduler::raiseLine(TReminderKind kind, TAlertOccasion occasion, const QByteArray& line,
+                                   const QByteArray& messageText) {
+    // A line removed while an earlier box was open is not shown.
+    if (!m_window.list(kind).lines().contains(line))
+        return;
     // Composed at the moment of raising: the box shows the time it opens at (before its sound).
     RaiseAlert(kind, ComposeAlertText(kind, occasion, fromListText(messageText), m_clock.Now(), m_fs));
 }

@@ -74,12 +74,12 @@ private:
     void checkRange(TReminderKind kind, const TSecondRange& range);
     // The time texts of a run of seconds; the last run is kept, as the four kinds ask for nearly the same.
     std::vector<QByteArray> timeTexts(int first, int last);
-    // Visits the lines from the top, the count taken once and never read past the current end. The line
-    // given is valid until the visit opens a box.
+    // Visits the lines from the top, each line of the list as it stood at the start exactly once.
     void forEachLine(TReminderKind kind, const std::function<void(const QByteArray& line)>& visit);
     // Runs a due test; a conversion error is reported once per line and run, and counts as not due.
     bool dueOrReported(TReminderKind kind, const QByteArray& line, const std::function<bool()>& test);
-    void raiseLine(TReminderKind kind, TAlertOccasion occasion, const QByteArray& messageText);
+    // Raises the line's alert unless the line has left the list meanwhile.
+    void raiseLine(TReminderKind kind, TAlertOccasion occasion, const QByteArray& line, const QByteArray& messageText);
     // The exact checks of a kind go on from firstExactSecond of date; never moves back.
     void handOverAt(TReminderKind kind, const QDate& date, int firstExactSecond);
 

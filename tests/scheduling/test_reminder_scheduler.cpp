@@ -28,7 +28,8 @@ private slots:
     void longGapIsCheckedInListOrder();
     void nestedTickOfTheSameKindShowsOnlyLaterSeconds();
     void alertTextIsComposedWhenRaised();
-    void listThatShrinksWhileABoxIsOpen();
+    void listChangedWhileABoxIsOpen_data();
+    void listChangedWhileABoxIsOpen();
     void lineThatDoesNotConvertIsReportedOnceAndSkipped();
     void rollsOverAtTheFirstTickOfEveryDate_data();
     void rollsOverAtTheFirstTickOfEveryDate();
@@ -180,23 +181,60 @@ void TestReminderScheduler::alertTextIsComposedWhenRaised() {
     QCOMPARE(boxes[1].text, ComposeAlertText(rkDaily, aoExactCheck, "second", {Thursday, at(17, 3, 0)}, rig.fs));
 }
 
-void TestReminderScheduler::listThatShrinksWhileABoxIsOpen() {
+void TestReminderScheduler::listChangedWhileABoxIsOpen_data() {
+    QTest::addColumn<QString>("openBox");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("shown");
+    // Lines A, B, C, D, all due in the same second.
+    QTest::newRow("shown line removed") << "A"
+                                        << "remove 0" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("first and last two removed") << "A"
+                                                << "remove 3 2 0" << QStringList{"A", "B"};
+    QTest::newRow("line ahead removed") << "A"
+                                        << "remove 2" << QStringList{"A", "B", "D"};
+    QTest::newRow("last line moved to the top") << "A"
+                                                << "move 3 0" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("shown line moved to the bottom") << "B"
+                                                    << "move 0 3" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("shown line edited and added back") << "B"
+                                                      << "edit 0" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("line added after its second") << "A"
+                                                 << "add" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("emptied") << "B"
+                             << "clear" << QStringList{"A", "B"};
+}
+
+void TestReminderScheduler::listChangedWhileABoxIsOpen() {
+    QFETCH(QString, openBox);
+    QFETCH(QString, change);
+    QFETCH(QStringList, shown);
     TSchedulingRig rig(Thursday, at(16, 59, 59));
     for (const char* message : {"A", "B", "C", "D"})
         rig.add(rkMonthly, timeText(17, 0, 0, rig.fs), "30", message);
     rig.presenter.whileBoxOpen = [&](TReminderKind, const QString& text) {
-        // The user removes the first line and the last two while A is open.
-        if (TRecordingPresenter::messageOf(text) == "A") {
-            TReminderList& list = rig.window.list(rkMonthly);
-            list.Delete(3);
-            list.Delete(2);
-            list.Delete(0);
+        if (TRecordingPresenter::messageOf(text) != openBox)
+            return;
+        TReminderList& list = rig.window.list(rkMonthly);
+        const QStringList words = change.split(' ');
+        if (words[0] == "remove") {
+            for (const QString& position : words.mid(1))
+                list.Delete(position.toInt());
+        } else if (words[0] == "move") {
+            list.Move(words[1].toInt(), words[2].toInt());
+        } else if (words[0] == "edit") {
+            const QByteArray line = list.Line(words[1].toInt());
+            list.takeOutForEdit(words[1].toInt());
+            list.endEdit();
+            list.Add(line);
+        } else if (words[0] == "add") {
+            rig.add(rkMonthly, timeText(17, 0, 0, rig.fs), "30", "E");
+        } else {
+            list.Clear();
         }
     };
     rig.setLocal(Thursday, at(17, 0, 0, 100));
     rig.scheduler->CheckAtTick(rkMonthly);
-    // Only B remains, now at position 0, which the scan has passed: nothing is read past the end.
-    QCOMPARE(rig.presenter.boxMessages(), QStringList{"A"});
+    QCOMPARE(rig.presenter.boxMessages(), shown);
 }
 
 void TestReminderScheduler::lineThatDoesNotConvertIsReportedOnceAndSkipped() {
