@@ -151,8 +151,10 @@ std::vector<TReminderScheduler::TSecondRange> TReminderScheduler::takeSecondsUpT
     } else if (now.date.addDays(1) == checked.date) {
         // Set back across midnight: as within a day, nothing until the clock passes the last checked second.
         return ranges;
+    } else {
+        // A clock set back by days starts afresh with this second rather than check nothing for days.
+        ranges.push_back({now.date, nowSecond, nowSecond, heldDayReferences()});
     }
-    // A clock set back by days starts afresh here rather than check nothing for days.
     checked = {now.date, nowSecond};
     return ranges;
 }

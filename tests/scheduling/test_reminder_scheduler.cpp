@@ -96,6 +96,7 @@ void TestReminderScheduler::clockSetBackAcrossMidnight() {
     TSchedulingRig rig(Friday, at(0, 0, 0, 100));
     rig.add(rkDaily, timeText(0, 0, 20, rig.fs), "1/1/26", "twenty past");
     rig.add(rkDaily, timeText(23, 59, 55, rig.fs), "1/1/26", "before midnight");
+    rig.add(rkDaily, timeText(12, 0, 0, rig.fs), "1/1/26", "noon");
     rig.setLocal(Friday, at(0, 0, 30));
     rig.scheduler->CheckAtTick(rkDaily);
     // An adjustment sets the clock back 40 seconds, across midnight.
@@ -109,12 +110,12 @@ void TestReminderScheduler::clockSetBackAcrossMidnight() {
     }
     // Thursday's 23:59:55 was never checked before, yet lies behind the last checked second.
     QCOMPARE(rig.presenter.boxMessages(), QStringList{"twenty past"});
-    // Days back, the checks start afresh rather than wait for days.
-    rig.setLocal(Thursday.addDays(-3), at(12, 0, 0));
+    // Days back, the checks start afresh with the second of the first tick rather than wait for days.
+    rig.setLocal(Thursday.addDays(-3), at(12, 0, 0, 300));
     rig.scheduler->CheckAtTick(rkDaily);
     rig.setLocal(Thursday.addDays(-3), at(23, 59, 56));
     rig.scheduler->CheckAtTick(rkDaily);
-    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"twenty past", "before midnight"}));
+    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"twenty past", "noon", "before midnight"}));
 }
 
 void TestReminderScheduler::startsWithTheSecondOfCreation() {
