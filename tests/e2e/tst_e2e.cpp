@@ -193,6 +193,11 @@ private slots:
         xdotool({"key", "Escape"});
         QVERIFY(program.waitGone(isMenu));
 
+        // "About Tickwell" shows the About box without blocking: the menu still opens.
+        openTrayMenu(program);
+        chooseItem(program, AboutItem);
+        QVERIFY(program.waitFor([](const TXWindow& w) { return w.topLevel && w.name == "About  Tickwell"; }, 10000));
+
         // From the tray icon; "Tickwell", the first item, opens the main window.
         openTrayMenu(program);
         chooseItem(program, FirstItem); // "Tickwell"
@@ -470,12 +475,13 @@ private:
         QTest::qWait(100);
     }
 
-    enum TItem { FirstItem, LastItem };
+    enum TItem { FirstItem, AboutItem, LastItem };
     void chooseItem(TProgram& program, TItem which) {
         const auto menu = program.waitFor(isMenu, 10000);
         QVERIFY(menu);
         const QRect r = menu->geometry;
-        const int y = which == FirstItem ? r.top() + 12 : r.bottom() - 11;
+        // Seven items and three separators, at their places in the menu.
+        const int y = which == FirstItem ? r.top() + 10 : which == AboutItem ? r.top() + 124 : r.bottom() - 10;
         xdotool({"mousemove", QString::number(r.left() + 40), QString::number(y)});
         QTest::qWait(150);
         xdotool({"click", "1"});
