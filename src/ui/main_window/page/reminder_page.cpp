@@ -936,6 +936,9 @@ void TReminderPage::RemoveAll() {
     bool removed = false;
     try {
         removed = RemoveAllLines(m_list, confirmation);
+        // A line out for editing is not among the lines removed: its file keeps it for Cancel.
+        if (removed && m_list.editOpen())
+            m_list.save();
     } catch (...) {
         showList();
         throw;

@@ -235,6 +235,7 @@ private slots:
     void editThenCancelBringsTheLineBack();
     void editOfTheSecondOfTwoEqualLines();
     void heldLineSurvivesAWriteDuringTheEdit();
+    void heldLineSurvivesRemoveAll();
     void editWithABadTimeStops();
     void editWithABadDateUsesToday();
     void editOfAWeeklyLineWithAnEmptyDay();
@@ -626,6 +627,18 @@ void TestReminderPage::heldLineSurvivesAWriteDuringTheEdit() {
     QCOMPARE(f.fileLines(), (QStringList{sampleLine(rkOnce, "A"), sampleLine(rkOnce, "B")}));
     f.click("btnCancel");
     QCOMPARE(f.shownLines(), (QStringList{sampleLine(rkOnce, "A"), sampleLine(rkOnce, "B")}));
+}
+
+void TestReminderPage::heldLineSurvivesRemoveAll() {
+    TPageFixture f(rkMonthly, {sampleLine(rkMonthly, "A"), sampleLine(rkMonthly, "B")});
+    f.select(1);
+    f.click("btnEdit4");
+    f.answer = QMessageBox::Yes;
+    f.action("RemoveAll4")->trigger();
+    QVERIFY(f.shownLines().isEmpty());
+    QCOMPARE(f.fileLines(), (QStringList{sampleLine(rkMonthly, "B")}));
+    f.click("btnMonthCancel");
+    QCOMPARE(f.shownLines(), (QStringList{sampleLine(rkMonthly, "B")}));
 }
 
 void TestReminderPage::editWithABadTimeStops() {
