@@ -114,6 +114,10 @@ TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    // Tab captions at 10 points (13 pixels at 96 dots per inch), larger than the pages' text.
+    QFont tabFont = PageControl1->tabBar()->font();
+    tabFont.setPixelSize(13);
+    PageControl1->tabBar()->setFont(tabFont);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PageControl1);

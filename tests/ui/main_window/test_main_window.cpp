@@ -107,6 +107,7 @@ void TestMainWindow::firstShowUsesTheFirstBounds() {
     for (int i = 0; i < window->pageControl()->count(); ++i)
         captions << window->pageControl()->tabText(i);
     QCOMPARE(captions, (QStringList{"Reminder", "Weekly Reminder", "Daily Reminder", "Monthly Reminder"}));
+    QCOMPARE(window->pageControl()->tabBar()->font().pixelSize(), 13);
     QVERIFY(f.errors.isEmpty());
 }
 
