@@ -111,12 +111,12 @@ void TReminderList::forgetUnread(const QString& fullPath) {
         m_unreadPath.clear();
 }
 
-QByteArray TReminderList::fileContent() const {
+QList<QByteArray> TReminderList::savedLines() const {
     if (!m_heldLine)
-        return composeListFile(m_lines);
+        return m_lines;
     QList<QByteArray> lines = m_lines;
     lines.insert(qMin(m_heldPosition, Count()), *m_heldLine);
-    return composeListFile(lines);
+    return lines;
 }
 
 void TReminderList::SaveToFile(const QString& path) {
@@ -126,7 +126,7 @@ void TReminderList::SaveToFile(const QString& path) {
             throw EFCreateError("Cannot create file " + full + ": it could not be read and is kept as it is");
         forgetUnread(full);
     }
-    const QByteArray data = fileContent();
+    const QByteArray data = composeListFile(savedLines());
     QSaveFile file(path);
     // Unbuffered, so that a failing write reports the system's reason (no space, file too large).
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

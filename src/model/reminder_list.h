@@ -65,9 +65,10 @@ public:
     void endEdit();
     bool editOpen() const { return m_heldLine.has_value(); }
     const std::optional<QByteArray>& heldLine() const { return m_heldLine; }
+    // The lines as a save writes them: with the held line back at its place while an edit is open.
+    QList<QByteArray> savedLines() const;
 
 private:
-    QByteArray fileContent() const;
     void forgetUnread(const QString& fullPath);
 
     TReminderKind m_kind;

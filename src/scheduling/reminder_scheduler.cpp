@@ -207,8 +207,8 @@ std::vector<QByteArray> TReminderScheduler::timeTexts(int first, int last) {
 void TReminderScheduler::forEachLine(TReminderKind kind, const std::function<void(const QByteArray& line)>& visit) {
     // The lines as they stood when the scan began (shared, copied only when the list changes): a line
     // removed, moved or added back while a box is open neither makes the scan step over a line nor brings
-    // one to it twice.
-    const QList<QByteArray> lines = m_window.list(kind).lines();
+    // one to it twice. A line taken out for editing is still a reminder until the edit ends, as on disk.
+    const QList<QByteArray> lines = m_window.list(kind).savedLines();
     for (const QByteArray& line : lines)
         visit(line);
 }
@@ -230,7 +230,7 @@ bool TReminderScheduler::dueOrReported(TReminderKind kind, const QByteArray& lin
 void TReminderScheduler::raiseLine(TReminderKind kind, TAlertOccasion occasion, const QByteArray& line,
                                    const QByteArray& messageText) {
     // A line removed while an earlier box was open is not shown.
-    if (!m_window.list(kind).lines().contains(line))
+    if (!m_window.list(kind).savedLines().contains(line))
         return;
     // Composed at the moment of raising: the box shows the time it opens at (before its sound).
     RaiseAlert(kind, ComposeAlertText(kind, occasion, fromListText(messageText), m_clock.Now(), m_fs));

@@ -336,6 +336,7 @@ private slots:
         QVERIFY(list.editOpen());
         QVERIFY(command(list, position));
         QCOMPARE(list.lines(), visible);
+        QCOMPARE(list.savedLines(), written);
         QCOMPARE(readBytes(path()), crlfJoined(written));
         // A read during the edit does not bring a second copy of the held line.
         list.load();

@@ -30,6 +30,7 @@ private slots:
     void alertTextIsComposedWhenRaised();
     void listChangedWhileABoxIsOpen_data();
     void listChangedWhileABoxIsOpen();
+    void lineUnderEditIsStillChecked();
     void lineThatDoesNotConvertIsReportedOnceAndSkipped();
     void rollsOverAtTheFirstTickOfEveryDate_data();
     void rollsOverAtTheFirstTickOfEveryDate();
@@ -236,6 +237,17 @@ void TestReminderScheduler::listChangedWhileABoxIsOpen() {
     rig.setLocal(Thursday, at(17, 0, 0, 100));
     rig.scheduler->CheckAtTick(rkMonthly);
     QCOMPARE(rig.presenter.boxMessages(), shown);
+}
+
+// A line whose edit is still open when its second comes is shown all the same.
+void TestReminderScheduler::lineUnderEditIsStillChecked() {
+    TSchedulingRig rig(Thursday, at(16, 59, 59));
+    rig.add(rkDaily, timeText(17, 0, 0, rig.fs), "4/1/26", "under edit");
+    rig.add(rkDaily, timeText(17, 0, 0, rig.fs), "4/1/26", "next");
+    rig.window.list(rkDaily).takeOutForEdit(0);
+    rig.setLocal(Thursday, at(17, 0, 0, 100));
+    rig.scheduler->CheckAtTick(rkDaily);
+    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"under edit", "next"}));
 }
 
 void TestReminderScheduler::lineThatDoesNotConvertIsReportedOnceAndSkipped() {
