@@ -40,6 +40,13 @@ private:
         raw.sync();
         QCOMPARE(raw.status(), QSettings::NoError);
     }
+    // A file in place of the settings folder, so that nothing more can be written there.
+    void blockTheFolder() const {
+        const QString folder = m_dir->filePath(QStringLiteral("Orvanesoft"));
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
 
 private slots:
     void init() {
@@ -196,13 +203,10 @@ private slots:
     // A store that goes while another error is on its way out keeps quiet instead of ending the program.
     void failureWhileAnotherErrorUnwinds() {
         setRawValue(QStringLiteral("Events/Time/Interval"), QStringLiteral("3"));
-        const QString folder = m_dir->filePath(QStringLiteral("Orvanesoft"));
         try {
             TSettingsStore store(EventsKey);
             store.WriteInteger(Interval, 5);
-            QVERIFY(QDir(folder).removeRecursively());
-            QFile blocker(folder);
-            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blockTheFolder();
             throw EConvertError(QStringLiteral("'x' is not a valid time"));
         } catch (const EConvertError& e) {
             QCOMPARE(e.message(), QStringLiteral("'x' is not a valid time"));
@@ -447,13 +451,10 @@ private slots:
     // The folder goes away between the write and the end of the store: the store reports it when it goes.
     void failureAtTheEndOfTheStore() {
         setRawValue(QStringLiteral("Events/Time/Interval"), QStringLiteral("3"));
-        const QString folder = m_dir->filePath(QStringLiteral("Orvanesoft"));
         try {
             TSettingsStore store(EventsKey);
             store.WriteInteger(Interval, 5);
-            QVERIFY(QDir(folder).removeRecursively());
-            QFile blocker(folder);
-            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blockTheFolder();
         } catch (const ESettingsError& e) {
             QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'Interval'"));
             return;
