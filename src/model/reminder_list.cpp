@@ -196,9 +196,11 @@ bool RemoveAllLines(TReminderList& list, TConfirmation& confirmation) {
     if (!confirmation.confirm(QString::fromUtf8(KindInfo(list.kind()).removeAllConfirmation)))
         return false;
     // A file that cannot be deleted is read back, so the list shows what is still on disk.
-    if (list.deleteFile())
+    if (list.deleteFile()) {
+        // A line under edit goes too, or the next save would bring it back alone.
+        list.endEdit();
         list.Clear();
-    else
+    } else
         list.LoadFromFile(list.filePath());
     return true;
 }

@@ -229,10 +229,19 @@ private slots:
             QCOMPARE(readBytes(path("DayMessage.lst")), seeded);
     }
 
+    void removeAllThenSaveWritesZeroBytes_data() {
+        QTest::addColumn<bool>("editOpen");
+        QTest::newRow("no edit open") << false;
+        // The line under edit goes with the others; the entry panel still holds its text.
+        QTest::newRow("a line under edit") << true;
+    }
     void removeAllThenSaveWritesZeroBytes() {
+        QFETCH(bool, editOpen);
         seedFile(ABC);
         TReminderList list(rkOnce, *m_location);
         list.load();
+        if (editOpen)
+            list.takeOutForEdit(1);
         TRecordingConfirmation yes(true);
         QVERIFY(RemoveAllLines(list, yes));
         QVERIFY(!QFile::exists(path()));
