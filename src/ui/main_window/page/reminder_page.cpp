@@ -936,9 +936,6 @@ void TReminderPage::RemoveAll() {
     bool removed = false;
     try {
         removed = RemoveAllLines(m_list, confirmation);
-        // A line out for editing is not among the lines removed: its file keeps it for Cancel.
-        if (removed && m_list.editOpen())
-            m_list.save();
     } catch (...) {
         showList();
         throw;
@@ -950,14 +947,16 @@ void TReminderPage::RemoveAll() {
 
 void TReminderPage::setButtonColumn(bool visible, bool store) {
     m_buttonColumn->setVisible(visible);
+    // The items follow the column before the write, so a failed write cannot leave the column hidden
+    // with "Show Buttons" disabled.
+    m_mnuShowButtons->setEnabled(!visible);
+    m_mnuHideButtons->setEnabled(visible);
     if (store) {
         const TBoolKey& key = SettingsKeys::ButtonVisible(m_kind);
         TSettingsStore settings(key.group);
         settings.WriteBool(key.section, key.ident, visible);
         settings.flush();
     }
-    m_mnuShowButtons->setEnabled(!visible);
-    m_mnuHideButtons->setEnabled(visible);
 }
 
 void TReminderPage::HideButtons() {

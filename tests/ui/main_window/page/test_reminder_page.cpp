@@ -235,7 +235,7 @@ private slots:
     void editThenCancelBringsTheLineBack();
     void editOfTheSecondOfTwoEqualLines();
     void heldLineSurvivesAWriteDuringTheEdit();
-    void heldLineSurvivesRemoveAll();
+    void removeAllDuringAnEditKeepsOnlyTheTypedText();
     void editWithABadTimeStops();
     void editWithABadDateUsesToday();
     void editOfAWeeklyLineWithAnEmptyDay();
@@ -254,6 +254,7 @@ private slots:
     void removeAll_data();
     void removeAll();
     void hideAndShowButtonsWriteTheSetting();
+    void failedWriteOfHideButtonsLeavesShowButtonsOn();
     void pageSwitchItems_data();
     void pageSwitchItems();
     void testAndCloseAreReported();
@@ -629,16 +630,19 @@ void TestReminderPage::heldLineSurvivesAWriteDuringTheEdit() {
     QCOMPARE(f.shownLines(), (QStringList{sampleLine(rkOnce, "A"), sampleLine(rkOnce, "B")}));
 }
 
-void TestReminderPage::heldLineSurvivesRemoveAll() {
+void TestReminderPage::removeAllDuringAnEditKeepsOnlyTheTypedText() {
     TPageFixture f(rkMonthly, {sampleLine(rkMonthly, "A"), sampleLine(rkMonthly, "B")});
     f.select(1);
     f.click("btnEdit4");
     f.answer = QMessageBox::Yes;
     f.action("RemoveAll4")->trigger();
     QVERIFY(f.shownLines().isEmpty());
-    QCOMPARE(f.fileLines(), (QStringList{sampleLine(rkMonthly, "B")}));
+    QVERIFY(!QFile::exists(f.filePath()));
+    // The user asked for every line to go, the one under edit too; what was typed stays for OK.
+    QCOMPARE(f.page->messageField()->text(), QStringLiteral("B"));
     f.click("btnMonthCancel");
-    QCOMPARE(f.shownLines(), (QStringList{sampleLine(rkMonthly, "B")}));
+    QVERIFY(f.shownLines().isEmpty());
+    QVERIFY(!QFile::exists(f.filePath()));
 }
 
 void TestReminderPage::editWithABadTimeStops() {
@@ -1023,6 +1027,21 @@ void TestReminderPage::hideAndShowButtonsWriteTheSetting() {
         TSettingsStore other(key.group);
         QCOMPARE(other.ReadString("Button1", "Visible", "absent"), QStringLiteral("absent"));
     }
+}
+
+void TestReminderPage::failedWriteOfHideButtonsLeavesShowButtonsOn() {
+    TPageFixture f(rkDaily);
+    // The settings file would lie below a plain file: no write can succeed.
+    const QString blocker = f.dir.filePath("blocker");
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    TSettingsStore::setFileNameForTesting(blocker + "/Tickwell.conf");
+    f.click("btnHideButtons3");
+    QCOMPARE(f.errors.size(), 1);
+    QVERIFY(f.get<QFrame>("pnlButton3")->isHidden());
+    QVERIFY(f.action("ShowButtons3")->isEnabled());
+    QVERIFY(!f.action("HideButtons3")->isEnabled());
 }
 
 void TestReminderPage::pageSwitchItems_data() {
