@@ -197,7 +197,10 @@ QString TSettingsStore::ReadString(const QString& section, const QString& ident,
 }
 
 bool TSettingsStore::ReadBool(const QString& section, const QString& ident, bool defaultValue) const {
-    return ReadInteger(section, ident, defaultValue ? 1 : 0) != 0;
+    const std::optional<QString> text = d->read(section, ident);
+    if (!text)
+        return defaultValue;
+    return SettingsText::parseBool(*text).value_or(defaultValue);
 }
 
 void TSettingsStore::WriteInteger(const QString& section, const QString& ident, int value) {
