@@ -2,20 +2,11 @@
 #pragma once
 
 #include "model/reminder_list.h"
+#include "model/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
-
-#include <unistd.h>
-
-// File permissions do not bind root, so tests of unwritable and unreadable files run as nobody.
-inline void dropRootPrivileges() {
-    if (::geteuid() != 0)
-        return;
-    QVERIFY(::setgid(65534) == 0);
-    QVERIFY(::setuid(65534) == 0);
-}
 
 // A list location the test can move, as the program folder may change between writes.
 class TTestLocation final : public TListLocation {

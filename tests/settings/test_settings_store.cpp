@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/errors.h"
+#include "model/unprivileged.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
@@ -11,14 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <climits>
-#include <unistd.h>
 
 using namespace SettingsKeys;
 
 namespace {
-bool runningAsRoot() {
-    return geteuid() == 0;
-}
 
 enum class ValueType { Integer, Bool, String };
 } // namespace
@@ -49,6 +46,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { dropRootPrivileges(); }
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
@@ -419,8 +417,6 @@ private slots:
         } else if (how == QLatin1String("file is a folder")) {
             QVERIFY(QDir().mkpath(m_file));
         } else {
-            if (runningAsRoot())
-                QSKIP("file permissions do not bind root");
             setRawValue(QStringLiteral("Tray/Start/StartWithWindows"), QStringLiteral("1"));
             if (how == QLatin1String("read-only file"))
                 QVERIFY(QFile::setPermissions(m_file, QFile::ReadOwner));
@@ -463,8 +459,6 @@ private slots:
     }
 
     void unreadableFileReadsDefaults() {
-        if (runningAsRoot())
-            QSKIP("file permissions do not bind root");
         // Written as bytes: a file this process wrote through QSettings would be served from its cache.
         QVERIFY(QDir().mkpath(QFileInfo(m_file).absolutePath()));
         QFile file(m_file);
