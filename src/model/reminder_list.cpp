@@ -89,7 +89,8 @@ void TReminderList::LoadFromFile(const QString& path) {
     const QString full = fullPath(path);
     QFile file(path);
     QByteArray data;
-    if (file.open(QIODevice::ReadOnly))
+    // Only a regular file is read: a pipe or a device in its place would wait for ever or never end.
+    if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
         data = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         m_unreadPath = full;

@@ -273,27 +273,32 @@ private slots:
     }
 
     void readFailures_data() {
-        QTest::addColumn<bool>("directory");
-        QTest::newRow("unreadable file") << false;
-        QTest::newRow("a folder in the file's place") << true;
+        QTest::addColumn<QString>("inPlace");
+        QTest::newRow("unreadable file") << "unreadable file";
+        QTest::newRow("a folder in the file's place") << "folder";
+        // Reading would wait for a writer that never comes.
+        QTest::newRow("a pipe in the file's place") << "pipe";
     }
     // An unread file is reported, the list keeps its lines, and no write goes over that file until a
     // read of it succeeds.
     void readFailures() {
-        QFETCH(bool, directory);
-        if (directory)
+        QFETCH(QString, inPlace);
+        const QString file = path();
+        if (inPlace == "folder")
             QVERIFY(QDir(folder()).mkdir("Message.lst"));
+        else if (inPlace == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
         else
             seedFile({"precious"});
-        const QString file = path();
-        if (!directory)
+        const bool regularFile = inPlace == "unreadable file";
+        if (regularFile)
             QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0), 0);
         TReminderList list = listWith({"in memory"});
         QCOMPARE(thrownMessage<EFOpenError>([&] { list.load(); }), "Cannot open file " + file);
         QCOMPARE(list.lines(), QList<QByteArray>{"in memory"});
         const QString refused = thrownMessage<EFCreateError>([&] { list.save(); });
         QVERIFY2(refused.startsWith("Cannot create file " + file), qPrintable(refused));
-        if (directory)
+        if (!regularFile)
             return;
         QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0600), 0);
         QCOMPARE(readBytes(file), QByteArray("precious\n"));
