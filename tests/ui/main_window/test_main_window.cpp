@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -82,6 +83,8 @@ private slots:
     void closeRequestSavesListsAndLastBoot();
     void closeRequestSavesTheOtherListsWhenOneFails();
     void closeBoxHidesAndSaves();
+    void lineUnderEditSurvivesCloseAndExit_data();
+    void lineUnderEditSurvivesCloseAndExit();
     void closeCommandOnlyHides();
     void eachShowResetsThePickers();
     void buttonColumnsRestoredAtShow();
@@ -366,6 +369,40 @@ void TestMainWindow::closeBoxHidesAndSaves() {
     // Still alive and showable.
     window->ShowWindow();
     QVERIFY(window->isVisible());
+}
+
+void TestMainWindow::lineUnderEditSurvivesCloseAndExit_data() {
+    QTest::addColumn<bool>("exit");
+    QTest::newRow("close box") << false;
+    QTest::newRow("exit command") << true;
+}
+
+void TestMainWindow::lineUnderEditSurvivesCloseAndExit() {
+    QFETCH(bool, exit);
+    TMainWindowFixture f;
+    const QByteArray file = "5:00:00 PM-Friday--A\r\n9:00:00 AM-Monday--B\r\n8:00:00 AM-Sunday--C\r\n";
+    f.writeFile(f.listFile("DayMessage.lst"), file);
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    window->pageControl()->setCurrentIndex(1);
+    auto* list = child<QListWidget>(*window, "TabbedList2");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QTest::mouseClick(child<QPushButton>(*window, "btnEdit2"), Qt::LeftButton);
+    QCOMPARE(window->list(rkWeekly).Count(), 2);
+    if (exit) {
+        // The exit command's order: the four Cancels, then the close request.
+        window->CancelAll();
+        window->CloseRequest();
+        QCOMPARE(window->list(rkWeekly).Count(), 3);
+        QVERIFY(child<QLineEdit>(*window, "editWeekRemind")->text().isEmpty());
+    } else {
+        QVERIFY(!window->close());
+        // The edit stays open for the next showing.
+        QCOMPARE(child<QLineEdit>(*window, "editWeekRemind")->text(), QStringLiteral("B"));
+    }
+    QVERIFY(!window->isVisible());
+    QCOMPARE(f.readFile(f.listFile("DayMessage.lst")), file);
+    QVERIFY(f.errors.isEmpty());
 }
 
 void TestMainWindow::closeCommandOnlyHides() {
