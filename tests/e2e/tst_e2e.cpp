@@ -113,7 +113,7 @@ private slots:
     void initTestCase() {
         m_builtExe = qEnvironmentVariable("TICKWELL_EXE");
         QVERIFY2(QFile::exists(m_builtExe), "TICKWELL_EXE names the built program");
-        QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "runs on an X display (tests/e2e/with-x-display)");
+        QVERIFY2(QGuiApplication::platformName() == "xcb", "runs on an X display (tests/e2e/with-x-display)");
         m_fs = TFormatSettings::fromLocale(QLocale::system());
     }
 
