@@ -104,6 +104,15 @@ void TReminderScheduler::CatchUpMissed() {
                             // belong to the exact check, which shows them even while a catch-up box is
                             // open, so comparing with a later moment would show them twice.
                             start.time};
+    // Started just before midnight: the end of yesterday is still the exact checks' own, shown first; the
+    // catch-up covers today only. Taken before the hand-over, then checked after it, so that ticks nested
+    // in those boxes leave the seconds before the start to the catch-up.
+    std::array<std::optional<TSecondRange>, 4> endsOfYesterday;
+    for (const TReminderKind kind : AllReminderKinds) {
+        endsOfYesterday[kind] = uncheckedEndOfDayBefore(kind, start.date);
+        if (endsOfYesterday[kind])
+            m_checked[kind] = {start.date, -1};
+    }
     if (context.todayText != context.lastCloseDate) {
         const int firstExact = firstSecondFrom(start.time);
         for (const TReminderKind kind : {rkWeekly, rkDaily, rkMonthly})
@@ -111,6 +120,9 @@ void TReminderScheduler::CatchUpMissed() {
         if (!context.repeatOn)
             handOverAt(rkOnce, start.date, start.time.wholeSeconds());
     }
+    for (const TReminderKind kind : AllReminderKinds)
+        if (endsOfYesterday[kind])
+            checkRange(kind, *endsOfYesterday[kind]);
     for (const TReminderKind kind : {rkWeekly, rkDaily, rkMonthly, rkOnce}) {
         forEachLine(kind, [&](const QByteArray& line) {
             const TReminderLine parsed = ParseLine(line);
@@ -142,11 +154,8 @@ std::vector<TReminderScheduler::TSecondRange> TReminderScheduler::takeSecondsUpT
             return ranges;
         ranges.push_back({now.date, checked.second + 1, nowSecond, heldDayReferences()});
     } else if (now.date > checked.date) {
-        // The end of yesterday that no tick reached yet (a tick late across midnight, a night's suspend),
-        // matched against yesterday's day, as the rollover had set it.
-        if (checked.date.addDays(1) == now.date && checked.second < LastSecondOfDay)
-            ranges.push_back({checked.date, checked.second + 1, LastSecondOfDay,
-                              DayReferencesOf(DayName(checked.date), DayOfMonthText(checked.date))});
+        if (const std::optional<TSecondRange> endOfYesterday = uncheckedEndOfDayBefore(kind, now.date))
+            ranges.push_back(*endOfYesterday);
         ranges.push_back({now.date, 0, nowSecond, heldDayReferences()});
     } else if (now.date.addDays(1) == checked.date) {
         // Set back across midnight: as within a day, nothing until the clock passes the last checked second.
@@ -157,6 +166,17 @@ std::vector<TReminderScheduler::TSecondRange> TReminderScheduler::takeSecondsUpT
     }
     checked = {now.date, nowSecond};
     return ranges;
+}
+
+std::optional<TReminderScheduler::TSecondRange> TReminderScheduler::uncheckedEndOfDayBefore(TReminderKind kind,
+                                                                                            const QDate& date) const {
+    // The end of yesterday that no tick reached yet (a tick late across midnight, a night's suspend),
+    // matched against yesterday's day, as the rollover had set it.
+    const TCheckedUpTo& checked = m_checked[kind];
+    if (checked.date.addDays(1) != date || checked.second >= LastSecondOfDay)
+        return std::nullopt;
+    return TSecondRange{checked.date, checked.second + 1, LastSecondOfDay,
+                        DayReferencesOf(DayName(checked.date), DayOfMonthText(checked.date))};
 }
 
 TDayReferences TReminderScheduler::heldDayReferences() const {

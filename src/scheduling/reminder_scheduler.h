@@ -15,6 +15,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Every scan over the four lists: the exact-time checks, the interval repeat, the start-up catch-up and
@@ -69,6 +70,8 @@ private:
     };
 
     std::vector<TSecondRange> takeSecondsUpTo(TReminderKind kind, const TDateTime& now);
+    // The seconds of the day before date that the kind has not checked yet, if that day is its last one.
+    std::optional<TSecondRange> uncheckedEndOfDayBefore(TReminderKind kind, const QDate& date) const;
     TDayReferences heldDayReferences() const;
     void ensureRolledOver(const QDate& today);
     void checkRange(TReminderKind kind, const TSecondRange& range);

@@ -45,6 +45,7 @@ private slots:
     void catchUpShowsNothingWhenClosedToday();
     void catchUpAndExactChecksNeverShowALineTwice_data();
     void catchUpAndExactChecksNeverShowALineTwice();
+    void catchUpJustAfterMidnightKeepsTheEndOfYesterday();
     void catchUpGoesOnAfterALineThatDoesNotConvert();
 };
 
@@ -510,6 +511,28 @@ void TestReminderScheduler::catchUpAndExactChecksNeverShowALineTwice() {
     seen.sort();
     messages.sort();
     QCOMPARE(seen, messages);
+}
+
+// Created just before midnight, caught up just after: the last second of yesterday is still checked.
+void TestReminderScheduler::catchUpJustAfterMidnightKeepsTheEndOfYesterday() {
+    TSchedulingRig rig(Thursday, at(23, 59, 59, 300));
+    rig.window.lastClose = "4/29/26";
+    rig.add(rkWeekly, timeText(23, 59, 59, rig.fs), "Thursday", "thursday night");
+    rig.add(rkWeekly, timeText(0, 0, 0, rig.fs), "Friday", "friday midnight");
+    rig.add(rkWeekly, timeText(0, 0, 1, rig.fs), "Friday", "friday first second");
+    rig.presenter.whileBoxOpen = [&](TReminderKind, const QString&) {
+        rig.clock.advance(1000);
+        rig.tickAll();
+    };
+    rig.setLocal(Friday, at(0, 0, 0, 200));
+    rig.scheduler->CatchUpMissed();
+    for (int i = 0; i < 3; ++i) {
+        rig.clock.advance(1000);
+        rig.tickAll();
+    }
+    QStringList seen = rig.presenter.boxMessages();
+    seen.sort();
+    QCOMPARE(seen, (QStringList{"friday first second", "friday midnight", "thursday night"}));
 }
 
 void TestReminderScheduler::catchUpGoesOnAfterALineThatDoesNotConvert() {
