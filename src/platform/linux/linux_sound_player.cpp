@@ -92,12 +92,12 @@ public:
 class TPulseOutput final : public TOutput {
 public:
     static std::unique_ptr<TPulseOutput> open(int rate, int channels) {
-        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, uint32_t(rate), uint8_t(channels)};
-        if (!pa_sample_spec_valid(&spec))
+        const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32NE, uint32_t(rate), uint8_t(channels)};
+        if (!pa_sample_spec_valid(&sampleFormat))
             return nullptr;
         int error = 0;
-        pa_simple* stream =
-            pa_simple_new(nullptr, "Tickwell", PA_STREAM_PLAYBACK, nullptr, "Alarm", &spec, nullptr, nullptr, &error);
+        pa_simple* stream = pa_simple_new(nullptr, "Tickwell", PA_STREAM_PLAYBACK, nullptr, "Alarm", &sampleFormat,
+                                          nullptr, nullptr, &error);
         if (!stream)
             return nullptr;
         return std::unique_ptr<TPulseOutput>(new TPulseOutput(stream, channels));

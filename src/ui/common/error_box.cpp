@@ -12,7 +12,7 @@ TErrorBoxHook& hook() {
     static TErrorBoxHook h;
     return h;
 }
-}  // namespace
+} // namespace
 
 QString ErrorBoxText(const QString& message) {
     if (message.endsWith(QLatin1Char('.')))
@@ -20,7 +20,9 @@ QString ErrorBoxText(const QString& message) {
     return message + QLatin1Char('.');
 }
 
-void setErrorBoxHookForTesting(TErrorBoxHook h) { hook() = std::move(h); }
+void setErrorBoxHookForTesting(TErrorBoxHook h) {
+    hook() = std::move(h);
+}
 
 void ShowErrorBox(const QString& message) {
     const QString text = ErrorBoxText(message);

@@ -23,7 +23,6 @@ void setErrorBoxHookForTesting(TErrorBoxHook hook);
 bool RunGuarded(const std::function<void()>& handler);
 
 // Connect-friendly wrapper: guarded(f) is a callable that runs f through RunGuarded.
-template <typename F>
-auto guarded(F&& f) {
+template <typename F> auto guarded(F&& f) {
     return [f = std::forward<F>(f)](auto&&... args) { RunGuarded([&] { f(std::forward<decltype(args)>(args)...); }); };
 }
