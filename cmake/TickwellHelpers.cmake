@@ -6,10 +6,11 @@ set(TICKWELL_TEST_ENV
     "LANG=C.UTF-8" "LC_ALL=C.UTF-8" "TZ=UTC" "QT_QPA_PLATFORM=offscreen"
     "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
-# tickwell_add_test(NAME n LABEL layer SOURCES ... [LIBS ...] [ENV k=v ...] [TIMEOUT s] [WRAPPER script])
-# Builds a QTest executable and registers it with CTest under its layer's label.
+# tickwell_add_test(NAME n LABEL layer SOURCES ... [LIBS ...] [ENV k=v ...] [TIMEOUT s] [WRAPPER script] [SERIAL])
+# Builds a QTest executable and registers it with CTest under its layer's label. SERIAL runs it alone:
+# for tests that measure real time, which a busy machine would stretch.
 function(tickwell_add_test)
-  cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT;WRAPPER" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "NAME;LABEL;TIMEOUT;WRAPPER" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
@@ -23,6 +24,9 @@ function(tickwell_add_test)
   endif()
   set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT}
                        ENVIRONMENT "${TICKWELL_TEST_ENV};${T_ENV}")
+  if(T_SERIAL)
+    set_tests_properties(${T_NAME} PROPERTIES RUN_SERIAL TRUE)
+  endif()
 endfunction()
 
 # tickwell_add_fuzzer(NAME n SOURCES ... LIBS ...)
