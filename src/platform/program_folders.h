@@ -9,16 +9,20 @@
 namespace ProgramFolders {
 // The folder of the running executable, without a trailing separator.
 QString executableFolder();
-// The folder of the list files: the executable's when the user can write there, else ~/.local/share/Tickwell.
+// The folder of the list files: ~/.local/share/Tickwell for the installed program (its executable in the
+// installed bin folder, writable or not, as for root); else the executable's folder when the user can write
+// there (a build tree, a portable copy); else ~/.local/share/Tickwell.
 QString dataFolder();
-// A file shipped with the program (glyphs, help page): beside the executable, else <prefix>/share/tickwell.
-// Returns the first existing path, or the path beside the executable when neither exists.
+// A file shipped with the program (glyphs, help page): beside the executable, else in share/tickwell beside
+// the executable's folder (an install moved elsewhere), else in the installed <prefix>/share/tickwell.
+// Returns the first existing path, or the path beside the executable when none exists.
 QString resourceFile(const QString& name);
 
 // The rules above for given folders.
-QString dataFolderFor(const QString& programFolder);
+QString dataFolderFor(const QString& programFolder, const QString& installedBinFolder);
 QString resourceFileIn(const QString& name, const QString& programFolder, const QString& installedFolder);
-// <prefix>/share/tickwell of the installed program.
+// <prefix>/bin and <prefix>/share/tickwell of the installed program.
+QString installedBinFolder();
 QString installedDataFolder();
 } // namespace ProgramFolders
 

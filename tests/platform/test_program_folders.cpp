@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
@@ -38,11 +39,13 @@ private slots:
     }
 
     void dataFolder_data() {
-        QTest::addColumn<QString>("programFolder"); // "writable", "missing" or "read-only"
+        QTest::addColumn<QString>("programFolder"); // "writable", "missing", "read-only" or "installed"
         QTest::addColumn<bool>("beside");
         QTest::newRow("writable") << "writable" << true;
         QTest::newRow("missing") << "missing" << false;
         QTest::newRow("read-only") << "read-only" << false;
+        // The installed program, run by someone who may write into the bin folder (root).
+        QTest::newRow("installed bin folder, writable") << "installed" << false;
     }
 
     void dataFolder() {
@@ -57,10 +60,14 @@ private slots:
                 QSKIP("file permissions do not bind root");
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         }
+        // Named another way than the program's own folder, as an install prefix may be.
+        const QString installedBin = programFolder == QLatin1String("installed")
+                                         ? folder + QStringLiteral("/../bin/")
+                                         : dir.filePath(QStringLiteral("elsewhere/bin"));
         const QString userFolder = m_dataHome.filePath(QStringLiteral("Tickwell"));
         QDir(userFolder).removeRecursively();
 
-        const QString result = ProgramFolders::dataFolderFor(folder);
+        const QString result = ProgramFolders::dataFolderFor(folder, installedBin);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(result, beside ? folder : userFolder);
         // The user's folder is made when it is needed.
@@ -68,35 +75,39 @@ private slots:
     }
 
     void resourceFile_data() {
-        QTest::addColumn<bool>("besideExists");
-        QTest::addColumn<bool>("installedExists");
-        QTest::addColumn<QString>("expected"); // "beside" or "installed"
-        QTest::newRow("beside only") << true << false << "beside";
-        QTest::newRow("both") << true << true << "beside";
-        QTest::newRow("installed only") << false << true << "installed";
-        QTest::newRow("neither") << false << false << "beside";
+        QTest::addColumn<QStringList>("existing"); // of "beside", "relocated", "installed"
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("beside only") << QStringList{"beside"} << "beside";
+        QTest::newRow("all three") << QStringList{"beside", "relocated", "installed"} << "beside";
+        QTest::newRow("relocated install") << QStringList{"relocated"} << "relocated";
+        QTest::newRow("relocated before the prefix") << QStringList{"relocated", "installed"} << "relocated";
+        QTest::newRow("installed only") << QStringList{"installed"} << "installed";
+        QTest::newRow("none") << QStringList{} << "beside";
     }
 
     void resourceFile() {
-        QFETCH(bool, besideExists);
-        QFETCH(bool, installedExists);
+        QFETCH(QStringList, existing);
         QFETCH(QString, expected);
         QTemporaryDir dir;
-        const QString beside = dir.filePath(QStringLiteral("bin/check.bmp"));
-        const QString installed = dir.filePath(QStringLiteral("share/tickwell/check.bmp"));
-        if (besideExists)
-            touch(beside);
-        if (installedExists)
-            touch(installed);
-        QCOMPARE(ProgramFolders::resourceFileIn(QStringLiteral("check.bmp"), dir.filePath(QStringLiteral("bin")),
-                                                dir.filePath(QStringLiteral("share/tickwell"))),
-                 expected == QLatin1String("beside") ? beside : installed);
+        // A copy moved to <dir>/opt: its files in <dir>/opt/share/tickwell; the configured prefix is <dir>/usr.
+        const QMap<QString, QString> paths{{"beside", dir.filePath(QStringLiteral("opt/bin/check.bmp"))},
+                                           {"relocated", dir.filePath(QStringLiteral("opt/share/tickwell/check.bmp"))},
+                                           {"installed", dir.filePath(QStringLiteral("usr/share/tickwell/check.bmp"))}};
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("opt/bin"))));
+        for (const QString& which : existing)
+            touch(paths[which]);
+        QCOMPARE(ProgramFolders::resourceFileIn(QStringLiteral("check.bmp"), dir.filePath(QStringLiteral("opt/bin")),
+                                                dir.filePath(QStringLiteral("usr/share/tickwell"))),
+                 paths[expected]);
     }
 
-    void installedDataFolder() {
-        const QString folder = ProgramFolders::installedDataFolder();
-        QVERIFY(QDir::isAbsolutePath(folder));
-        QVERIFY2(folder.endsWith(QLatin1String("/share/tickwell")), qPrintable(folder));
+    void installedFolders() {
+        const QString data = ProgramFolders::installedDataFolder();
+        QVERIFY(QDir::isAbsolutePath(data));
+        QVERIFY2(data.endsWith(QLatin1String("/share/tickwell")), qPrintable(data));
+        const QString bin = ProgramFolders::installedBinFolder();
+        QVERIFY(QDir::isAbsolutePath(bin));
+        QVERIFY2(bin.endsWith(QLatin1String("/bin")), qPrintable(bin));
     }
 };
 

@@ -8,22 +8,35 @@
 
 namespace ProgramFolders {
 
+namespace {
+bool sameFolder(const QString& a, const QString& b) {
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+} // namespace
+
 QString executableFolder() {
     return QCoreApplication::applicationDirPath();
 }
 
 QString dataFolder() {
-    return dataFolderFor(executableFolder());
+    return dataFolderFor(executableFolder(), installedBinFolder());
 }
 
-QString dataFolderFor(const QString& programFolder) {
+QString dataFolderFor(const QString& programFolder, const QString& installedBinFolder) {
     const QFileInfo folder(programFolder);
-    if (!programFolder.isEmpty() && folder.isDir() && folder.isWritable())
+    // The installed program never writes into the system's bin folder, even where it could (as root).
+    if (!programFolder.isEmpty() && folder.isDir() && folder.isWritable() &&
+        !sameFolder(programFolder, installedBinFolder))
         return programFolder;
     const QString userFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tickwell");
     QDir().mkpath(userFolder);
     return userFolder;
+}
+
+QString installedBinFolder() {
+    return QStringLiteral(TICKWELL_INSTALLED_BIN_DIR);
 }
 
 QString installedDataFolder() {
@@ -36,10 +49,12 @@ QString resourceFile(const QString& name) {
 
 QString resourceFileIn(const QString& name, const QString& programFolder, const QString& installedFolder) {
     const QString beside = QDir(programFolder).filePath(name);
-    if (QFileInfo::exists(beside))
-        return beside;
+    const QString relocated = QDir::cleanPath(programFolder + QStringLiteral("/../share/tickwell/") + name);
     const QString installed = QDir(installedFolder).filePath(name);
-    return QFileInfo::exists(installed) ? installed : beside;
+    for (const QString& path : {beside, relocated, installed})
+        if (QFileInfo::exists(path))
+            return path;
+    return beside;
 }
 
 } // namespace ProgramFolders
