@@ -411,4 +411,4 @@ private:
 };
 
 QTEST_MAIN(TestFrmRemind)
-#include "tst_frm_remind.moc"
+#include "test_frm_remind.moc"

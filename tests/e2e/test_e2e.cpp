@@ -516,4 +516,4 @@ private:
 };
 
 QTEST_MAIN(TestEndToEnd)
-#include "tst_e2e.moc"
+#include "test_e2e.moc"

@@ -118,4 +118,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_single_instance.moc"
+#include "test_single_instance.moc"
