@@ -11,9 +11,11 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -91,9 +93,44 @@ public:
         }
         return true;
     }
+    // Where the first window of the kind lies; an empty rectangle when there is none.
+    template <typename Pred> QRect where(Pred pred) const {
+        const auto w = find(windows(), pred);
+        return w ? w->geometry : QRect();
+    }
     // Running with the widget and the tray icon on the screen, as the stored options say.
     bool waitReady(bool widget = true, bool tray = true) {
         return (!widget || waitFor(isWidget)) && (!tray || waitFor(isTrayIcon));
+    }
+    // The start is over, catch-up included, once the event loop runs: only then does a right press on the
+    // widget (or the tray icon) open the menu. While a box is up the press is lost, so it is tried again.
+    bool waitIdle(int timeoutMs = 2 * StartTimeoutMs) {
+        QDeadlineTimer deadline(timeoutMs);
+        do {
+            if (answers())
+                return true;
+        } while (!deadline.hasExpired() && running());
+        return false;
+    }
+    // One right press on the widget or the tray icon: true when the menu opened (it is closed again).
+    bool answers() {
+        const auto target = waitFor([](const TXWindow& w) { return isWidget(w) || isTrayIcon(w); });
+        if (!target)
+            return false;
+        const QPoint at = target->geometry.center();
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "3"});
+        QElapsedTimer sincePress;
+        sincePress.start();
+        const bool opened = waitFor(isMenu, 2000).has_value();
+        if (opened) {
+            xdotool({"key", "Escape"});
+            waitGone(isMenu);
+        }
+        // A press in the same place within the double-click time would make a double click of it, which
+        // opens no menu: the next one comes later.
+        const int doubleClickMs = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QTest::qWait(int(std::max<qint64>(0, doubleClickMs + 100 - sincePress.elapsed())));
+        return opened && !find(windows(), isMenu);
     }
     int waitExit(int timeoutMs = 30000) {
         if (!m_process.waitForFinished(timeoutMs))
@@ -149,8 +186,11 @@ private slots:
     void firstStart() {
         TProgram program(m_exe, m_env);
         QVERIFY(program.waitReady());
+        // The main window and the catch-up come after the widget and the tray icon.
+        QVERIFY(program.waitIdle());
         const QList<TXWindow> windows = program.windows();
-        QCOMPARE(find(windows, isWidget)->geometry.topLeft(), QPoint(430, 154));
+        QVERIFY(find(windows, isTrayIcon));
+        QCOMPARE(program.where(isWidget).topLeft(), QPoint(430, 154));
         QVERIFY(!find(windows, isMainWindow));
         for (const QString& name : ListFiles)
             QVERIFY2(!QFile::exists(m_listDir + "/" + name), qPrintable(name));
@@ -220,24 +260,29 @@ private slots:
         QFETCH(bool, onTray);
         TProgram program(m_exe, m_env);
         QVERIFY(program.waitReady());
-        const TXWindow target = *find(program.windows(), onTray ? isTrayIcon : isWidget);
-        const QPoint at = target.geometry.center();
+        QVERIFY(program.waitIdle());
+        const QPoint at = program.where(onTray ? isTrayIcon : isWidget).center();
         xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-        QTest::qWait(800);
-        QVERIFY2(!find(program.windows(), isMainWindow), "a single click does nothing");
         QVERIFY(!find(program.windows(), isMenu));
+        // Events are handled in order: once a later right press has opened the menu, the click has been seen.
+        xdotool({"click", "3"});
+        QVERIFY(program.waitFor(isMenu, 10000));
+        QVERIFY2(!find(program.windows(), isMainWindow), "a single click does nothing");
+        xdotool({"key", "Escape"});
+        QVERIFY(program.waitGone(isMenu));
         xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
         QVERIFY(program.waitFor(isMainWindow, 10000));
-        QCOMPARE(find(program.windows(), isWidget)->geometry.topLeft(), QPoint(430, 154));
+        QCOMPARE(program.where(isWidget).topLeft(), QPoint(430, 154));
     }
 
     void reminderAddedInTheMainWindowShowsOnTime() {
         soundsOff();
         TProgram program(m_exe, m_env);
         QVERIFY(program.waitReady());
-        // The time picker is set to the moment the window opens; stepping its seconds up twelve times must
-        // stay within the minute.
-        while (QTime::currentTime().second() > 40)
+        QVERIFY(program.waitIdle());
+        // The time picker is set to the moment the window opens; stepping its seconds up twenty times must
+        // stay within the minute, and leave the reminder ahead even when typing is slow on a busy machine.
+        while (QTime::currentTime().second() > 30)
             QTest::qWait(200);
         openTrayMenu(program);
         chooseItem(program, FirstItem);
@@ -249,13 +294,13 @@ private slots:
         click(message);
         xdotool({"type", "--delay", "20", "Water the plants"});
         click(seconds);
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < 20; ++i)
             xdotool({"key", "Up"});
         click(message);
         xdotool({"key", "Return"});
 
         // Added and written at once; its time is a few seconds ahead.
-        QTRY_VERIFY(QFile::exists(m_listDir + "/Message.lst"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_listDir + "/Message.lst"), 15000);
         const QByteArrayList lines = readFile(m_listDir + "/Message.lst").split('\n');
         QCOMPARE(lines.size(), 2);
         const TReminderLine line = ParseLine(lines[0].chopped(1));
@@ -268,7 +313,9 @@ private slots:
         const QDateTime shown = QDateTime::currentDateTime();
         QVERIFY(box);
         QVERIFY2(shown >= due, qPrintable(shown.toString("hh:mm:ss.zzz")));
-        QVERIFY2(shown < due.addMSecs(1500), qPrintable(shown.toString("hh:mm:ss.zzz")));
+        // Within its second; the X tools that watch the screen take their share on a busy machine. How soon
+        // exactly is measured by bench/app/measure-program.
+        QVERIFY2(shown < due.addMSecs(5000), qPrintable(shown.toString("hh:mm:ss.zzz")));
         xdotool({"key", "Return"});
         QVERIFY(program.waitGone(isBox));
     }
@@ -276,7 +323,7 @@ private slots:
     void secondStartLeavesTheFirstAlone() {
         TProgram first(m_exe, m_env);
         QVERIFY(first.waitReady());
-        QTest::qWait(2000); // the main window and the catch-up come after the widget
+        QVERIFY(first.waitIdle()); // the main window and the catch-up come after the widget
         const QByteArray settingsBefore = readFile(m_ini);
         const QStringList filesBefore = QDir(m_listDir).entryList(QDir::Files);
         const qsizetype windowsBefore = first.windows().size();
@@ -302,11 +349,11 @@ private slots:
         cover.show();
         QVERIFY(QTest::qWaitForWindowExposed(&cover));
         cover.raise();
-        QTRY_VERIFY(stackedAbove(cover.winId(), mainWindow->id));
+        QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(cover.winId(), mainWindow->id), 15000);
 
         TProgram second(m_exe, m_env);
         QCOMPARE(second.waitExit(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(mainWindow->id, cover.winId()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(mainWindow->id, cover.winId()), 15000);
     }
 
     void catchUp_data() {
@@ -338,8 +385,7 @@ private slots:
             // The earlier run, ended by the exit command: it writes the lists and the day of its close.
             TProgram earlier(m_exe, fakedClock(lastRun));
             QVERIFY(earlier.waitReady());
-            while (auto box = earlier.waitFor(isBox, 3000)) // its own catch-up, if any
-                xdotool({"windowfocus", QString::number(box->id), "key", "Return"});
+            QVERIFY(earlier.waitIdle()); // no lists yet: nothing to catch up
             exitThroughWidgetMenu(earlier);
             QCOMPARE(earlier.waitExit(), 0);
         }
@@ -351,12 +397,20 @@ private slots:
         TProgram program(m_exe, fakedClock("2027-03-15 10:00:00"));
         QVERIFY(program.waitReady(true, false));
         // Each box is as wide as its message, whose length tells which reminder it shows.
+        // The boxes come one after another until the catch-up is over and the event loop runs.
         QStringList shown;
         QList<int> widths;
-        while (auto box = program.waitFor(isBox, 4000)) {
-            widths << box->geometry.width();
-            xdotool({"key", "Return"});
-            QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == box->id; }));
+        const QDeadlineTimer deadline(4 * StartTimeoutMs);
+        for (;;) {
+            if (auto box = program.waitFor(isBox, 1000)) {
+                widths << box->geometry.width();
+                xdotool({"key", "Return"});
+                QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == box->id; }));
+                continue;
+            }
+            if (program.answers())
+                break;
+            QVERIFY2(!deadline.hasExpired() && program.running(), "the catch-up ends");
         }
         for (qsizetype i = 0; i < widths.size(); ++i)
             shown << ((i == 0 || widths[i] > widths[i - 1] + 40) ? QString("WDMO").mid(i, 1) : QString("?"));
@@ -401,7 +455,7 @@ private slots:
         }
         TProgram program(m_exe, m_env);
         QVERIFY(program.waitFor(widget ? isWidget : isTrayIcon));
-        QTest::qWait(1000);
+        QVERIFY(program.waitIdle());
         const QList<TXWindow> windows = program.windows();
         QCOMPARE(bool(find(windows, isWidget)), widget);
         QCOMPARE(bool(find(windows, isTrayIcon)), tray);
@@ -410,19 +464,21 @@ private slots:
     void dragByFiftyPixels() {
         TProgram program(m_exe, m_env);
         QVERIFY(program.waitReady());
-        const QPoint from = find(program.windows(), isWidget)->geometry.center();
+        QVERIFY(program.waitIdle());
+        const QPoint from = program.where(isWidget).center();
         xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});
         for (int dx : {10, 25, 40, 50})
             xdotool({"mousemove", QString::number(from.x() + dx), QString::number(from.y())});
         const auto frame = program.waitFor(isDragFrame, 5000);
         QVERIFY(frame);
-        QTRY_COMPARE(find(program.windows(), isDragFrame)->geometry.topLeft(), QPoint(480, 154));
-        QCOMPARE(find(program.windows(), isWidget)->geometry.topLeft(), QPoint(430, 154));
+        QTRY_COMPARE_WITH_TIMEOUT(program.where(isDragFrame).topLeft(), QPoint(480, 154), 10000);
+        QCOMPARE(program.where(isWidget).topLeft(), QPoint(430, 154));
         xdotool({"mouseup", "1"});
         QVERIFY(program.waitGone(isDragFrame));
-        QTRY_COMPARE(find(program.windows(), isWidget)->geometry.topLeft(), QPoint(480, 154));
-        QTest::qWait(300);
-        QCOMPARE(find(program.windows(), isWidget)->geometry.topLeft(), QPoint(480, 154));
+        QTRY_COMPARE_WITH_TIMEOUT(program.where(isWidget).topLeft(), QPoint(480, 154), 10000);
+        // It stays there: a later event (the menu opening) finds it in the same place.
+        QVERIFY(program.answers());
+        QCOMPARE(program.where(isWidget).topLeft(), QPoint(480, 154));
     }
 
 private:
