@@ -282,6 +282,7 @@ void TfrmRemind::FormShow() {
     const int top = tray->ReadInteger(SettingsKeys::WidgetTop.section, SettingsKeys::WidgetTop.ident, y());
     const int left = tray->ReadInteger(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, x());
     move(left, top);
+    m_placed = true;
     setToolTip(WidgetHint);
 }
 
@@ -298,6 +299,9 @@ void TfrmRemind::FormClose() {
 }
 
 void TfrmRemind::savePosition() {
+    // A widget that never came on the desktop still stands at the design position, not at the stored one.
+    if (!m_placed)
+        return;
     const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
     tray->WriteInteger(SettingsKeys::WidgetTop.section, SettingsKeys::WidgetTop.ident, y());
     tray->WriteInteger(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, x());

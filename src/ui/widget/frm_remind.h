@@ -107,6 +107,9 @@ private:
     QAction* AboutTickwell1 = nullptr;
     QAction* mnuClose = nullptr;
 
+    // The widget has been shown and so stands at its stored place (or where the user moved it since).
+    bool m_placed = false;
+
     // The drag under way: the frame drawn on the screen and the pointer where it started.
     bool m_dragging = false;
     QPoint m_dragStart;

@@ -372,13 +372,21 @@ private slots:
     void exitCommand_data() {
         QTest::addColumn<bool>("widgetOnDesktop");
         QTest::addColumn<bool>("mainWindowVisible");
-        QTest::newRow("widget shown") << true << false;
-        QTest::newRow("main window open") << true << true;
-        QTest::newRow("tray only, never shown") << false << false;
+        QTest::addColumn<QPoint>("storedAfter"); // the widget was stored at 300, 200 and moved to 111, 222
+        QTest::newRow("widget shown") << true << false << QPoint(111, 222);
+        QTest::newRow("main window open") << true << true << QPoint(111, 222);
+        // Never on the desktop, it stands at the design position: that is not the place to keep.
+        QTest::newRow("tray only, never shown") << false << false << QPoint(300, 200);
     }
     void exitCommand() {
         QFETCH(bool, widgetOnDesktop);
         QFETCH(bool, mainWindowVisible);
+        QFETCH(QPoint, storedAfter);
+        {
+            const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
+            tray->WriteInteger(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, 300);
+            tray->WriteInteger(SettingsKeys::WidgetTop.section, SettingsKeys::WidgetTop.ident, 200);
+        }
         if (!widgetOnDesktop) {
             if (!QSystemTrayIcon::isSystemTrayAvailable())
                 QSKIP("needs a desktop with a tray");
@@ -392,7 +400,10 @@ private slots:
         TfrmRemind form(autostart);
         QCOMPARE(form.isVisible(), widgetOnDesktop);
         form.setPeers(&peers);
-        form.move(111, 222);
+        if (widgetOnDesktop) {
+            QCOMPARE(form.pos(), QPoint(300, 200));
+            form.move(111, 222);
+        }
         connect(&form, &TfrmRemind::closed, this, [&] {
             peers.calls << (form.trayIconShown() ? QStringLiteral("closed with icon") : QStringLiteral("closed"));
         });
@@ -401,8 +412,9 @@ private slots:
         QVERIFY(!form.isVisible());
         QVERIFY(!form.trayIconShown());
         const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
-        QCOMPARE(tray->ReadInteger(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, 0), 111);
-        QCOMPARE(tray->ReadInteger(SettingsKeys::WidgetTop.section, SettingsKeys::WidgetTop.ident, 0), 222);
+        QCOMPARE(QPoint(tray->ReadInteger(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, 0),
+                        tray->ReadInteger(SettingsKeys::WidgetTop.section, SettingsKeys::WidgetTop.ident, 0)),
+                 storedAfter);
     }
 
 private:
