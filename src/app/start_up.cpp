@@ -95,9 +95,9 @@ int RunTickwell(int& argc, char** argv) {
 
     QObject::connect(&instance, &TSingleInstance::raiseRequested, &raiser, &TWindowRaiser::bringForward);
     QObject::connect(&frmRemind, &TfrmRemind::closed, &app, &QCoreApplication::quit);
-    // The session's question at log-out is the widget's close query.
+    // The session's question at log-out is the widget's close query. (Saving the session's state is no
+    // question to refuse: cancelling there would only disturb the session manager's checkpoints.)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmRemind, &TfrmRemind::commitDataRequest);
-    QObject::connect(&app, &QGuiApplication::saveStateRequest, &frmRemind, &TfrmRemind::commitDataRequest);
 
     TBootCode bootCode(frmMain);
     QApplication::exec();
