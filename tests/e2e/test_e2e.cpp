@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStyleHints>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -151,6 +152,9 @@ private slots:
         m_builtExe = qEnvironmentVariable("TICKWELL_EXE");
         QVERIFY2(QFile::exists(m_builtExe), "TICKWELL_EXE names the built program");
         QVERIFY2(QGuiApplication::platformName() == "xcb", "runs on an X display (tests/e2e/with-x-display)");
+        // The tray host may still be taking over the tray when the display is handed over; a program started
+        // before that would go without its tray icon.
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 30000);
         m_fs = TFormatSettings::fromLocale(QLocale::system());
     }
 
@@ -347,7 +351,7 @@ private slots:
         QWidget cover;
         cover.setGeometry(mainWindow->geometry);
         cover.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        QVERIFY(QTest::qWaitForWindowExposed(&cover, 15000));
         cover.raise();
         QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(cover.winId(), mainWindow->id), 15000);
 

@@ -73,6 +73,11 @@ private:
 class TestFrmRemind : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+        // On an X display the wrapper starts a tray host; it may still be taking over the tray.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 30000);
+    }
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         TSettingsStore::setFileNameForTesting(m_dir->filePath(QStringLiteral("Tickwell.conf")));
