@@ -145,7 +145,8 @@ TAboutBox::TAboutBox(const TSystemData& systemData, QWidget* parent, TAboutBoxSe
     connect(SendMail, &QPushButton::clicked, this, [this] { RunGuarded([this] { SendMailClick(); }); });
     connect(btnSysInfo, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnSysInfoClick(); }); });
 
-    FormCreate();
+    // Like every creation handler: an error ends it, is reported, and start-up goes on.
+    RunGuarded([this] { FormCreate(); });
 }
 
 void TAboutBox::FormCreate() {
