@@ -149,12 +149,10 @@ void TfrmRemind::FormCreate() {
 }
 
 bool TfrmRemind::AddTrayIcon() {
-    if (m_trayIcon->isVisible())
-        return true;
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        return false;
+    // Asked for even while no tray host runs (a panel that starts after the program at login): the icon
+    // comes as soon as one takes over.
     m_trayIcon->show();
-    return true;
+    return trayIconShown();
 }
 
 void TfrmRemind::DeleteTrayIcon() {
@@ -162,7 +160,7 @@ void TfrmRemind::DeleteTrayIcon() {
 }
 
 bool TfrmRemind::trayIconShown() const {
-    return m_trayIcon->isVisible();
+    return m_trayIcon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 // Without a tray (none on this desktop, or it refused the icon) the widget stays on the desktop, so the

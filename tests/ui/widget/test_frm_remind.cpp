@@ -144,6 +144,9 @@ private slots:
         TfrmRemind form(autostart);
         QVERIFY(form.isVisible());
         QCOMPARE(item(form, "Hide1")->text(), TfrmRemind::DoNotShowOnDesktopCaption);
+        // The icon stays asked for: it comes once a tray host takes over (a panel started after the program).
+        QVERIFY(form.trayIcon()->isVisible());
+        QVERIFY(!form.trayIconShown());
         // Taking the widget off the desktop would leave nothing to reach the program by.
         item(form, "Hide1")->trigger();
         QVERIFY(form.isVisible());
