@@ -9,9 +9,10 @@
 namespace ProgramFolders {
 // The folder of the running executable, without a trailing separator.
 QString executableFolder();
-// The folder of the list files: ~/.local/share/Tickwell for the installed program (its executable in the
-// installed bin folder, writable or not, as for root); else the executable's folder when the user can write
-// there (a build tree, a portable copy); else ~/.local/share/Tickwell.
+// The folder of the list files: ~/.local/share/Tickwell for an installed program (its executable in the
+// configured bin folder, or in a bin folder beside share/tickwell, writable or not, as for root); else the
+// executable's folder when the user can write there (a build tree, a portable copy); else
+// ~/.local/share/Tickwell.
 QString dataFolder();
 // A file shipped with the program (glyphs, help page): beside the executable, else in share/tickwell beside
 // the executable's folder (an install moved elsewhere), else in the installed <prefix>/share/tickwell.

@@ -39,13 +39,15 @@ private slots:
     }
 
     void dataFolder_data() {
-        QTest::addColumn<QString>("programFolder"); // "writable", "missing", "read-only" or "installed"
+        QTest::addColumn<QString>("programFolder"); // "writable", "missing", "read-only", "installed" or "prefix"
         QTest::addColumn<bool>("beside");
         QTest::newRow("writable") << "writable" << true;
         QTest::newRow("missing") << "missing" << false;
         QTest::newRow("read-only") << "read-only" << false;
         // The installed program, run by someone who may write into the bin folder (root).
         QTest::newRow("installed bin folder, writable") << "installed" << false;
+        // Installed under another prefix, such as ~/.local: bin/ beside share/tickwell.
+        QTest::newRow("bin beside share/tickwell, writable") << "prefix" << false;
     }
 
     void dataFolder() {
@@ -55,6 +57,8 @@ private slots:
         QString folder = dir.filePath(QStringLiteral("bin"));
         if (programFolder != QLatin1String("missing"))
             QVERIFY(QDir().mkpath(folder));
+        if (programFolder == QLatin1String("prefix"))
+            QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("share/tickwell"))));
         if (programFolder == QLatin1String("read-only")) {
             if (geteuid() == 0)
                 QSKIP("file permissions do not bind root");

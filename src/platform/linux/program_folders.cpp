@@ -25,9 +25,12 @@ QString dataFolder() {
 
 QString dataFolderFor(const QString& programFolder, const QString& installedBinFolder) {
     const QFileInfo folder(programFolder);
-    // The installed program never writes into the system's bin folder, even where it could (as root).
-    if (!programFolder.isEmpty() && folder.isDir() && folder.isWritable() &&
-        !sameFolder(programFolder, installedBinFolder))
+    // An installed program (the configured bin folder, or any install laid out as bin/ beside
+    // share/tickwell, such as ~/.local) keeps its lists in the user's folder, even where it could write
+    // into its bin folder (as root).
+    const bool installed = sameFolder(programFolder, installedBinFolder) ||
+                           QFileInfo(programFolder + QStringLiteral("/../share/tickwell")).isDir();
+    if (!programFolder.isEmpty() && folder.isDir() && folder.isWritable() && !installed)
         return programFolder;
     const QString userFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tickwell");
