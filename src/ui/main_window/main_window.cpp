@@ -43,13 +43,6 @@ QString eventsKey() {
     return SettingsKeys::EventsKey;
 }
 
-template <typename K> int readInteger(const TSettingsStore& store, const K& key, int defaultValue) {
-    return store.ReadInteger(key.section, key.ident, defaultValue);
-}
-template <typename K> void writeInteger(TSettingsStore& store, const K& key, int value) {
-    store.WriteInteger(key.section, key.ident, value);
-}
-
 } // namespace
 
 class TfrmMain::TSchedulingSide final : public TSchedulingWindow, public TAlertPresenter {
@@ -77,9 +70,7 @@ public:
         return {m_window.page(kind).waveFile(), m_window.page(kind).playOn()};
     }
     QString lastCloseDate() const override {
-        const TSettingsStore store(eventsKey());
-        const TStringKey& key = SettingsKeys::LastBootDate;
-        return store.ReadString(key.section, key.ident, key.defaultValue);
+        return TSettingsStore(eventsKey()).ReadString(SettingsKeys::LastBootDate);
     }
 
     void playSound(TReminderKind, const QString& waveFile) override {
@@ -173,9 +164,9 @@ TReminderPage& TfrmMain::page(TReminderKind kind) const {
 void TfrmMain::FormCreate() {
     using namespace SettingsKeys;
     TSettingsStore store(eventsKey());
-    m_interval = readInteger(store, Interval, m_interval);
-    page(rkOnce).hoursBox()->setValue(readInteger(store, HourInterval, HourInterval.defaultValue));
-    page(rkOnce).minutesBox()->setValue(readInteger(store, MinuteInterval, MinuteInterval.defaultValue));
+    m_interval = store.ReadInteger(Interval, m_interval);
+    page(rkOnce).hoursBox()->setValue(store.ReadInteger(HourInterval));
+    page(rkOnce).minutesBox()->setValue(store.ReadInteger(MinuteInterval));
     setRepeatPeriod(m_interval);
 
     const QDate today = m_context.clock.Date();
@@ -189,10 +180,8 @@ void TfrmMain::FormCreate() {
     }
 
     for (TReminderKind kind : AllReminderKinds) {
-        const TStringKey& wave = WaveFileName(kind);
-        page(kind).setWaveFile(store.ReadString(wave.section, wave.ident, wave.defaultValue));
-        const TBoolKey& play = PlaySound(kind);
-        page(kind).setPlayOn(store.ReadBool(play.section, play.ident, play.defaultValue));
+        page(kind).setWaveFile(store.ReadString(WaveFileName(kind)));
+        page(kind).setPlayOn(store.ReadBool(PlaySound(kind)));
     }
 
     setMonthDay(today);
@@ -211,16 +200,16 @@ void TfrmMain::FormShow() {
                                           : QRect(MainLeft.defaultValue, MainTop.defaultValue, MainWidth.defaultValue,
                                                   MainHeight.defaultValue);
         m_shownBefore = true;
-        const int top = readInteger(store, MainTop, outer.top());
-        const int left = readInteger(store, MainLeft, outer.left());
-        const int height = readInteger(store, MainHeight, outer.height());
-        const int width = readInteger(store, MainWidth, outer.width());
+        const int top = store.ReadInteger(MainTop, outer.top());
+        const int left = store.ReadInteger(MainLeft, outer.left());
+        const int height = store.ReadInteger(MainHeight, outer.height());
+        const int width = store.ReadInteger(MainWidth, outer.width());
         applyOuterBounds(QRect(left, top, width, height));
 
         resetPickers();
         setMonthDay(m_context.clock.Date());
 
-        const int stored = readInteger(store, ActivePage, PageControl1->currentIndex());
+        const int stored = store.ReadInteger(ActivePage, PageControl1->currentIndex());
         showPage(std::clamp(stored, 0, PageControl1->count() - 1));
     }
 
@@ -229,36 +218,33 @@ void TfrmMain::FormShow() {
 
     for (TReminderKind kind : AllReminderKinds) {
         const TSettingsStore buttons{QString(ButtonsKey)};
-        const TBoolKey& key = ButtonVisible(kind);
-        page(kind).restoreButtonColumn(buttons.ReadBool(key.section, key.ident, key.defaultValue));
+        page(kind).restoreButtonColumn(buttons.ReadBool(ButtonVisible(kind)));
     }
 }
 
 void TfrmMain::FormHide() {
     using namespace SettingsKeys;
     TSettingsStore store(eventsKey());
-    writeInteger(store, ActivePage, PageControl1->currentIndex());
+    store.WriteInteger(ActivePage, PageControl1->currentIndex());
 
     const int hours = page(rkOnce).hoursBox()->value();
     const int minutes = page(rkOnce).minutesBox()->value();
     m_interval = RepeatInterval(hours, minutes);
-    writeInteger(store, Interval, m_interval);
-    writeInteger(store, HourInterval, hours);
-    writeInteger(store, MinuteInterval, minutes);
-    m_interval = readInteger(store, Interval, m_interval);
+    store.WriteInteger(Interval, m_interval);
+    store.WriteInteger(HourInterval, hours);
+    store.WriteInteger(MinuteInterval, minutes);
+    m_interval = store.ReadInteger(Interval, m_interval);
     setRepeatPeriod(m_interval);
 
     const QRect outer = frameGeometry();
-    writeInteger(store, MainTop, outer.top());
-    writeInteger(store, MainLeft, outer.left());
-    writeInteger(store, MainHeight, outer.height());
-    writeInteger(store, MainWidth, outer.width());
+    store.WriteInteger(MainTop, outer.top());
+    store.WriteInteger(MainLeft, outer.left());
+    store.WriteInteger(MainHeight, outer.height());
+    store.WriteInteger(MainWidth, outer.width());
 
     for (TReminderKind kind : AllReminderKinds) {
-        const TStringKey& wave = WaveFileName(kind);
-        store.WriteString(wave.section, wave.ident, page(kind).waveFile());
-        const TBoolKey& play = PlaySound(kind);
-        store.WriteBool(play.section, play.ident, page(kind).playOn());
+        store.WriteString(WaveFileName(kind), page(kind).waveFile());
+        store.WriteBool(PlaySound(kind), page(kind).playOn());
     }
 }
 
@@ -267,8 +253,7 @@ void TfrmMain::FormClose() {
     for (TReminderKind kind : AllReminderKinds)
         RunGuarded([this, kind] { list(kind).save(); });
     TSettingsStore store(eventsKey());
-    const TStringKey& key = SettingsKeys::LastBootDate;
-    store.WriteString(key.section, key.ident, DateToStr(m_context.clock.Date(), m_context.formatSettings));
+    store.WriteString(SettingsKeys::LastBootDate, DateToStr(m_context.clock.Date(), m_context.formatSettings));
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

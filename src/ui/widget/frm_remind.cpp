@@ -119,16 +119,14 @@ void TfrmRemind::FormCreate() {
 
     {
         const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
-        if (!tray->ReadBool(SettingsKeys::NotShowOnDeskTopRead.section, SettingsKeys::NotShowOnDeskTopRead.ident,
-                            SettingsKeys::NotShowOnDeskTopRead.defaultValue)) {
+        if (!tray->ReadBool(SettingsKeys::NotShowOnDeskTopRead)) {
             show();
             Hide1->setText(DoNotShowOnDesktopCaption);
         } else {
             hide();
             Hide1->setText(ShowOnDesktopCaption);
         }
-        if (tray->ReadBool(SettingsKeys::TrayShow.section, SettingsKeys::TrayShow.ident,
-                           SettingsKeys::TrayShow.defaultValue)) {
+        if (tray->ReadBool(SettingsKeys::TrayShow)) {
             DoNotShowInTray1->setText(DoNotShowInTrayCaption);
             AddTrayIcon();
         } else {
@@ -137,14 +135,12 @@ void TfrmRemind::FormCreate() {
             show();
             DeleteTrayIcon();
         }
-        Windows1->setText(tray->ReadBool(SettingsKeys::StartWithWindows.section, SettingsKeys::StartWithWindows.ident,
-                                         SettingsKeys::StartWithWindows.defaultValue)
-                              ? DoNotStartWithLoginCaption
-                              : StartWithLoginCaption);
+        Windows1->setText(tray->ReadBool(SettingsKeys::StartWithWindows) ? DoNotStartWithLoginCaption
+                                                                         : StartWithLoginCaption);
     }
     // A stored value others may read: the program's folder and the name the program has always had.
     const auto program = TSettingsStore::Open(SettingsKeys::PathName.group);
-    program->WriteString(SettingsKeys::PathName.section, SettingsKeys::PathName.ident,
+    program->WriteString(SettingsKeys::PathName,
                          ProgramFolders::executableFolder() + QLatin1Char('/') + SettingsKeys::PathNameFile);
 }
 
@@ -180,17 +176,15 @@ void TfrmRemind::MainForm1Click() {
 void TfrmRemind::Hide1Click() {
     const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
     if (Hide1->text() == DoNotShowOnDesktopCaption) {
-        tray->WriteBool(SettingsKeys::NotShowOnDesktopWritten.section, SettingsKeys::NotShowOnDesktopWritten.ident,
-                        true);
+        tray->WriteBool(SettingsKeys::NotShowOnDesktopWritten, true);
         Hide1->setText(ShowOnDesktopCaption);
         hide();
         AddTrayIcon();
-        tray->WriteBool(SettingsKeys::TrayShow.section, SettingsKeys::TrayShow.ident, true);
+        tray->WriteBool(SettingsKeys::TrayShow, true);
         DoNotShowInTray1->setText(DoNotShowInTrayCaption);
         keepReachable();
     } else if (Hide1->text() == ShowOnDesktopCaption) {
-        tray->WriteBool(SettingsKeys::NotShowOnDesktopWritten.section, SettingsKeys::NotShowOnDesktopWritten.ident,
-                        false);
+        tray->WriteBool(SettingsKeys::NotShowOnDesktopWritten, false);
         Hide1->setText(DoNotShowOnDesktopCaption);
         show();
     }
@@ -199,13 +193,13 @@ void TfrmRemind::Hide1Click() {
 void TfrmRemind::DoNotShowInTray1Click() {
     const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
     if (DoNotShowInTray1->text() == DoNotShowInTrayCaption) {
-        tray->WriteBool(SettingsKeys::TrayShow.section, SettingsKeys::TrayShow.ident, false);
+        tray->WriteBool(SettingsKeys::TrayShow, false);
         DoNotShowInTray1->setText(ShowInTrayCaption);
         Hide1->setText(DoNotShowOnDesktopCaption);
         show();
         DeleteTrayIcon();
     } else if (DoNotShowInTray1->text() == ShowInTrayCaption) {
-        tray->WriteBool(SettingsKeys::TrayShow.section, SettingsKeys::TrayShow.ident, true);
+        tray->WriteBool(SettingsKeys::TrayShow, true);
         DoNotShowInTray1->setText(DoNotShowInTrayCaption);
         AddTrayIcon();
     }
@@ -216,11 +210,11 @@ void TfrmRemind::Windows1Click() {
     if (Windows1->text() == StartWithLoginCaption) {
         Windows1->setText(DoNotStartWithLoginCaption);
         m_autostart.addRunEntry(QCoreApplication::applicationFilePath());
-        tray->WriteBool(SettingsKeys::StartWithWindows.section, SettingsKeys::StartWithWindows.ident, true);
+        tray->WriteBool(SettingsKeys::StartWithWindows, true);
     } else if (Windows1->text() == DoNotStartWithLoginCaption) {
         Windows1->setText(StartWithLoginCaption);
         m_autostart.deleteRunEntry();
-        tray->WriteBool(SettingsKeys::StartWithWindows.section, SettingsKeys::StartWithWindows.ident, false);
+        tray->WriteBool(SettingsKeys::StartWithWindows, false);
     }
 }
 
@@ -277,8 +271,8 @@ void TfrmRemind::closeEvent(QCloseEvent* event) {
 
 void TfrmRemind::FormShow() {
     const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
-    const int top = tray->ReadInteger(SettingsKeys::WidgetTop.section, SettingsKeys::WidgetTop.ident, y());
-    const int left = tray->ReadInteger(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, x());
+    const int top = tray->ReadInteger(SettingsKeys::WidgetTop, y());
+    const int left = tray->ReadInteger(SettingsKeys::WidgetLeft, x());
     move(left, top);
     m_placed = true;
     setToolTip(WidgetHint);
@@ -301,8 +295,8 @@ void TfrmRemind::savePosition() {
     if (!m_placed)
         return;
     const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
-    tray->WriteInteger(SettingsKeys::WidgetTop.section, SettingsKeys::WidgetTop.ident, y());
-    tray->WriteInteger(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, x());
+    tray->WriteInteger(SettingsKeys::WidgetTop, y());
+    tray->WriteInteger(SettingsKeys::WidgetLeft, x());
 }
 
 void TfrmRemind::trayActivated(int reason) {

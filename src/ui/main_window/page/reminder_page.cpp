@@ -954,7 +954,7 @@ void TReminderPage::setButtonColumn(bool visible, bool store) {
     if (store) {
         const TBoolKey& key = SettingsKeys::ButtonVisible(m_kind);
         TSettingsStore settings(key.group);
-        settings.WriteBool(key.section, key.ident, visible);
+        settings.WriteBool(key, visible);
         settings.flush();
     }
 }
