@@ -24,7 +24,6 @@ public:
     // left without their ";", give 0; text after the tenth ";" is ignored. Applies and repaints.
     void setTabsString(const QString& text);
 
-    const TPositions& tabPositions() const { return m_positions; }
     // Width of the 52-letter sample divided by 52, at least 1: a font so small that the sample is
     // narrower than 52 pixels counts as one pixel per character, so the stops stay at their pixels.
     int averageCharWidth() const;
