@@ -3,6 +3,7 @@
 // and syncs). The files lie under TMPDIR, so point it at the disk to be measured.
 #include "model/reminder_line.h"
 #include "model/reminder_list.h"
+#include "support/folder_location.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -14,14 +15,14 @@ constexpr char SixtyBytes[] = "9:30:00 AM-3/7/01--Dentist at ten, bring the insu
 static_assert(sizeof(SixtyBytes) - 1 == 60);
 const QByteArray SixtyByteLine(SixtyBytes);
 
-class TFolder final : public TListLocation {
-public:
-    QString listFolder() const override { return dir.path(); }
+// The list files in a folder of their own.
+struct TFolder {
     QTemporaryDir dir;
+    TFolderLocation location{dir.path()};
 };
 
 TReminderList tenThousandLines(const TFolder& folder) {
-    TReminderList list(rkOnce, folder);
+    TReminderList list(rkOnce, folder.location);
     for (int i = 0; i < 10'000; ++i)
         list.Add(SixtyByteLine.left(50) + QByteArray::number(i).rightJustified(10, '0'));
     return list;

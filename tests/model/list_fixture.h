@@ -3,18 +3,11 @@
 
 #include "model/reminder_list.h"
 #include "model/unprivileged.h"
+#include "support/folder_location.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
-
-// A list location the test can move, as the program folder may change between writes.
-class TTestLocation final : public TListLocation {
-public:
-    explicit TTestLocation(QString folder) : folder(std::move(folder)) {}
-    QString listFolder() const override { return folder; }
-    QString folder;
-};
 
 inline QByteArray readBytes(const QString& path) {
     QFile file(path);

@@ -30,7 +30,7 @@ QList<QByteArray> numberedLines(const char* prefix, int count) {
 }
 
 void saveLines(const QString& folder, const QList<QByteArray>& lines) {
-    TTestLocation location(folder);
+    TFolderLocation location(folder);
     TReminderList list(rkOnce, location);
     for (const QByteArray& line : lines)
         list.Add(line);

@@ -36,7 +36,7 @@ class TestReminderList : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TTestLocation> m_location;
+    std::unique_ptr<TFolderLocation> m_location;
 
     QString folder() const { return m_dir->path(); }
     QString path(const QString& name = "Message.lst") const { return m_dir->filePath(name); }
@@ -70,7 +70,7 @@ private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_location = std::make_unique<TTestLocation>(m_dir->path());
+        m_location = std::make_unique<TFolderLocation>(m_dir->path());
     }
     void cleanup() {
         ::chmod(QFile::encodeName(folder()).constData(), 0700);

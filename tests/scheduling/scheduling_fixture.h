@@ -10,6 +10,7 @@
 #include "scheduling/alert_presenter.h"
 #include "scheduling/reminder_scheduler.h"
 #include "scheduling/scheduling_window.h"
+#include "support/folder_location.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -34,11 +35,6 @@ public:
 
 private:
     qint64 m_utcMSecs = 0;
-};
-
-class TNowhere final : public TListLocation {
-public:
-    QString listFolder() const override { return QStringLiteral("/nonexistent"); }
 };
 
 // The main window's side, in memory; records what the rollover and the clock labels were given.
@@ -82,7 +78,7 @@ public:
     QString lastClose;
 
 private:
-    TNowhere m_location;
+    TFolderLocation m_location{QStringLiteral("/nonexistent")};
     std::array<std::unique_ptr<TReminderList>, 4> m_lists;
 };
 

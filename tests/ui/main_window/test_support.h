@@ -6,6 +6,7 @@
 #include "model/date_time.h"
 #include "model/reminder_list.h"
 #include "platform/sound_player.h"
+#include "support/folder_location.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -34,16 +35,6 @@ public:
 private:
     TDateTime m_now{QDate(2001, 3, 7), TTime::fromHMS(9, 30, 0)};
     QElapsedTimer m_running;
-};
-
-// The list files lie in one given folder.
-class TFolderLocation final : public TListLocation {
-public:
-    explicit TFolderLocation(QString folder) : m_folder(std::move(folder)) {}
-    QString listFolder() const override { return m_folder; }
-
-private:
-    QString m_folder;
 };
 
 // Plays nothing and remembers what it was asked to play.
