@@ -127,7 +127,9 @@ void TReminderScheduler::CatchUpMissed() {
         forEachLine(kind, [&](const QByteArray& line) {
             const TReminderLine parsed = ParseLine(line);
             if (dueOrReported(kind, line, [&] { return IsDueForCatchUp(kind, parsed, context, m_fs); }))
-                raiseLine(kind, aoCatchUp, line, parsed.MessageText);
+                // A due line's time text has converted in its test.
+                raiseLine(kind, aoCatchUp, line, parsed.MessageText,
+                          TDateTime{start.date, StrToTime(fromListText(parsed.TimeText), m_fs)});
         });
     }
 }
@@ -200,7 +202,8 @@ void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& rang
         if (dueOrReported(kind, line, [&] {
                 return IsDueAtTick(kind, parsed, range.date, seconds.text(second), range.refs, m_fs);
             }))
-            raiseLine(kind, aoExactCheck, line, parsed.MessageText);
+            raiseLine(kind, aoExactCheck, line, parsed.MessageText,
+                      TDateTime{range.date, TTime::fromMSecs(second * 1000LL)});
     });
 }
 
@@ -248,12 +251,12 @@ bool TReminderScheduler::dueOrReported(TReminderKind kind, const QByteArray& lin
 }
 
 void TReminderScheduler::raiseLine(TReminderKind kind, TAlertOccasion occasion, const QByteArray& line,
-                                   const QByteArray& messageText) {
+                                   const QByteArray& messageText, const std::optional<TDateTime>& due) {
     // A line removed while an earlier box was open is not shown.
     if (!m_window.list(kind).savedLines().contains(line))
         return;
     // Composed at the moment of raising: the box shows the time it opens at (before its sound).
-    RaiseAlert(kind, ComposeAlertText(kind, occasion, fromListText(messageText), m_clock.Now(), m_fs));
+    RaiseAlert(kind, ComposeAlertText(kind, occasion, fromListText(messageText), m_clock.Now(), m_fs, due));
 }
 
 void TReminderScheduler::handOverAt(TReminderKind kind, const QDate& date, int firstExactSecond) {

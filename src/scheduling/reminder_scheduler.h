@@ -81,8 +81,10 @@ private:
     void forEachLine(TReminderKind kind, const std::function<void(const QByteArray& line)>& visit);
     // Runs a due test; a conversion error is reported once per line and run, and counts as not due.
     bool dueOrReported(TReminderKind kind, const QByteArray& line, const std::function<bool()>& test);
-    // Raises the line's alert unless the line has left the list meanwhile.
-    void raiseLine(TReminderKind kind, TAlertOccasion occasion, const QByteArray& line, const QByteArray& messageText);
+    // Raises the line's alert unless the line has left the list meanwhile; a box that opens well after the
+    // line's due moment says when it was due.
+    void raiseLine(TReminderKind kind, TAlertOccasion occasion, const QByteArray& line, const QByteArray& messageText,
+                   const std::optional<TDateTime>& due = std::nullopt);
     // The exact checks of a kind go on from firstExactSecond of date; never moves back.
     void handOverAt(TReminderKind kind, const QDate& date, int firstExactSecond);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scheduling/alert_text.h"
 
+#include <QDateTime>
 #include <QTest>
 
 namespace {
@@ -18,6 +19,8 @@ private slots:
     void everyKindAndOccasion();
     void timePieceOnTheTwelveHourClock_data();
     void timePieceOnTheTwelveHourClock();
+    void lateBoxSaysWhenItWasDue_data();
+    void lateBoxSaysWhenItWasDue();
 };
 
 void TestAlertText::everyKindAndOccasion_data() {
@@ -88,6 +91,51 @@ void TestAlertText::timePieceOnTheTwelveHourClock() {
     const QString text =
         ComposeAlertText(rkWeekly, aoExactCheck, "x", {QDate(2026, 1, 1), TTime::fromHMS(hour, minute, 59)}, fs);
     QVERIFY2(text.endsWith(" The Time is... " + piece + "\r\rx"), qPrintable(text));
+}
+
+void TestAlertText::lateBoxSaysWhenItWasDue_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QDateTime>("due");
+    QTest::addColumn<QDateTime>("shown");
+    // What follows "The Time is... "; empty when the text must equal the one composed without a due moment.
+    QTest::addColumn<QString>("tail");
+    const QDate day(2001, 3, 7);
+    const QDate dayBefore(2001, 3, 6);
+    const auto at = [](const QDate& date, int h, int m, int s, int ms = 0) {
+        return QDateTime(date, QTime(h, m, s, ms));
+    };
+
+    QTest::newRow("on time") << int(rkOnce) << at(day, 9, 0, 0) << at(day, 9, 0, 0, 400) << "";
+    QTest::newRow("a minute late is on time") << int(rkWeekly) << at(day, 9, 0, 0) << at(day, 9, 1, 0) << "";
+    QTest::newRow("clock gone back") << int(rkDaily) << at(day, 9, 0, 0) << at(day, 8, 0, 0) << "";
+    QTest::newRow("yesterday, within the minute")
+        << int(rkMonthly) << at(dayBefore, 23, 59, 50) << at(day, 0, 0, 20) << "";
+    QTest::newRow("once, 61 s late") << int(rkOnce) << at(day, 9, 0, 0) << at(day, 9, 1, 1)
+                                     << "9:01 AM\r It was due at 9:00:00 AM.\rGo";
+    QTest::newRow("weekly, an hour late")
+        << int(rkWeekly) << at(day, 21, 5, 42) << at(day, 22, 5, 42) << "10:05 PM\r It was due at 9:05:42 PM.\r\rGo";
+    QTest::newRow("across midnight") << int(rkDaily) << at(dayBefore, 23, 59, 30) << at(day, 0, 0, 40)
+                                     << "12:00 AM\r It was due at 11:59:30 PM on 3/6/01.\r\rGo";
+    QTest::newRow("days ago") << int(rkMonthly) << at(QDate(2001, 2, 28), 9, 0, 0) << at(day, 9, 0, 0)
+                              << "9:00 AM\r It was due at 9:00:00 AM on 2/28/01.\r\rGo";
+}
+
+void TestAlertText::lateBoxSaysWhenItWasDue() {
+    QFETCH(int, kind);
+    QFETCH(QDateTime, due);
+    QFETCH(QDateTime, shown);
+    QFETCH(QString, tail);
+    const TFormatSettings fs = TFormatSettings::example();
+    const TDateTime moment{shown.date(), TTime::fromQTime(shown.time())};
+    const QString text = ComposeAlertText(TReminderKind(kind), aoExactCheck, "Go", moment, fs,
+                                          TDateTime{due.date(), TTime::fromQTime(due.time())});
+    const QString written = ComposeAlertText(TReminderKind(kind), aoExactCheck, "Go", moment, fs);
+    if (tail.isEmpty()) {
+        QCOMPARE(text.toUtf8(), written.toUtf8());
+        return;
+    }
+    const QString head = written.left(written.indexOf("The Time is... ") + 15);
+    QCOMPARE(text, head + tail);
 }
 
 QTEST_APPLESS_MAIN(TestAlertText)

@@ -47,6 +47,9 @@ private slots:
     void catchUpAndExactChecksNeverShowALineTwice();
     void catchUpJustAfterMidnightKeepsTheEndOfYesterday();
     void catchUpGoesOnAfterALineThatDoesNotConvert();
+    void lateBoxesAfterASuspendSayWhenTheyWereDue();
+    void lateBoxesOfEveryOccasion_data();
+    void lateBoxesOfEveryOccasion();
 };
 
 void TestReminderScheduler::everySecondOnceHoweverTheTicksFall_data() {
@@ -181,7 +184,10 @@ void TestReminderScheduler::alertTextIsComposedWhenRaised() {
     const auto boxes = rig.presenter.ofType(TRecordingPresenter::Box);
     QCOMPARE(boxes.size(), size_t(2));
     QCOMPARE(boxes[0].text, ComposeAlertText(rkDaily, aoExactCheck, "first", {Thursday, at(17, 0, 0)}, rig.fs));
-    QCOMPARE(boxes[1].text, ComposeAlertText(rkDaily, aoExactCheck, "second", {Thursday, at(17, 3, 0)}, rig.fs));
+    // Shown three minutes after its second: it says so.
+    QCOMPARE(boxes[1].text, ComposeAlertText(rkDaily, aoExactCheck, "second", {Thursday, at(17, 3, 0)}, rig.fs,
+                                             TDateTime{Thursday, at(17, 0, 0)}));
+    QVERIFY(boxes[1].text.contains("\r It was due at 5:00:00 PM.\r\r"));
 }
 
 void TestReminderScheduler::listChangedWhileABoxIsOpen_data() {
@@ -548,5 +554,70 @@ void TestReminderScheduler::catchUpGoesOnAfterALineThatDoesNotConvert() {
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"daily", "once"}));
 }
 
+void TestReminderScheduler::lateBoxesAfterASuspendSayWhenTheyWereDue() {
+    // Seven reminders fall in a night's suspend, one in the second of waking; the late ones keep list order.
+    TSchedulingRig rig(Thursday, at(23, 0, 0));
+    const QList<std::pair<TTime, QString>> lines{
+        {at(23, 30, 0), "b"}, {at(23, 10, 0), "a"}, {at(23, 59, 59), "c"}, {at(7, 0, 0), "woken"},
+        {at(0, 0, 0), "d"},   {at(6, 58, 0), "e"},  {at(1, 0, 0), "f"},    {at(6, 59, 30), "g"},
+    };
+    for (const auto& [time, message] : lines)
+        rig.add(rkDaily, toListText(TimeToStr(time, rig.fs)), "4/1/26", message.toUtf8());
+    rig.setLocal(Friday, at(7, 0, 0, 300));
+    rig.scheduler->CheckAtTick(rkDaily);
+
+    const auto boxes = rig.presenter.ofType(TRecordingPresenter::Box);
+    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"b", "a", "c", "woken", "d", "e", "f", "g"}));
+    const QStringList lateLines{" It was due at 11:30:00 PM on 4/30/26.",
+                                " It was due at 11:10:00 PM on 4/30/26.",
+                                " It was due at 11:59:59 PM on 4/30/26.",
+                                "",
+                                " It was due at 12:00:00 AM.",
+                                " It was due at 6:58:00 AM.",
+                                " It was due at 1:00:00 AM.",
+                                ""};
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const QStringList shownLines = boxes[i].text.split('\r');
+        // The line after "The Time is... 7:00 AM", or the empty line before the message when on time.
+        QCOMPARE(shownLines.at(4), lateLines.at(qsizetype(i)));
+        QVERIFY(shownLines.at(3).startsWith(" The Time is... 7:00 AM"));
+    }
+}
+
+void TestReminderScheduler::lateBoxesOfEveryOccasion_data() {
+    QTest::addColumn<int>("occasion");
+    QTest::addColumn<bool>("saysLate");
+    QTest::newRow("catch-up") << int(aoCatchUp) << true;
+    QTest::newRow("interval repeat") << int(aoIntervalRepeat) << false;
+    QTest::newRow("test") << int(aoTest) << false;
+}
+
+void TestReminderScheduler::lateBoxesOfEveryOccasion() {
+    QFETCH(int, occasion);
+    QFETCH(bool, saysLate);
+    // A one-time line of 9:00 seen at 10:00: the catch-up shows it late; a repeat or a Test has no due second.
+    const QDate monday(2026, 4, 27);
+    TSchedulingRig rig(monday, at(10, 0, 0));
+    rig.window.lastClose = "4/26/26";
+    rig.add(rkOnce, timeText(9, 0, 0, rig.fs), "4/27/26", "once");
+    switch (TAlertOccasion(occasion)) {
+    case aoCatchUp:
+        rig.scheduler->CatchUpMissed();
+        break;
+    case aoIntervalRepeat:
+        rig.scheduler->RepeatTick();
+        break;
+    default:
+        rig.scheduler->TestAlerts(rkOnce);
+        break;
+    }
+    const auto boxes = rig.presenter.ofType(TRecordingPresenter::Box);
+    QCOMPARE(boxes.size(), size_t(1));
+    const QString written = ComposeAlertText(rkOnce, TAlertOccasion(occasion), "once", {monday, at(10, 0, 0)}, rig.fs);
+    QCOMPARE(boxes[0].text, saysLate ? ComposeAlertText(rkOnce, aoCatchUp, "once", {monday, at(10, 0, 0)}, rig.fs,
+                                                        TDateTime{monday, at(9, 0, 0)})
+                                     : written);
+    QCOMPARE(boxes[0].text.contains("It was due at 9:00:00 AM."), saysLate);
+}
 QTEST_APPLESS_MAIN(TestReminderScheduler)
 #include "test_reminder_scheduler.moc"

@@ -207,7 +207,11 @@ void TestWeekSimulation::everyReminderOfTheWeekShownOnce() {
                  qPrintable(QString("%1 late by %2 ms").arg(message).arg(late)));
         TFakeClock moment;
         moment.setUtcMSecs(raisedUtc);
-        QCOMPARE(events[i].text, ComposeAlertText(events[i].kind, aoExactCheck, message, moment.Now(), fs));
+        TFakeClock dueMoment;
+        dueMoment.setUtcMSecs(match->dueUtc);
+        // A box late by more than a minute says when it was due.
+        QCOMPARE(events[i].text,
+                 ComposeAlertText(events[i].kind, aoExactCheck, message, moment.Now(), fs, dueMoment.Now()));
     }
     int expected = 0;
     for (const TOccurrence& occurrence : due) {
