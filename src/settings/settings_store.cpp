@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -40,6 +43,39 @@ QStringList groupParts(const QString& keyPath) {
     return parts.mid(program.size());
 }
 
+// Larger than any file this program writes by far; reading one costs the start seconds.
+constexpr qint64 MaxFileSize = 1024 * 1024;
+
+// The problems met while reading, each told once per run.
+struct TReports {
+    QStringList pending;
+    QSet<QString> told;
+    void add(const QString& what, const QString& message) {
+        if (told.contains(what))
+            return;
+        told.insert(what);
+        pending << message;
+    }
+};
+
+TReports& reports() {
+    static TReports r;
+    return r;
+}
+
+// Why the file must be neither read nor replaced; empty when it can be used. Asked without opening
+// it: opening a FIFO for reading waits for a writer.
+QString unusableReason(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    if (!info.isFile())
+        return QStringLiteral("The settings file %1 is not a regular file");
+    if (info.size() > MaxFileSize)
+        return QStringLiteral("The settings file %1 is larger than 1 MB");
+    return {};
+}
+
 // Whether a change of the file can reach the disk: the settings file is replaced through a new
 // file in its folder, so both the folder and an existing file must be writable.
 bool canWrite(const QString& path) {
@@ -66,47 +102,102 @@ ESettingsError failedToCreateKey(const QString& section) {
 } // namespace
 
 struct TSettingsStore::Impl {
-    explicit Impl(const QString& path) : fileName(path), settings(path, QSettings::IniFormat) {}
-
-    // An existing child found whatever its case, else the name as given.
-    QString resolve(const QString& parent, const QString& name, bool asGroup, bool* found = nullptr) {
-        if (!parent.isEmpty())
-            settings.beginGroup(parent);
-        const QStringList names = asGroup ? settings.childGroups() : settings.childKeys();
-        if (!parent.isEmpty())
-            settings.endGroup();
-        for (const QString& existing : names) {
-            if (existing.compare(name, Qt::CaseInsensitive) == 0) {
-                if (found)
-                    *found = true;
-                return existing;
-            }
+    explicit Impl(const QString& path) : fileName(path) {
+        const QString reason = unusableReason(path);
+        if (!reason.isEmpty()) {
+            reports().add(QStringLiteral("file ") + path,
+                          reason.arg(path) + QStringLiteral(": settings are read as their defaults and not saved"));
+            return;
         }
-        if (found)
-            *found = false;
-        return name;
+        settings.emplace(path, QSettings::IniFormat);
+        index();
     }
 
-    QString valuePath(const QString& section, const QString& ident) {
-        const QString sectionPath = joinPath(group, resolve(group, section, true));
-        return joinPath(sectionPath, resolve(sectionPath, ident, false));
+    // Every name of the file found whatever its case. A name stored in more than one spelling is read
+    // from all of them, the first found winning per value; a write folds them into one spelling.
+    void index() {
+        spelling.clear();
+        winner.clear();
+        mixedSpellings = false;
+        for (const QString& raw : settings->allKeys()) {
+            QString canonical;
+            qsizetype from = 0;
+            while (from <= raw.size()) {
+                qsizetype slash = raw.indexOf(QLatin1Char('/'), from);
+                if (slash < 0)
+                    slash = raw.size();
+                const QString lower = raw.left(slash).toLower();
+                auto found = spelling.constFind(lower);
+                if (found == spelling.constEnd())
+                    found = spelling.insert(lower, joinPath(canonical, raw.mid(from, slash - from)));
+                canonical = *found;
+                from = slash + 1;
+            }
+            if (canonical != raw)
+                mixedSpellings = true;
+            const QString lower = raw.toLower();
+            if (!winner.contains(lower))
+                winner.insert(lower, raw);
+        }
+    }
+
+    // A path in the file's existing spelling; parts not there yet keep the spelling given.
+    QString spelled(const QString& path) const {
+        const QStringList parts = path.split(QLatin1Char('/'));
+        QString result;
+        for (const QString& part : parts) {
+            const QString candidate = joinPath(result, part);
+            result = spelling.value(candidate.toLower(), candidate);
+        }
+        return result;
+    }
+
+    // A path just written, already in the file's spelling.
+    void remember(const QString& path) {
+        winner.insert(path.toLower(), path);
+        for (qsizetype slash = path.indexOf(QLatin1Char('/')); slash >= 0;
+             slash = path.indexOf(QLatin1Char('/'), slash + 1))
+            spelling.insert(path.left(slash).toLower(), path.left(slash));
+        spelling.insert(path.toLower(), path);
+    }
+
+    void foldSpellings() {
+        QHash<QString, QVariant> values;
+        for (auto it = winner.constBegin(); it != winner.constEnd(); ++it)
+            values.insert(it.key(), settings->value(it.value()));
+        for (const QString& raw : settings->allKeys())
+            settings->remove(raw);
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            settings->setValue(spelled(it.key()), it.value());
+        index();
     }
 
     std::optional<QString> read(const QString& section, const QString& ident) {
-        const QVariant value = settings.value(valuePath(section, ident));
-        if (!value.isValid())
+        if (!settings)
             return std::nullopt;
-        if (value.typeId() != QMetaType::QString)
-            throw ESettingsError(QStringLiteral("Invalid data type for '%1'").arg(ident));
+        const QString raw = winner.value(joinPath(joinPath(group, section), ident).toLower());
+        if (raw.isEmpty())
+            return std::nullopt;
+        const QVariant value = settings->value(raw);
+        if (value.typeId() != QMetaType::QString) {
+            // Told once, then read as missing: one stray value costs no more than its own default.
+            reports().add(fileName + QLatin1Char('/') + raw.toLower(),
+                          QStringLiteral("Invalid data type for '%1'").arg(ident));
+            return std::nullopt;
+        }
         return value.toString();
     }
 
     void write(const QString& section, const QString& ident, const QString& text) {
-        bool sectionExists = false;
-        const QString sectionPath = joinPath(group, resolve(group, section, true, &sectionExists));
-        if (!canWrite(fileName))
+        const QString sectionPath = joinPath(group, section);
+        const bool sectionExists = settings && spelling.contains(sectionPath.toLower());
+        if (!settings || !canWrite(fileName))
             throw sectionExists ? failedToSetData(ident) : failedToCreateKey(section);
-        settings.setValue(joinPath(sectionPath, resolve(sectionPath, ident, false)), text);
+        if (mixedSpellings)
+            foldSpellings();
+        const QString path = spelled(joinPath(sectionPath, ident));
+        settings->setValue(path, text);
+        remember(path);
         if (!pending)
             pending = Pending{section, ident, sectionExists};
         if (writeThrough)
@@ -121,16 +212,16 @@ struct TSettingsStore::Impl {
         pending.reset();
         // The status sticks at its first error: a file that read with a format error can still be
         // written, and a write into a file that is not writable was refused before it got here.
-        const QSettings::Status before = settings.status();
-        settings.sync();
-        const QSettings::Status after = settings.status();
+        const QSettings::Status before = settings->status();
+        settings->sync();
+        const QSettings::Status after = settings->status();
         if (after == QSettings::AccessError || (before == QSettings::NoError && after != QSettings::NoError))
             throw first.sectionExisted ? failedToSetData(first.ident) : failedToCreateKey(first.section);
     }
 
     // Opening a key creates it, and with it the file that is the program key.
     void create() {
-        if (!canWrite(fileName))
+        if (!settings || !canWrite(fileName))
             return;
         if (group.isEmpty()) {
             QFile file(fileName);
@@ -138,12 +229,11 @@ struct TSettingsStore::Impl {
                 file.open(QIODevice::WriteOnly);
             return;
         }
-        settings.beginGroup(group);
-        const bool empty = settings.childGroups().isEmpty() && settings.childKeys().isEmpty();
-        settings.endGroup();
-        if (empty) {
-            settings.setValue(joinPath(group, CreatedMarker), QString());
-            settings.sync();
+        if (!spelling.contains(group.toLower())) {
+            const QString marker = joinPath(group, CreatedMarker);
+            settings->setValue(marker, QString());
+            settings->sync();
+            remember(marker);
         }
     }
 
@@ -154,7 +244,10 @@ struct TSettingsStore::Impl {
     };
 
     QString fileName;
-    QSettings settings;
+    std::optional<QSettings> settings; // none when the file must not be touched
+    QHash<QString, QString> spelling;  // a lower-case path, or a prefix of one, to its spelling in the file
+    QHash<QString, QString> winner;    // a lower-case value path to the stored path that is read
+    bool mixedSpellings = false;
     QString group; // the key's path in the file, empty for the program key
     bool writeThrough = false;
     int uncaughtAtStart = std::uncaught_exceptions();
@@ -162,8 +255,7 @@ struct TSettingsStore::Impl {
 };
 
 TSettingsStore::TSettingsStore(const QString& keyPath) : d(std::make_unique<Impl>(fileName())) {
-    for (const QString& part : groupParts(keyPath))
-        d->group = joinPath(d->group, d->resolve(d->group, part, true));
+    d->group = d->spelled(groupParts(keyPath).join(QLatin1Char('/')));
     d->create();
 }
 
@@ -248,6 +340,10 @@ QString TSettingsStore::fileName() {
         return fileNameOverride();
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/Orvanesoft/Tickwell.conf");
+}
+
+QStringList TSettingsStore::takeReports() {
+    return std::exchange(reports().pending, {});
 }
 
 void TSettingsStore::setFileNameForTesting(const QString& path) {

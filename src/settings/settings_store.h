@@ -4,6 +4,7 @@
 #include "settings/settings_keys.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QSettings;
@@ -11,6 +12,8 @@ class QSettings;
 // Section/ident access to one key of the per-user settings, stored as text in an INI file
 // (~/.config/Orvanesoft/Tickwell.conf). A store lives for one handler: open, use, drop.
 // Names are resolved without regard to case; a missing or unreadable value gives the caller's default.
+// A value that is not text, and a settings file that is not a regular file or is larger than 1 MB (never
+// opened, never written over), read as missing and are told once per run through takeReports().
 // A store made on the stack writes its changes when it goes (the destructor throws ESettingsError when
 // they cannot be written). A store made by Open() writes every change at once, so the error comes from
 // the Write call: a std::unique_ptr cannot pass an error out of a destructor.
@@ -42,6 +45,10 @@ public:
 
     // Writes pending changes now and throws ESettingsError when they cannot be written.
     void flush();
+
+    // The problems met while reading since the last call ("Invalid data type for 'Interval'"), each once
+    // per run. The handler guard shows them when its handler ends.
+    static QStringList takeReports();
 
     // The INI file behind every store; tests point it into a temporary folder.
     static QString fileName();

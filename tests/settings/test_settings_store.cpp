@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <climits>
+#include <sys/stat.h>
 
 using namespace SettingsKeys;
 
@@ -37,6 +38,18 @@ private:
         raw.sync();
         QCOMPARE(raw.status(), QSettings::NoError);
     }
+    // Bytes as a person or another program left them; QSettings serves what this process wrote from its
+    // cache, so the file is written around it.
+    void writeFile(const QByteArray& bytes) const {
+        QVERIFY(QDir().mkpath(QFileInfo(m_file).absolutePath()));
+        QFile file(m_file);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    QByteArray readFile() const {
+        QFile file(m_file);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     // A file in place of the settings folder, so that nothing more can be written there.
     void blockTheFolder() const {
         const QString folder = m_dir->filePath(QStringLiteral("Orvanesoft"));
@@ -52,6 +65,7 @@ private slots:
         QVERIFY(m_dir->isValid());
         m_file = m_dir->filePath(QStringLiteral("Orvanesoft/Tickwell.conf"));
         TSettingsStore::setFileNameForTesting(m_file);
+        TSettingsStore::takeReports();
     }
 
     void cleanup() {
@@ -367,27 +381,115 @@ private slots:
         QCOMPARE(rawValue(QStringLiteral("Events/Last Boot/ Date")).toString(), QStringLiteral("12/24/2026"));
     }
 
+    // Values the file format reads as something other than text, typed by hand or left by another program:
+    // each reads as its default, is told once, and costs no other value.
     void valueThatIsNotText_data() {
-        QTest::addColumn<QVariant>("value");
-        QTest::newRow("bytes") << QVariant(QByteArray("\x01\x02", 2));
-        QTest::newRow("rectangle") << QVariant(QRect(1, 2, 3, 4));
-        QTest::newRow("list") << QVariant(QStringList{QStringLiteral("a"), QStringLiteral("b")});
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("list") << QByteArray("1, 2");
+        QTest::newRow("bytes") << QByteArray("@ByteArray(15)");
+        QTest::newRow("variant") << QByteArray("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\xf)");
+        QTest::newRow("rectangle") << QByteArray("@Rect(1 2 3 4)");
     }
 
     void valueThatIsNotText() {
-        QFETCH(QVariant, value);
-        setRawValue(QStringLiteral("Events/Time/Interval"), value);
+        QFETCH(QByteArray, stored);
+        writeFile("[Events]\nTime\\Interval=" + stored + "\nTime\\HourInterval=2\n");
         TSettingsStore store(EventsKey);
-        for (const auto& read : std::initializer_list<std::function<void()>>{
-                 [&] { store.ReadInteger(Interval); },
-                 [&] { store.ReadString(QStringLiteral("Time"), QStringLiteral("Interval"), QString()); }}) {
+        QCOMPARE(store.ReadInteger(Interval), 0);
+        QCOMPARE(store.ReadInteger(QStringLiteral("Time"), QStringLiteral("Interval"), 9), 9);
+        QCOMPARE(store.ReadString(QStringLiteral("Time"), QStringLiteral("Interval"), QStringLiteral("x")),
+                 QStringLiteral("x"));
+        QCOMPARE(store.ReadInteger(HourInterval), 2);
+        QCOMPARE(TSettingsStore::takeReports(), QStringList{QStringLiteral("Invalid data type for 'Interval'")});
+        QCOMPARE(TSettingsStore(EventsKey).ReadInteger(Interval), 0);
+        QCOMPARE(TSettingsStore::takeReports(), QStringList());
+        // Writing the value mends it.
+        TSettingsStore::Open(EventsKey)->WriteInteger(Interval, 30);
+        QCOMPARE(TSettingsStore(EventsKey).ReadInteger(Interval), 30);
+        QCOMPARE(TSettingsStore(EventsKey).ReadInteger(HourInterval), 2);
+    }
+
+    // A settings file that is not a regular file, or far larger than this program writes, is neither
+    // read (a FIFO would hold the start for good) nor written over; every read gives its default.
+    void fileThatMustNotBeTouched_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << "fifo"
+                              << "is not a regular file";
+        QTest::newRow("folder") << "folder"
+                                << "is not a regular file";
+        QTest::newRow("device") << "device"
+                                << "is not a regular file";
+        QTest::newRow("over 1 MB") << "large"
+                                   << "is larger than 1 MB";
+    }
+
+    void fileThatMustNotBeTouched() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QVERIFY(QDir().mkpath(QFileInfo(m_file).absolutePath()));
+        QByteArray before;
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(m_file).constData(), 0600), 0);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(m_file));
+        } else if (kind == QLatin1String("device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_file));
+        } else {
+            before = "[Events]\nTime\\Interval=5\n" + QByteArray(1024 * 1024, '#') + '\n';
+            writeFile(before);
+        }
+        const QFileInfo info(m_file);
+        {
+            TSettingsStore store(EventsKey);
+            QCOMPARE(store.ReadInteger(Interval), 0);
+            QCOMPARE(store.ReadBool(PlaySound(rkOnce)), true);
             try {
-                read();
-                QFAIL("no error");
+                store.WriteInteger(Interval, 7);
+                QFAIL("the write reported success");
             } catch (const ESettingsError& e) {
-                QCOMPARE(e.message(), QStringLiteral("Invalid data type for 'Interval'"));
+                QCOMPARE(e.message(), QStringLiteral("Failed to create key Time"));
             }
         }
+        QVERIFY_THROWS_EXCEPTION(ESettingsError, TSettingsStore::Open(TrayKey)->WriteBool(TrayShow, false));
+        QCOMPARE(
+            TSettingsStore::takeReports(),
+            QStringList{QStringLiteral("The settings file %1 %2: settings are read as their defaults and not saved")
+                            .arg(m_file, reason)});
+        QCOMPARE(TSettingsStore(TrayKey).ReadBool(TrayShow), true);
+        QCOMPARE(TSettingsStore::takeReports(), QStringList());
+        // Still what it was.
+        const QFileInfo after(m_file);
+        QCOMPARE(after.isFile(), info.isFile());
+        QCOMPARE(after.isDir(), info.isDir());
+        QCOMPARE(after.isSymLink(), info.isSymLink());
+        if (!before.isEmpty())
+            QCOMPARE(readFile(), before);
+    }
+
+    // The same section in two spellings: every value is read from either, and a write folds them into one.
+    void sectionInTwoSpellings() {
+        writeFile("[TRAY]\nTrayIcon\\TrayShow=0\n"
+                  "[Tray]\nStart\\StartWithWindows=1\nTrayIcon\\TrayShow=1\ntrayicon\\NotShowOnDesktop=1\n");
+        {
+            TSettingsStore tray(TrayKey);
+            QCOMPARE(tray.ReadBool(TrayShow), false);
+            QCOMPARE(tray.ReadBool(StartWithWindows), true);
+            QCOMPARE(tray.ReadBool(NotShowOnDeskTopRead), true);
+            tray.WriteInteger(WidgetLeft, 12);
+        }
+        QSettings raw(m_file, QSettings::IniFormat);
+        QCOMPARE(raw.childGroups(), QStringList{QStringLiteral("TRAY")});
+        raw.beginGroup(QStringLiteral("TRAY"));
+        QStringList keys = raw.allKeys();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{"Position/Left", "Start/StartWithWindows", "TrayIcon/NotShowOnDesktop",
+                                    "TrayIcon/TrayShow"}));
+        QCOMPARE(raw.value(QStringLiteral("TrayIcon/TrayShow")).toString(), QStringLiteral("0"));
+        TSettingsStore tray(TrayKey);
+        QCOMPARE(tray.ReadBool(TrayShow), false);
+        QCOMPARE(tray.ReadBool(StartWithWindows), true);
+        QCOMPARE(tray.ReadInteger(WidgetLeft), 12);
     }
 
     // Where the file cannot be written, writes fail with the message of the first change and reads

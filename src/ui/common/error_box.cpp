@@ -2,6 +2,7 @@
 #include "ui/common/error_box.h"
 
 #include "model/errors.h"
+#include "settings/settings_store.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -35,10 +36,19 @@ void ShowErrorBox(const QString& message) {
     box.exec();
 }
 
+namespace {
+// Settings that could not be read were read as their defaults; the handler went on, and now says so.
+void showSettingsReports() {
+    for (const QString& report : TSettingsStore::takeReports())
+        ShowErrorBox(report);
+}
+} // namespace
+
 bool RunGuarded(const std::function<void()>& handler) {
+    bool done = false;
     try {
         handler();
-        return true;
+        done = true;
     } catch (const ETickwellError& e) {
         ShowErrorBox(e.message());
     } catch (const std::exception& e) {
@@ -46,5 +56,6 @@ bool RunGuarded(const std::function<void()>& handler) {
     } catch (...) {
         ShowErrorBox(QStringLiteral("Unknown error"));
     }
-    return false;
+    showSettingsReports();
+    return done;
 }

@@ -19,7 +19,8 @@ using TErrorBoxHook = std::function<void(const QString& shownText)>;
 void setErrorBoxHookForTesting(TErrorBoxHook hook);
 
 // Runs one event handler; an error ends the handler and is shown in the standard error box, so no
-// exception ever crosses Qt's event loop. Returns false when the handler failed.
+// exception ever crosses Qt's event loop; then the settings the handler could not read (and read as their
+// defaults) are reported. Returns false when the handler failed.
 bool RunGuarded(const std::function<void()>& handler);
 
 // Connect-friendly wrapper: guarded(f) is a callable that runs f through RunGuarded.

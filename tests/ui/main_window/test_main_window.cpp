@@ -79,6 +79,8 @@ private slots:
     void sameIntervalLeavesTheRunningRepeatAlone();
     void creationLoadsListsSoundsAndDayReferences();
     void unreadableListIsReportedAndTheRestLoads();
+    void settingThatIsNotTextCostsNoLine_data();
+    void settingThatIsNotTextCostsNoLine();
     void hideStoresSoundsAndPlayFlags();
     void closeRequestSavesListsAndLastBoot();
     void closeRequestSavesTheOtherListsWhenOneFails();
@@ -308,6 +310,41 @@ void TestMainWindow::unreadableListIsReportedAndTheRestLoads() {
     QCOMPARE(window->list(rkMonthly).Count(), 1);
     QCOMPARE(window->page(rkMonthly).waveFile(), QStringLiteral("/snd/m.wav"));
     QCOMPARE(window->page(rkMonthly).dayReferenceField()->text(), QStringLiteral("7"));
+}
+
+// Hand-typed or foreign values the store cannot read as text: each is told once and read as its default, and
+// the lists, held days and sounds load, so the next Add keeps every line of the file.
+void TestMainWindow::settingThatIsNotTextCostsNoLine_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("ident");
+    QTest::newRow("interval as a list") << QByteArray("[Events]\nTime\\Interval=1, 2\n") << "Interval";
+    QTest::newRow("wave file as bytes") << QByteArray("[Events]\nAlarm%20Sound\\WaveFileName1=@ByteArray(a.wav)\n")
+                                        << "WaveFileName1";
+    QTest::newRow("play flag as a variant")
+        << QByteArray("[Events]\nPlay%20Sound1\\Play=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n") << "Play";
+}
+
+void TestMainWindow::settingThatIsNotTextCostsNoLine() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, ident);
+    TMainWindowFixture f;
+    f.writeFile(TSettingsStore::fileName(), settings);
+    const QByteArray lines = "8:00:00 AM-3/7/01--One\r\n9:00:00 AM-3/7/01--Two\r\n10:00:00 AM-3/7/01--Three\r\n";
+    f.writeFile(f.listFile("Message.lst"), lines);
+    f.writeFile(f.listFile("MonthMessage.lst"), "8:00:00 AM-15--Bills\r\n");
+    auto window = f.makeWindow();
+    QCOMPARE(f.errors, QStringList{QStringLiteral("Invalid data type for '%1'.").arg(ident)});
+    QCOMPARE(window->list(rkMonthly).Count(), 1);
+    QCOMPARE(window->page(rkMonthly).dayReferenceField()->text(), QStringLiteral("7"));
+    QCOMPARE(window->page(rkOnce).waveFile(), QString());
+    QVERIFY(window->page(rkOnce).playOn());
+    QCOMPARE(window->page(rkOnce).hoursBox()->value(), 0);
+
+    window->page(rkOnce).messageField()->setText(QStringLiteral("Four"));
+    window->page(rkOnce).Add();
+    QVERIFY(f.readFile(f.listFile("Message.lst")).startsWith(lines));
+    QCOMPARE(window->list(rkOnce).Count(), 4);
+    QCOMPARE(f.errors.size(), 1);
 }
 
 void TestMainWindow::hideStoresSoundsAndPlayFlags() {

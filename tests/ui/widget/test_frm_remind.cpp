@@ -113,25 +113,25 @@ private slots:
                  ProgramFolders::executableFolder() + QStringLiteral("/Tickwell.exe"));
     }
 
-    void errorInCreationSkipsTheRestOfIt() {
+    // A value the store cannot read as text is told once and read as its default; the rest of the creation runs.
+    void unreadableValueReadsAsItsDefault() {
         {
-            // A list where a text belongs: the store cannot read it.
             QFile ini(TSettingsStore::fileName());
             QVERIFY(QDir().mkpath(QFileInfo(ini).absolutePath()));
             QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write("[Tray]\nTrayIcon\\TrayShow=1, 2\n");
+            ini.write("[Tray]\nTrayIcon\\TrayShow=1, 2\nStart\\StartWithWindows=1\n");
         }
         TFakeAutostart autostart;
         TfrmRemind form(autostart);
         QCOMPARE(m_errors, QStringList{QStringLiteral("Invalid data type for 'TrayShow'.")});
         m_errors.clear();
-        // Created all the same, and reachable; the steps after the failed read did not run.
         QVERIFY(form.isVisible());
-        QCOMPARE(item(form, "Hide1")->text(), TfrmRemind::DoNotShowOnDesktopCaption);
+        QCOMPARE(item(form, "DoNotShowInTray1")->text(), TfrmRemind::DoNotShowInTrayCaption);
+        QCOMPARE(item(form, "Windows1")->text(), TfrmRemind::DoNotStartWithLoginCaption);
         QCOMPARE(
             TSettingsStore::Open(SettingsKeys::ProgramKey)
                 ->ReadString(SettingsKeys::PathName.section, SettingsKeys::PathName.ident, QStringLiteral("absent")),
-            QStringLiteral("absent"));
+            ProgramFolders::executableFolder() + QStringLiteral("/Tickwell.exe"));
     }
 
     void noTrayKeepsTheWidget() {
