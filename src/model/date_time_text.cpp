@@ -69,7 +69,7 @@ QString FormatDateTime(const QString& mask, const QDate& date, const TTime& time
     const int hour = int(ms / 3'600'000), minute = int(ms / 60'000 % 60), second = int(ms / 1000 % 60);
 
     QString out;
-    QChar lastLetter; // upper case; 'N' for an m that wrote minutes
+    char32_t lastLetter = 0; // upper case; 'N' for an m that wrote minutes
     bool designatorSeen = false;
     for (qsizetype i = 0; i < mask.size();) {
         const QChar c = mask.at(i);
@@ -102,22 +102,26 @@ QString FormatDateTime(const QString& mask, const QDate& date, const TTime& time
             else
                 out += c;
             designatorSeen = designatorSeen || length > 0;
-            lastLetter = u'A';
+            lastLetter = U'A';
             i += length > 0 ? length : 1;
             continue;
         }
         if (upper != u'D' && upper != u'M' && upper != u'Y' && upper != u'H' && upper != u'N' && upper != u'S') {
-            if (c.isLetter())
-                lastLetter = upper;
-            out += c;
-            ++i;
+            // A character is a code point: a letter outside the BMP comes as a surrogate pair.
+            const bool pair = c.isHighSurrogate() && i + 1 < mask.size() && mask.at(i + 1).isLowSurrogate();
+            const char32_t codePoint = pair ? QChar::surrogateToUcs4(c, mask.at(i + 1)) : upper.unicode();
+            if (QChar::isLetter(codePoint))
+                lastLetter = codePoint;
+            out += QStringView(mask).mid(i, pair ? 2 : 1);
+            i += pair ? 2 : 1;
             continue;
         }
         qsizetype run = 1;
         while (i + run < mask.size() && asciiUpper(mask.at(i + run)) == upper)
             ++run;
         QChar token = upper;
-        if (token == u'M' && lastLetter == u'H')
+        // Only m and mm are minutes after an hour; mmm and longer are always the month's name.
+        if (token == u'M' && run <= 2 && lastLetter == U'H')
             token = u'N';
         switch (token.unicode()) {
         case u'D':
@@ -153,7 +157,7 @@ QString FormatDateTime(const QString& mask, const QDate& date, const TTime& time
             out += run == 1 ? QString::number(second) : number(second, 2);
             break;
         }
-        lastLetter = token;
+        lastLetter = token.unicode();
         i += run;
     }
     return out;

@@ -83,6 +83,10 @@ private slots:
         QTest::newRow("m after hour is minutes") << "hmm" << ex << hms(9, 5, 7) << "905";
         QTest::newRow("m after another letter is month") << "h x m" << ex << hms(9, 5, 7) << "9 x 3";
         QTest::newRow("m after year is month") << "yyyy-mm-dd" << ex << evening << "2001-03-07";
+        QTest::newRow("mmm after hour is the short month name") << "h:mmm" << ex << evening << "21:Mar";
+        QTest::newRow("mmmm after hour is the long month name") << "hh mmmm" << ex << evening << "21 March";
+        QTest::newRow("longer run after hour is the long month name") << "hmmmmm" << ex << evening << "21March";
+        QTest::newRow("m after a month name is the month") << "h mmm m" << ex << evening << "21 Mar 3";
         QTest::newRow("letters in any case") << "HH:MM DD/MM/YY" << ex << evening << "21:05 07/03/01";
         QTest::newRow("lone a is no designator") << "hh:mm a" << ex << evening << "21:05 a";
         QTest::newRow("names") << "ddd dddd mmm mmmm" << ex << evening << "Wed Wednesday Mar March";
@@ -105,6 +109,36 @@ private slots:
         QFETCH(TTime, time);
         QFETCH(QString, text);
         QCOMPARE(FormatDateTime(mask, March7, time, settings), text);
+    }
+
+    // A letter outside the BMP is one character, written as it stands, and the nearest letter before
+    // the m that follows it; other characters in two UTF-16 units are no letters.
+    void masksWithCharactersOutsideTheBmp_data() {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("text");
+        const QString gothic = QStringLiteral("\U00010330"); // a letter of a historic script
+        const QString emoji = QStringLiteral("\U0001F600");  // no letter
+        QTest::newRow("letter before d") << gothic + "d" << gothic + "7";
+        QTest::newRow("letter after d") << "d" + gothic << "7" + gothic;
+        QTest::newRow("letter before h") << gothic + "h" << gothic + "21";
+        QTest::newRow("letter after h") << "h" + gothic << "21" + gothic;
+        QTest::newRow("letter before m") << gothic + "m" << gothic + "3";
+        QTest::newRow("letter after m") << "m" + gothic << "3" + gothic;
+        QTest::newRow("letter between hour and m makes it the month") << "h" + gothic + "m"
+                                                                      << "21" + gothic + "3";
+        QTest::newRow("emoji between hour and m keeps the minutes") << "h" + emoji + "mm"
+                                                                    << "21" + emoji + "05";
+        QTest::newRow("emoji around d") << emoji + "d" + emoji << emoji + "7" + emoji;
+        const QString loneHigh(QChar(0xD800));
+        QTest::newRow("lone high surrogate before m after hour") << "h" + loneHigh + "m"
+                                                                 << "21" + loneHigh + "5";
+        const QString loneLow(QChar(0xDC00));
+        QTest::newRow("lone low surrogate before d") << loneLow + "d" << loneLow + "7";
+    }
+    void masksWithCharactersOutsideTheBmp() {
+        QFETCH(QString, mask);
+        QFETCH(QString, text);
+        QCOMPARE(FormatDateTime(mask, March7, hms(21, 5, 7), TFormatSettings::example()), text);
     }
 
     void dateText() {
