@@ -86,7 +86,7 @@ void TReminderScheduler::CheckAtTick(TReminderKind kind) {
 }
 
 void TReminderScheduler::RepeatTick() {
-    forEachLine(rkOnce, [this](const QByteArray& line) {
+    forEachLine(rkOnce, aoIntervalRepeat, [this](const QByteArray& line) {
         const TReminderLine parsed = ParseLine(line);
         const TDateTime now = m_clock.Now();
         if (dueOrReported(rkOnce, line, [&] { return IsDueForRepeat(parsed, now.date, now.time, m_fs); }))
@@ -124,7 +124,7 @@ void TReminderScheduler::CatchUpMissed() {
         if (endsOfYesterday[kind])
             checkRange(kind, *endsOfYesterday[kind]);
     for (const TReminderKind kind : {rkWeekly, rkDaily, rkMonthly, rkOnce}) {
-        forEachLine(kind, [&](const QByteArray& line) {
+        forEachLine(kind, aoCatchUp, [&](const QByteArray& line) {
             const TReminderLine parsed = ParseLine(line);
             if (dueOrReported(kind, line, [&] { return IsDueForCatchUp(kind, parsed, context, m_fs); }))
                 // A due line's time text has converted in its test.
@@ -135,7 +135,8 @@ void TReminderScheduler::CatchUpMissed() {
 }
 
 void TReminderScheduler::TestAlerts(TReminderKind kind) {
-    forEachLine(kind, [&](const QByteArray& line) { raiseLine(kind, aoTest, line, ParseLine(line).MessageText); });
+    forEachLine(kind, aoTest,
+                [&](const QByteArray& line) { raiseLine(kind, aoTest, line, ParseLine(line).MessageText); });
 }
 
 void TReminderScheduler::RaiseAlert(TReminderKind kind, const QString& alertText) {
@@ -194,7 +195,7 @@ void TReminderScheduler::ensureRolledOver(const QDate& today) {
 
 void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& range) {
     const TSecondLookup seconds(range.first, timeTexts(range.first, range.last));
-    forEachLine(kind, [&](const QByteArray& line) {
+    forEachLine(kind, aoExactCheck, [&](const QByteArray& line) {
         const int second = seconds.find(timeTextOf(line));
         if (second < 0)
             return;
@@ -227,11 +228,19 @@ std::vector<QByteArray> TReminderScheduler::timeTexts(int first, int last) {
     return texts;
 }
 
-void TReminderScheduler::forEachLine(TReminderKind kind, const std::function<void(const QByteArray& line)>& visit) {
+QList<QByteArray> TReminderScheduler::linesFor(TReminderKind kind, TAlertOccasion occasion) const {
+    // A line taken out for editing is still a reminder until the edit ends, as on disk; the Test shows
+    // what the list shows.
+    const TReminderList& list = m_window.list(kind);
+    return occasion == aoTest ? list.lines() : list.savedLines();
+}
+
+void TReminderScheduler::forEachLine(TReminderKind kind, TAlertOccasion occasion,
+                                     const std::function<void(const QByteArray& line)>& visit) {
     // The lines as they stood when the scan began (shared, copied only when the list changes): a line
     // removed, moved or added back while a box is open neither makes the scan step over a line nor brings
-    // one to it twice. A line taken out for editing is still a reminder until the edit ends, as on disk.
-    const QList<QByteArray> lines = m_window.list(kind).savedLines();
+    // one to it twice.
+    const QList<QByteArray> lines = linesFor(kind, occasion);
     for (const QByteArray& line : lines)
         visit(line);
 }
@@ -253,7 +262,7 @@ bool TReminderScheduler::dueOrReported(TReminderKind kind, const QByteArray& lin
 void TReminderScheduler::raiseLine(TReminderKind kind, TAlertOccasion occasion, const QByteArray& line,
                                    const QByteArray& messageText, const std::optional<TDateTime>& due) {
     // A line removed while an earlier box was open is not shown.
-    if (!m_window.list(kind).savedLines().contains(line))
+    if (!linesFor(kind, occasion).contains(line))
         return;
     // Composed at the moment of raising: the box shows the time it opens at (before its sound).
     RaiseAlert(kind, ComposeAlertText(kind, occasion, fromListText(messageText), m_clock.Now(), m_fs, due));

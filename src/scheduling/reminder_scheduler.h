@@ -42,7 +42,7 @@ public:
     // Once at start, after the lists are loaded: weekly, daily, monthly, then one-time. The kinds it
     // covers hand the seconds from its start time on to the exact checks, so nothing is shown by both.
     void CatchUpMissed();
-    // Every line of the kind's list with aoTest, whatever its time.
+    // Every line of the kind's list with aoTest, whatever its time; a line out for editing is not in it.
     void TestAlerts(TReminderKind kind);
     // The kind's sound when it is on and a file is set, then the box; returns when the box is closed.
     void RaiseAlert(TReminderKind kind, const QString& alertText);
@@ -77,8 +77,12 @@ private:
     void checkRange(TReminderKind kind, const TSecondRange& range);
     // The time texts of a run of seconds; the last run is kept, as the four kinds ask for nearly the same.
     std::vector<QByteArray> timeTexts(int first, int last);
-    // Visits the lines from the top, each line of the list as it stood at the start exactly once.
-    void forEachLine(TReminderKind kind, const std::function<void(const QByteArray& line)>& visit);
+    // The lines a scan of the occasion sees: the list's own for the Test, with a line out for editing
+    // back at its place for every other occasion.
+    QList<QByteArray> linesFor(TReminderKind kind, TAlertOccasion occasion) const;
+    // Visits the lines from the top, each line as it stood at the start exactly once.
+    void forEachLine(TReminderKind kind, TAlertOccasion occasion,
+                     const std::function<void(const QByteArray& line)>& visit);
     // Runs a due test; a conversion error is reported once per line and run, and counts as not due.
     bool dueOrReported(TReminderKind kind, const QByteArray& line, const std::function<bool()>& test);
     // Raises the line's alert unless the line has left the list meanwhile; a box that opens well after the

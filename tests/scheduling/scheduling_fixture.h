@@ -44,6 +44,8 @@ public:
         for (const TReminderKind kind : AllReminderKinds)
             m_lists[kind] = std::make_unique<TReminderList>(kind, m_location);
     }
+    // Where the four list files are written; a folder that does not exist until a test names one.
+    void setListFolder(const QString& folder) { m_location.folder = folder; }
     // As the window's creation handler sets them.
     void setDayFor(const QDate& date) {
         dayStr = DayName(date);

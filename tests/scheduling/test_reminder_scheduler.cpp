@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scheduling_fixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(TReminderKind)
@@ -40,6 +42,7 @@ private slots:
     void soundBeforeTheBox_data();
     void soundBeforeTheBox();
     void testAlertsShowEveryLineInOrder();
+    void testShowsTheListWhileALineIsOutForEditing();
     void repeatShowsTodaysLinesWhoseTimeHasCome();
     void catchUpOrderAndConditions();
     void catchUpShowsNothingWhenClosedToday();
@@ -406,6 +409,38 @@ void TestReminderScheduler::testAlertsShowEveryLineInOrder() {
         QCOMPARE(events[i].type, i % 2 == 0 ? TRecordingPresenter::Sound : TRecordingPresenter::Box);
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"arbage", "Call Ann -- not Bob", "old"}));
     QCOMPARE(events[1].text, ComposeAlertText(rkOnce, aoTest, "arbage", {Thursday, at(9, 0, 0)}, rig.fs));
+}
+
+// The Test shows what the list shows; the line out for editing is still written back by every save.
+void TestReminderScheduler::testShowsTheListWhileALineIsOutForEditing() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    TSchedulingRig rig(Thursday, at(9, 0, 0));
+    rig.window.setListFolder(folder.path());
+    rig.window.sounds[rkWeekly] = {"/sounds/bell.wav", true};
+    for (const char* message : {"A", "B", "C"})
+        rig.add(rkWeekly, timeText(17, 0, 0, rig.fs), "Friday", message);
+    TReminderList& list = rig.window.list(rkWeekly);
+    const QList<QByteArray> all = list.lines();
+    list.takeOutForEdit(1);
+
+    rig.scheduler->TestAlerts(rkWeekly);
+    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"A", "C"}));
+    QCOMPARE(rig.presenter.ofType(TRecordingPresenter::Sound).size(), size_t(2));
+
+    // C is removed while the box of A is open: the file keeps B at its place, and C is not shown.
+    rig.presenter.events.clear();
+    rig.presenter.whileBoxOpen = [&](TReminderKind, const QString& text) {
+        if (TRecordingPresenter::messageOf(text) == "A")
+            RemoveLine(list, 1);
+    };
+    rig.scheduler->TestAlerts(rkWeekly);
+    QCOMPARE(rig.presenter.boxMessages(), QStringList{"A"});
+    QFile file(list.filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), composeListFile({all[0], all[1]}));
+    QCOMPARE(list.lines(), QList<QByteArray>{all[0]});
+    QVERIFY(list.editOpen());
 }
 
 void TestReminderScheduler::repeatShowsTodaysLinesWhoseTimeHasCome() {
