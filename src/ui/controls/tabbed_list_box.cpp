@@ -63,9 +63,14 @@ TTabbedListBox::TTabbedListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setItemDelegate(new TTabbedItemDelegate(this));
+    resetPositions();
+}
+
+void TTabbedListBox::resetPositions() {
     for (int i = 0; i < TabCount; ++i)
         m_positions[i] = i * 100;
     applyTabStops();
+    viewport()->update();
 }
 
 QString TTabbedListBox::TabsString() const {
@@ -148,6 +153,26 @@ void TTabbedListBox::keyPressEvent(QKeyEvent* event) {
     QListWidget::keyPressEvent(event);
     if (selectedRow() != before)
         emit userSelectionChanged();
+}
+
+bool TTabbedListBox::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::WinIdChange:
+        // The window comes into being when the list is first shown (or given a native handle).
+        if (!m_windowCreated && testAttribute(Qt::WA_WState_Created)) {
+            m_windowCreated = true;
+            resetPositions();
+        }
+        break;
+    case QEvent::ParentChange:
+        // Moved to a window that does not exist yet: its creation resets the positions again.
+        m_windowCreated = testAttribute(Qt::WA_WState_Created);
+        break;
+    default:
+        break;
+    }
+    return QListWidget::event(event);
 }
 
 void TTabbedListBox::changeEvent(QEvent* event) {

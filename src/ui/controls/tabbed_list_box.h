@@ -22,6 +22,8 @@ public:
     QString TabsString() const;
     // Position i is the i-th piece before a ";" (0 when empty or not an integer); pieces missing, or
     // left without their ";", give 0; text after the tenth ";" is ignored. Applies and repaints.
+    // Each creation of the list's window resets the positions to 0, 100, ..., 900, also over a text
+    // given before it.
     void setTabsString(const QString& text);
 
     // Width of the 52-letter sample divided by 52, at least 1: a font so small that the sample is
@@ -53,11 +55,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void resetPositions();
     void applyTabStops();
 
     TPositions m_positions{};
     TPositions m_stops{};
     std::array<int, TabCount> m_stopPixels{};
+    bool m_windowCreated = false; // the window the positions were last reset for exists
 };

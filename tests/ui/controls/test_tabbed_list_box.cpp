@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 namespace {
 const QString Sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
@@ -17,6 +18,8 @@ private slots:
     void newControlReadsTheTenDefaultPositions();
     void settingTabsString_data();
     void settingTabsString();
+    void textGivenBeforeTheWindowIsReplacedAtItsCreation_data();
+    void textGivenBeforeTheWindowIsReplacedAtItsCreation();
     void positionsConvertToStopsByIntegerDivision();
     void linesExpandTabsAtTheStops();
     void lineWithoutTabsIsOneRunFromTheLeftEdge();
@@ -65,6 +68,37 @@ void TestTabbedListBox::settingTabsString() {
     TTabbedListBox list;
     list.setProperty("TabsString", text);
     QCOMPARE(list.TabsString(), readBack);
+}
+
+void TestTabbedListBox::textGivenBeforeTheWindowIsReplacedAtItsCreation_data() {
+    QTest::addColumn<bool>("insideAWindow");
+    QTest::newRow("list as its own window") << false;
+    QTest::newRow("list inside a window") << true;
+}
+
+void TestTabbedListBox::textGivenBeforeTheWindowIsReplacedAtItsCreation() {
+    QFETCH(bool, insideAWindow);
+    const QString reset = QStringLiteral("0;100;200;300;400;500;600;700;800;900;");
+    const QString given = QStringLiteral("10;20;0;0;0;0;0;0;0;0;");
+    QWidget window;
+    auto* list = new TTabbedListBox(insideAWindow ? &window : nullptr);
+    std::unique_ptr<TTabbedListBox> own(insideAWindow ? nullptr : list);
+    QWidget* shown = insideAWindow ? &window : list;
+    list->setTabsString(QStringLiteral("10;20;"));
+    QCOMPARE(list->TabsString(), given);
+
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QCOMPARE(list->TabsString(), reset);
+    QCOMPARE(list->layoutLine(QStringLiteral("a\tb")).last().x,
+             (400 / list->averageCharWidth()) * list->averageCharWidth() / 4);
+
+    // Once the window exists a text given stays, also when the window is hidden and shown again.
+    list->setTabsString(QStringLiteral("10;20;"));
+    shown->hide();
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QCOMPARE(list->TabsString(), given);
 }
 
 void TestTabbedListBox::positionsConvertToStopsByIntegerDivision() {
