@@ -2,8 +2,12 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 #include <QTime>
 #include <QtGlobal>
+#include <memory>
+
+class QFileSystemWatcher;
 
 // A local time of day, kept to the microsecond as the clock reads it, so that rounding to the
 // millisecond happens where the texts are written and not before.
@@ -50,8 +54,22 @@ public:
     TTime Time() const { return Now().time; }
 };
 
-// Local wall-clock time of this machine.
+// The local date and time of an instant (microseconds since 1970 UTC), rounded to the nearest
+// millisecond first, so the date and the time of day always belong to the same rounded instant.
+TDateTime LocalDateTimeAt(qint64 utcUSecs);
+
+// Local wall-clock time of this machine. The zone rules are read once and again only when the zone
+// file changes (seen through a file watch, so a read costs no file system call); a clock that is set
+// is seen at the next read.
 class TSystemClock final : public TClock {
 public:
+    explicit TSystemClock(const QString& zoneFile = QStringLiteral("/etc/localtime"));
+    ~TSystemClock() override;
     TDateTime Now() const override;
+
+private:
+    void watchZone();
+
+    QString m_zoneFile;
+    std::unique_ptr<QFileSystemWatcher> m_watcher;
 };
