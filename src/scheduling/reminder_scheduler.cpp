@@ -71,14 +71,13 @@ TReminderScheduler::TReminderScheduler(const TClock& clock, const TFormatSetting
         m_checked[kind] = {now.date, now.time.wholeSeconds() - 1};
 }
 
-void TReminderScheduler::ClockTick() {
-    const TDateTime now = m_clock.Now();
-    m_window.setClockLabels(TimeToStr(now.time, m_fs));
-    CheckAtTick(rkOnce);
+void TReminderScheduler::ClockTick(const TDateTime& now) {
+    if (m_window.clockLabelsShown())
+        m_window.setClockLabels(TimeToStr(now.time, m_fs));
+    CheckAtTick(rkOnce, now);
 }
 
-void TReminderScheduler::CheckAtTick(TReminderKind kind) {
-    const TDateTime now = m_clock.Now();
+void TReminderScheduler::CheckAtTick(TReminderKind kind, const TDateTime& now) {
     ensureRolledOver(now.date);
     // The seconds are taken before any box opens, so a nested tick of this kind checks only later ones.
     for (const TSecondRange& range : takeSecondsUpTo(kind, now))

@@ -19,7 +19,8 @@
 #include <vector>
 
 // Every scan over the four lists: the exact-time checks, the interval repeat, the start-up catch-up and
-// the Test buttons. Holds no clock and no timer of its own; the main window's timers call in.
+// the Test buttons. Holds no timer of its own; the main window's timers call in, the second's checks
+// with the clock as the timer read it.
 //
 // Each kind remembers the last second it has checked, so every second of a day is checked exactly once
 // per kind however irregular the ticks, even while a box of the same kind is open (a nested tick checks
@@ -32,11 +33,12 @@ public:
     TReminderScheduler(const TClock& clock, const TFormatSettings& fs, TSchedulingWindow& window,
                        TAlertPresenter& presenter);
 
-    // tmrTime: the clock labels, the day rollover when the date changed, then the one-time check.
-    void ClockTick();
-    // tmrDayEvent, tmrDailyEvent, tmrMonth (and rkOnce from ClockTick): the seconds since the kind's last
-    // check, in list order. Rolls the day over first when the date changed.
-    void CheckAtTick(TReminderKind kind);
+    // The first scan of a second: the clock labels (while shown), the day rollover when the date changed,
+    // then the one-time check.
+    void ClockTick(const TDateTime& now);
+    // The weekly, daily and monthly scans of a second (and rkOnce from ClockTick): the seconds since the
+    // kind's last check, in list order. Rolls the day over first when the date changed.
+    void CheckAtTick(TReminderKind kind, const TDateTime& now);
     // tmrEvent: one-time lines of today whose time has come, with aoIntervalRepeat.
     void RepeatTick();
     // Once at start, after the lists are loaded: weekly, daily, monthly, then one-time. The kinds it

@@ -23,6 +23,8 @@ public:
     virtual QString editMonthStr() const = 0;
     virtual void setEditMonthStr(const QString& text) = 0;
 
+    // Whether any clock label can be seen; hidden ones are set when they are shown.
+    virtual bool clockLabelsShown() const = 0;
     // stxtRemind, stxtWeek, stxtMonth, stxtDaily, in that order, to the current time text.
     virtual void setClockLabels(const QString& timeText) = 0;
     // The date of DTPWeekEvents, DTPEvents, DTPDailyEvents, DTPMonthEvents, in that order; time pickers untouched.

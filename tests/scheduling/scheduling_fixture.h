@@ -63,6 +63,7 @@ public:
         calls << "editMonthStr=" + text;
         monthStr = text;
     }
+    bool clockLabelsShown() const override { return labelsShown; }
     void setClockLabels(const QString& timeText) override { clockLabels = timeText; }
     void setEntryDates(const QDate& date) override { calls << "dates=" + date.toString(Qt::ISODate); }
     void setEntryDayName(const QString& dayName) override { calls << "cbDay=" + dayName; }
@@ -73,6 +74,7 @@ public:
 
     QString dayStr;
     QString monthStr;
+    bool labelsShown = true;
     QString clockLabels;
     QStringList calls;
     bool repeat = false;
@@ -160,12 +162,12 @@ struct TSchedulingRig {
     void add(TReminderKind kind, const QByteArray& time, const QByteArray& when, const QByteArray& message) {
         window.list(kind).Add(ComposeLine(time, when, message));
     }
-    // One tick of each of the four timers, in timer order.
+    // The four scans of one tick, in their order, with one reading of the clock.
     void tickAll() {
-        scheduler->ClockTick();
-        scheduler->CheckAtTick(rkWeekly);
-        scheduler->CheckAtTick(rkDaily);
-        scheduler->CheckAtTick(rkMonthly);
+        const TDateTime now = clock.Now();
+        scheduler->ClockTick(now);
+        for (const TReminderKind kind : {rkWeekly, rkDaily, rkMonthly})
+            scheduler->CheckAtTick(kind, now);
     }
     void setLocal(const QDate& date, const TTime& time) { clock.setLocal(date, time); }
 

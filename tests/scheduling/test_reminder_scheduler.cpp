@@ -74,7 +74,7 @@ void TestReminderScheduler::everySecondOnceHoweverTheTicksFall() {
     rig.add(rkWeekly, timeText(17, 0, 0, rig.fs), "Wednesday", "other day");
     for (const int ms : tickMSecs) {
         rig.setLocal(Thursday, at(16, 59, 58, ms));
-        rig.scheduler->CheckAtTick(rkWeekly);
+        rig.scheduler->CheckAtTick(rkWeekly, rig.clock.Now());
     }
     QStringList seen = rig.presenter.boxMessages();
     seen.sort();
@@ -88,15 +88,15 @@ void TestReminderScheduler::clockGoneBackChecksNothingUntilItPassesTheLastSecond
     rig.add(rkDaily, timeText(17, 0, 0, rig.fs), "1/1/26", "five");
     rig.add(rkDaily, timeText(17, 0, 3, rig.fs), "1/1/26", "later");
     rig.setLocal(Thursday, at(17, 0, 2, 100));
-    rig.scheduler->CheckAtTick(rkDaily);
+    rig.scheduler->CheckAtTick(rkDaily, rig.clock.Now());
     QCOMPARE(rig.presenter.boxMessages(), QStringList{"five"});
     for (const TTime& back : {at(16, 59, 59, 100), at(17, 0, 0, 200), at(17, 0, 2, 900)}) {
         rig.setLocal(Thursday, back);
-        rig.scheduler->CheckAtTick(rkDaily);
+        rig.scheduler->CheckAtTick(rkDaily, rig.clock.Now());
     }
     QCOMPARE(rig.presenter.boxMessages(), QStringList{"five"});
     rig.setLocal(Thursday, at(17, 0, 3, 50));
-    rig.scheduler->CheckAtTick(rkDaily);
+    rig.scheduler->CheckAtTick(rkDaily, rig.clock.Now());
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"five", "later"}));
 }
 
@@ -106,23 +106,23 @@ void TestReminderScheduler::clockSetBackAcrossMidnight() {
     rig.add(rkDaily, timeText(23, 59, 55, rig.fs), "1/1/26", "before midnight");
     rig.add(rkDaily, timeText(12, 0, 0, rig.fs), "1/1/26", "noon");
     rig.setLocal(Friday, at(0, 0, 30));
-    rig.scheduler->CheckAtTick(rkDaily);
+    rig.scheduler->CheckAtTick(rkDaily, rig.clock.Now());
     // An adjustment sets the clock back 40 seconds, across midnight.
     for (int s = 50; s < 60; ++s) {
         rig.setLocal(Thursday, at(23, 59, s));
-        rig.scheduler->CheckAtTick(rkDaily);
+        rig.scheduler->CheckAtTick(rkDaily, rig.clock.Now());
     }
     for (int s = 0; s <= 40; ++s) {
         rig.setLocal(Friday, at(0, 0, s));
-        rig.scheduler->CheckAtTick(rkDaily);
+        rig.scheduler->CheckAtTick(rkDaily, rig.clock.Now());
     }
     // Thursday's 23:59:55 was never checked before, yet lies behind the last checked second.
     QCOMPARE(rig.presenter.boxMessages(), QStringList{"twenty past"});
     // Days back, the checks start afresh with the second of the first tick rather than wait for days.
     rig.setLocal(Thursday.addDays(-3), at(12, 0, 0, 300));
-    rig.scheduler->CheckAtTick(rkDaily);
+    rig.scheduler->CheckAtTick(rkDaily, rig.clock.Now());
     rig.setLocal(Thursday.addDays(-3), at(23, 59, 56));
-    rig.scheduler->CheckAtTick(rkDaily);
+    rig.scheduler->CheckAtTick(rkDaily, rig.clock.Now());
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"twenty past", "noon", "before midnight"}));
 }
 
@@ -132,7 +132,7 @@ void TestReminderScheduler::startsWithTheSecondOfCreation() {
     rig.add(rkMonthly, timeText(9, 0, 0, rig.fs), "30", "its second");
     rig.add(rkMonthly, timeText(9, 0, 1, rig.fs), "30", "next");
     rig.setLocal(Thursday, at(9, 0, 1, 200));
-    rig.scheduler->CheckAtTick(rkMonthly);
+    rig.scheduler->CheckAtTick(rkMonthly, rig.clock.Now());
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"its second", "next"}));
 }
 
@@ -145,10 +145,10 @@ void TestReminderScheduler::longGapIsCheckedInListOrder() {
     rig.add(rkOnce, timeText(4, 0, 1, rig.fs), "4/30/26", "after");
     rig.add(rkOnce, timeText(2, 0, 0, rig.fs), "5/1/26", "tomorrow");
     rig.setLocal(Thursday, at(4, 0, 0, 600));
-    rig.scheduler->ClockTick();
+    rig.scheduler->ClockTick(rig.clock.Now());
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"half past three", "first second", "last second"}));
     rig.setLocal(Thursday, at(4, 0, 1, 600));
-    rig.scheduler->ClockTick();
+    rig.scheduler->ClockTick(rig.clock.Now());
     QCOMPARE(rig.presenter.boxMessages().size(), 4);
 }
 
@@ -170,7 +170,7 @@ void TestReminderScheduler::nestedTickOfTheSameKindShowsOnlyLaterSeconds() {
         --depth;
     };
     rig.setLocal(Thursday, at(17, 0, 0, 400));
-    rig.scheduler->CheckAtTick(rkWeekly);
+    rig.scheduler->CheckAtTick(rkWeekly, rig.clock.Now());
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"A", "nested", "C"}));
     rig.clock.advance(1000);
     rig.tickAll();
@@ -183,7 +183,7 @@ void TestReminderScheduler::alertTextIsComposedWhenRaised() {
     rig.add(rkDaily, timeText(17, 0, 0, rig.fs), "4/1/26", "second");
     rig.presenter.whileBoxOpen = [&](TReminderKind, const QString&) { rig.clock.advance(3 * 60'000); };
     rig.setLocal(Thursday, at(17, 0, 0, 100));
-    rig.scheduler->CheckAtTick(rkDaily);
+    rig.scheduler->CheckAtTick(rkDaily, rig.clock.Now());
     const auto boxes = rig.presenter.ofType(TRecordingPresenter::Box);
     QCOMPARE(boxes.size(), size_t(2));
     QCOMPARE(boxes[0].text, ComposeAlertText(rkDaily, aoExactCheck, "first", {Thursday, at(17, 0, 0)}, rig.fs));
@@ -245,7 +245,7 @@ void TestReminderScheduler::listChangedWhileABoxIsOpen() {
         }
     };
     rig.setLocal(Thursday, at(17, 0, 0, 100));
-    rig.scheduler->CheckAtTick(rkMonthly);
+    rig.scheduler->CheckAtTick(rkMonthly, rig.clock.Now());
     QCOMPARE(rig.presenter.boxMessages(), shown);
 }
 
@@ -256,7 +256,7 @@ void TestReminderScheduler::lineUnderEditIsStillChecked() {
     rig.add(rkDaily, timeText(17, 0, 0, rig.fs), "4/1/26", "next");
     rig.window.list(rkDaily).takeOutForEdit(0);
     rig.setLocal(Thursday, at(17, 0, 0, 100));
-    rig.scheduler->CheckAtTick(rkDaily);
+    rig.scheduler->CheckAtTick(rkDaily, rig.clock.Now());
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"under edit", "next"}));
 }
 
@@ -305,9 +305,9 @@ void TestReminderScheduler::rollsOverAtTheFirstTickOfEveryDate() {
     rig.add(rkMonthly, timeText(0, 0, 0, rig.fs), "31", "thirty-first");
     rig.setLocal(Friday, TTime::fromMSecs(firstTickMSecs));
     if (firstKind == rkOnce)
-        rig.scheduler->ClockTick();
+        rig.scheduler->ClockTick(rig.clock.Now());
     else
-        rig.scheduler->CheckAtTick(firstKind);
+        rig.scheduler->CheckAtTick(firstKind, rig.clock.Now());
     QCOMPARE(rig.window.calls,
              (QStringList{"dates=2026-05-01", "cbDay=Friday", "editDayStr=Friday", "cbDays=1", "editMonthStr=1"}));
     rig.clock.advance(1000);
@@ -362,9 +362,14 @@ void TestReminderScheduler::twentyFourHourFormKeepsTheDaysAcrossMidnights() {
 void TestReminderScheduler::clockTickSetsTheLabels() {
     TSchedulingRig rig(Thursday, at(9, 0, 0));
     rig.setLocal(Thursday, at(9, 30, 5, 999));
-    rig.scheduler->ClockTick();
+    rig.scheduler->ClockTick(rig.clock.Now());
     QCOMPARE(rig.window.clockLabels, "9:30:05 AM");
     QVERIFY(rig.window.calls.isEmpty());
+    // Labels nobody can see are left alone; they are set when shown.
+    rig.window.labelsShown = false;
+    rig.setLocal(Thursday, at(9, 30, 6));
+    rig.scheduler->ClockTick(rig.clock.Now());
+    QCOMPARE(rig.window.clockLabels, "9:30:05 AM");
 }
 
 void TestReminderScheduler::soundBeforeTheBox_data() {

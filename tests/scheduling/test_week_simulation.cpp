@@ -61,9 +61,9 @@ public:
             *next = rig.clock.utcMSecs() + (soon ? 40 + rng.bounded(260) : 600 + rng.bounded(1001));
             const auto kind = TReminderKind(next - nextTick.begin());
             if (kind == rkOnce)
-                rig.scheduler->ClockTick();
+                rig.scheduler->ClockTick(rig.clock.Now());
             else
-                rig.scheduler->CheckAtTick(kind);
+                rig.scheduler->CheckAtTick(kind, rig.clock.Now());
         }
     }
 

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -29,8 +30,8 @@ TfrmMain::TAlertBoxHook& alertBoxHook() {
     return hook;
 }
 
-// The one-second timers wake this long after each second boundary, so a reminder's box appears within
-// a few milliseconds of its second while the clock already reads that second.
+// The second timer wakes this long after each second boundary, so a reminder's box appears within a few
+// milliseconds of its second while the clock already reads that second.
 constexpr int TickDelayAfterSecondMs = 5;
 
 // The tab sheets, in page order.
@@ -57,7 +58,8 @@ public:
     void setEditMonthStr(const QString& text) override { m_window.page(rkMonthly).dayReferenceField()->setText(text); }
     void setClockLabels(const QString& timeText) override {
         for (TReminderKind kind : {rkOnce, rkWeekly, rkMonthly, rkDaily})
-            m_window.page(kind).setClockText(timeText);
+            if (m_window.page(kind).isVisible())
+                m_window.page(kind).setClockText(timeText);
     }
     void setEntryDates(const QDate& date) override {
         for (TReminderKind kind : RolloverDateOrder)
@@ -65,6 +67,7 @@ public:
     }
     void setEntryDayName(const QString& dayName) override { m_window.page(rkWeekly).setDayField(dayName); }
     void setEntryDayOfMonth(const QString& dayText) override { m_window.page(rkMonthly).setDayField(dayText); }
+    bool clockLabelsShown() const override { return m_window.isVisible(); }
     bool repeatOn() const override { return m_window.tmrEvent->interval() != 0; }
     TAlarmSound alarmSound(TReminderKind kind) const override {
         return {m_window.page(kind).waveFile(), m_window.page(kind).playOn()};
@@ -74,10 +77,17 @@ public:
     }
 
     void playSound(TReminderKind, const QString& waveFile) override {
+        m_window.deferRestOfSecond();
         m_window.m_context.soundPlayer.playWaveFile(waveFile);
     }
-    void showAlert(TReminderKind, const QString& alertText) override { showAlertBox(alertText); }
-    void reportError(const QString& message) override { ShowErrorBox(message); }
+    void showAlert(TReminderKind, const QString& alertText) override {
+        m_window.deferRestOfSecond();
+        showAlertBox(alertText);
+    }
+    void reportError(const QString& message) override {
+        m_window.deferRestOfSecond();
+        ShowErrorBox(message);
+    }
 
 private:
     TfrmMain& m_window;
@@ -142,11 +152,14 @@ TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
     m_scheduling = std::make_unique<TSchedulingSide>(*this);
     RunGuarded([this] { FormCreate(); });
 
-    // The second timers run from creation, whatever the creation handler managed.
-    tmrTime = makeSecondTimer("tmrTime", &TfrmMain::tmrTimeTimer);
-    tmrDayEvent = makeSecondTimer("tmrDayEvent", &TfrmMain::tmrDayEventTimer);
-    tmrDailyEvent = makeSecondTimer("tmrDailyEvent", &TfrmMain::tmrDailyEventTimer);
-    tmrMonth = makeSecondTimer("tmrMonth", &TfrmMain::tmrMonthTimer);
+    // The second timer runs from creation, whatever the creation handler managed. One wake-up a second
+    // serves the four kinds.
+    tmrTime = new QTimer(this);
+    tmrTime->setObjectName(QStringLiteral("tmrTime"));
+    tmrTime->setTimerType(Qt::PreciseTimer);
+    tmrTime->setSingleShot(true);
+    connect(tmrTime, &QTimer::timeout, this, &TfrmMain::tmrTimeTimer);
+    tmrTime->start(msecsToNextTick(m_context.clock.Now()));
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -358,22 +371,8 @@ void TfrmMain::setRepeatPeriod(int minutes) {
     }
 }
 
-QTimer* TfrmMain::makeSecondTimer(const char* name, void (TfrmMain::*scan)()) {
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QLatin1String(name));
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, [this, timer, scan] {
-        timer->start(msecsToNextTick());
-        queueScan(scan);
-    });
-    timer->start(msecsToNextTick());
-    return timer;
-}
-
-int TfrmMain::msecsToNextTick() const {
-    const qint64 intoSecond = m_context.clock.Time().roundedMSecs() % 1000;
-    return int(1000 - intoSecond) + TickDelayAfterSecondMs;
+int TfrmMain::msecsToNextTick(const TDateTime& now) {
+    return int(1000 - now.time.roundedMSecs() % 1000) + TickDelayAfterSecondMs;
 }
 
 void TfrmMain::queueScan(void (TfrmMain::*scan)()) {
@@ -384,17 +383,40 @@ void TfrmMain::queueScan(void (TfrmMain::*scan)()) {
 }
 
 void TfrmMain::tmrTimeTimer() {
-    m_scheduling->scheduler.ClockTick();
+    // One reading of the clock serves the second. The timer is started again before any scan, so that
+    // it fires inside the boxes the scans open.
+    const TDateTime now = m_context.clock.Now();
+    tmrTime->start(msecsToNextTick(now));
+    runSecondScans({now, 0});
 }
-void TfrmMain::tmrDayEventTimer() {
-    m_scheduling->scheduler.CheckAtTick(rkWeekly);
+
+void TfrmMain::runSecondScans(TSecondScans scans) {
+    // Each kind's scan may open boxes; the scans after it then run inside the first box's loop, as if each
+    // kind had its own timer, so their reminders are on time too.
+    const std::optional<TSecondScans> outer = std::exchange(m_restOfSecond, std::nullopt);
+    while (scans.next < int(AllReminderKinds.size())) {
+        const int index = scans.next++;
+        m_restOfSecond = scans;
+        RunGuarded([this, index, &scans] {
+            if (index == 0)
+                m_scheduling->scheduler.ClockTick(scans.now);
+            else
+                m_scheduling->scheduler.CheckAtTick(std::array{rkWeekly, rkDaily, rkMonthly}[index - 1], scans.now);
+        });
+        if (!m_restOfSecond)
+            break;
+    }
+    m_restOfSecond = outer;
 }
-void TfrmMain::tmrDailyEventTimer() {
-    m_scheduling->scheduler.CheckAtTick(rkDaily);
+
+void TfrmMain::deferRestOfSecond() {
+    if (!m_restOfSecond || m_restOfSecond->next >= int(AllReminderKinds.size()))
+        return;
+    const TSecondScans rest = *std::exchange(m_restOfSecond, std::nullopt);
+    QMetaObject::invokeMethod(
+        this, [this, rest] { runSecondScans(rest); }, Qt::QueuedConnection);
 }
-void TfrmMain::tmrMonthTimer() {
-    m_scheduling->scheduler.CheckAtTick(rkMonthly);
-}
+
 void TfrmMain::tmrEventTimer() {
     m_scheduling->scheduler.RepeatTick();
 }

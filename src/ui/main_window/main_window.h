@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTabWidget;
 class QTimer;
@@ -24,8 +25,9 @@ struct TMainWindowContext {
     TSoundPlayer& soundPlayer;
 };
 
-// The four-page editing window. It owns the four reminder lists and the five timers, which run whether
-// the window is shown or not. Created hidden; shown from the desktop widget and the tray.
+// The four-page editing window. It owns the four reminder lists and the two timers (the second's checks
+// and the interval repeat), which run whether the window is shown or not. Created hidden; shown from the desktop widget
+// and the tray.
 class TfrmMain : public QWidget {
     Q_OBJECT
 public:
@@ -74,15 +76,20 @@ private:
     void PageControl1Change(int index);
     void spneditMinutesChange();
 
+    // The scans of one second, in their order: the one-time scan with the clock labels, then weekly,
+    // daily and monthly. next is the first still to run.
+    struct TSecondScans {
+        TDateTime now;
+        int next = 0;
+    };
+
     void tmrTimeTimer();
-    void tmrDayEventTimer();
-    void tmrDailyEventTimer();
-    void tmrMonthTimer();
+    void runSecondScans(TSecondScans scans);
+    void deferRestOfSecond();
     void tmrEventTimer();
     void runTestAlerts(TReminderKind kind);
 
-    QTimer* makeSecondTimer(const char* name, void (TfrmMain::*scan)());
-    int msecsToNextTick() const;
+    static int msecsToNextTick(const TDateTime& now);
     void queueScan(void (TfrmMain::*scan)());
     void setRepeatPeriod(int minutes);
     void applyOuterBounds(const QRect& outer);
@@ -96,10 +103,9 @@ private:
     std::array<TReminderPage*, 4> m_pages{};
     QTabWidget* PageControl1 = nullptr;
     QTimer* tmrTime = nullptr;
-    QTimer* tmrDayEvent = nullptr;
-    QTimer* tmrDailyEvent = nullptr;
-    QTimer* tmrMonth = nullptr;
     QTimer* tmrEvent = nullptr;
+    // The scans of the running second not yet started; taken by a queued call before a box opens.
+    std::optional<TSecondScans> m_restOfSecond;
     int m_interval = 0;
     int m_highlightedTab = -1;
     bool m_shownBefore = false;

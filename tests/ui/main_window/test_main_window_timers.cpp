@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
@@ -36,7 +37,9 @@ void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox() {
     f.clock.set(QDate(2026, 12, 24), TTime::fromHMS(10, 0, 0, 400));
     f.writeFile(f.listFile("Message.lst"),
                 "10:00:02 AM-12/24/26--First\r\n10:00:03 AM-12/24/26--Second\r\n10:00:02 AM-12/25/26--Tomorrow\r\n");
-    f.writeFile(f.listFile("DayMessage.lst"), "10:00:04 AM-Thursday--Weekly\r\n10:00:04 AM-Friday--Not today\r\n");
+    f.writeFile(
+        f.listFile("DayMessage.lst"),
+        "10:00:02 AM-Thursday--Weekly too\r\n10:00:04 AM-Thursday--Weekly\r\n10:00:04 AM-Friday--Not today\r\n");
 
     QList<TShownAlert> shown;
     int open = 0;
@@ -44,7 +47,7 @@ void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox() {
         shown.append({text.section(QLatin1Char('\r'), -1), f.clock.Time(), open});
         if (shown.size() != 1)
             return;
-        // The first box stays open while the next two come due.
+        // The first box stays open while the next ones come due, a weekly one in its own second.
         ++open;
         QEventLoop loop;
         QTimer::singleShot(4000, &loop, &QEventLoop::quit);
@@ -54,14 +57,14 @@ void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox() {
     f.clock.run();
     auto window = f.makeWindow();
 
-    QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 3 && open == 0, 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 4 && open == 0, 8000);
     // Ticks of two more seconds change nothing: nothing is shown twice.
     QTest::qWait(2200);
-    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown.size(), 4);
 
-    const QStringList expected{"First", "Second", "Weekly"};
-    const QList<int> dueSecond{2, 3, 4};
-    for (int i = 0; i < 3; ++i) {
+    const QStringList expected{"First", "Weekly too", "Second", "Weekly"};
+    const QList<int> dueSecond{2, 2, 3, 4};
+    for (int i = 0; i < 4; ++i) {
         QCOMPARE(shown[i].message, expected[i]);
         const qint64 lateMs = shown[i].openedAt.roundedMSecs() - (10 * 3600 + dueSecond[i]) * 1000LL;
         qInfo("%s opened %lld ms after its second", qPrintable(expected[i]), lateMs);
@@ -71,8 +74,17 @@ void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox() {
     QCOMPARE(shown[0].depth, 0);
     QCOMPARE(shown[1].depth, 1);
     QCOMPARE(shown[2].depth, 1);
-    // The clock labels follow the clock.
-    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("stxtWeek"))->text().left(7), QStringLiteral("10:00:0"));
+    QCOMPARE(shown[3].depth, 1);
+    // The clock labels follow the clock: the one in sight at each tick, the others when they come into sight.
+    window->ShowWindow();
+    auto* clockLabel = window->findChild<QLabel*>(QStringLiteral("stxtRemind"));
+    const QString shownAt = clockLabel->text();
+    QCOMPARE(shownAt.left(7), QStringLiteral("10:00:0"));
+    QTRY_VERIFY_WITH_TIMEOUT(clockLabel->text() != shownAt, 2000);
+    const QString before = TimeToStr(f.clock.Time(), f.formatSettings);
+    window->pageControl()->setCurrentIndex(1);
+    const QString weekLabel = window->findChild<QLabel*>(QStringLiteral("stxtWeek"))->text();
+    QVERIFY2(weekLabel == before || weekLabel == TimeToStr(f.clock.Time(), f.formatSettings), qPrintable(weekLabel));
 }
 
 void TestMainWindowTimers::dayRollsOverAtTheFirstTickOfTheNewDate() {

@@ -722,6 +722,11 @@ void TReminderPage::setClockText(const QString& text) {
     m_clockText->setText(text);
 }
 
+void TReminderPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    setClockText(TimeToStr(m_clock.Time(), m_formatSettings));
+}
+
 QString TReminderPage::waveFile() const {
     return m_soundEdit->text();
 }

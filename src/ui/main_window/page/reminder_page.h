@@ -22,6 +22,7 @@ class QLineEdit;
 class QMenu;
 class QMessageBox;
 class QPushButton;
+class QShowEvent;
 class QSpinBox;
 class QTimeEdit;
 class QToolButton;
@@ -98,6 +99,10 @@ public:
     static void setFileDialogHookForTesting(TFileDialogHook hook);
     // Folder the glyph bitmaps are read from instead of the program's own; empty restores the normal lookup.
     static void setGlyphFolderForTesting(const QString& folder);
+
+protected:
+    // The clock label is kept only while it can be seen: shown, it reads the clock at once.
+    void showEvent(QShowEvent* event) override;
 
 signals:
     void testRequested(TReminderKind kind);  // Test clicked: the main window runs the test alerts
