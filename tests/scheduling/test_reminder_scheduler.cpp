@@ -604,7 +604,7 @@ void TestReminderScheduler::lateBoxesAfterASuspendSayWhenTheyWereDue() {
     for (const auto& [time, message] : lines)
         rig.add(rkDaily, toListText(TimeToStr(time, rig.fs)), "4/1/26", message.toUtf8());
     rig.setLocal(Friday, at(7, 0, 0, 300));
-    rig.scheduler->CheckAtTick(rkDaily);
+    rig.scheduler->CheckAtTick(rkDaily, rig.clock.Now());
 
     const auto boxes = rig.presenter.ofType(TRecordingPresenter::Box);
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"b", "a", "c", "woken", "d", "e", "f", "g"}));
