@@ -1,4 +1,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# Removing an install: `cmake --build <build folder> --target uninstall` takes away what the last
+# `cmake --install` of that folder put in place.
+add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -Dmanifest=${CMAKE_BINARY_DIR}/install_manifest.txt -P
+                                    ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake VERBATIM)
+
+# The manual page, the copyright file and the changelog go with every install, as Debian keeps them;
+# -n leaves name and time out of the archives, so the same source gives the same files.
+configure_file(${PROJECT_SOURCE_DIR}/docs/tickwell.1.in ${CMAKE_BINARY_DIR}/tickwell.1 @ONLY)
+set(TICKWELL_GZIPPED)
+foreach(f ${CMAKE_BINARY_DIR}/tickwell.1 ${PROJECT_SOURCE_DIR}/debian/changelog)
+  get_filename_component(name ${f} NAME)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name}.gz COMMAND gzip -9n -c ${f} > ${CMAKE_BINARY_DIR}/${name}.gz
+                     DEPENDS ${f})
+  list(APPEND TICKWELL_GZIPPED ${CMAKE_BINARY_DIR}/${name}.gz)
+endforeach()
+add_custom_target(tickwell_docs ALL DEPENDS ${TICKWELL_GZIPPED})
+install(FILES ${CMAKE_BINARY_DIR}/tickwell.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tickwell)
+
 # A Debian package of everything `cmake --install` puts in place: cpack -G DEB in the build folder.
 # The program looks for its shipped files under the prefix it was configured with, so the package
 # installs there too: configure with -DCMAKE_INSTALL_PREFIX=/usr for a system package.
@@ -6,16 +26,21 @@ set(CPACK_PACKAGE_NAME tickwell)
 set(CPACK_PACKAGE_VENDOR "Orvanesoft")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop reminder utility with a tray icon and a desktop widget")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tickwell keeps four lists of reminders (one-time, weekly, daily and monthly), plays a sound and shows a box when one comes due, and lives in a small desktop widget and the notification area.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Tickwell keeps four lists of reminders (one-time, weekly, daily and
+monthly), plays a sound and shows a box when one comes due, and lives in a
+small desktop widget and the notification area.")
 set(CPACK_PACKAGE_CONTACT "Tickwell developers <dev@tickwell.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The package carries the stripped program; its debug information stays in the build folder.
+set(CPACK_STRIP_FILES ON)
 # Library dependencies come from the binary; the platform plug-ins are loaded at run time and named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sound-theme-freedesktop")
+# Help opens the page in the browser through xdg-open; the default bell comes from the sound theme.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, sound-theme-freedesktop")
 include(CPack)

@@ -11,15 +11,14 @@
 
 namespace {
 
-// The Exec value of a desktop entry read back by the Desktop Entry rules: the key file's string
-// escapes first, then the quoting of arguments, then the field codes. nullopt for anything the rules
-// do not allow (a reserved character outside quotes, a stray escape, a field code).
-std::optional<QStringList> parseExec(const QByteArray& entry) {
+// A string value of a desktop entry with the key file's escapes undone; nullopt when the key is
+// missing or an escape is not one the rules allow.
+std::optional<QString> stringValue(const QByteArray& entry, const QByteArray& key) {
     QString value;
     bool found = false;
     for (const QByteArray& line : entry.split('\n')) {
-        if (line.startsWith("Exec=")) {
-            value = QString::fromUtf8(line.mid(5));
+        if (line.startsWith(key + '=')) {
+            value = QString::fromUtf8(line.mid(key.size() + 1));
             found = true;
         }
     }
@@ -48,6 +47,17 @@ std::optional<QStringList> parseExec(const QByteArray& entry) {
         else
             return std::nullopt;
     }
+    return unescaped;
+}
+
+// The Exec value read back by the Desktop Entry rules: the key file's string escapes first, then the
+// quoting of arguments, then the field codes. nullopt for anything the rules do not allow (a reserved
+// character outside quotes, a stray escape, a field code).
+std::optional<QStringList> parseExec(const QByteArray& entry) {
+    const std::optional<QString> value = stringValue(entry, "Exec");
+    if (!value)
+        return std::nullopt;
+    const QString& unescaped = *value;
 
     const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
     QStringList arguments;
@@ -143,6 +153,8 @@ private slots:
         const std::optional<QStringList> arguments = parseExec(entry);
         QVERIFY2(arguments.has_value(), entry.constData());
         QCOMPARE(*arguments, QStringList{executable});
+        // A desktop skips the entry once that very file is gone.
+        QCOMPARE(stringValue(entry, "TryExec"), std::optional<QString>(executable));
 
         // The desktop's own checker agrees that the entry is well formed.
         const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));

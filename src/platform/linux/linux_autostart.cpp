@@ -16,22 +16,9 @@ QString TLinuxAutostart::entryFile() const {
     return m_folder + QStringLiteral("/tickwell.desktop");
 }
 
-QString TLinuxAutostart::execValue(const QString& executablePath) {
-    // The path is always one quoted argument, so no character of it can split it or reach a shell:
-    // inside the quotes " ` $ \ take a backslash, a literal % is doubled (field codes), and then the
-    // string escapes of the key file apply on top (a backslash doubles again, line breaks become \n).
-    QString quoted = QStringLiteral("\"");
-    for (const QChar c : executablePath) {
-        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-            quoted += u'\\';
-        if (c == u'%')
-            quoted += u'%';
-        quoted += c;
-    }
-    quoted += u'"';
-
+QString TLinuxAutostart::keyFileString(const QString& text) {
     QString value;
-    for (const QChar c : quoted) {
+    for (const QChar c : text) {
         switch (c.unicode()) {
         case u'\\':
             value += QStringLiteral("\\\\");
@@ -52,9 +39,26 @@ QString TLinuxAutostart::execValue(const QString& executablePath) {
     return value;
 }
 
+QString TLinuxAutostart::execValue(const QString& executablePath) {
+    // The path is always one quoted argument, so no character of it can split it or reach a shell:
+    // inside the quotes " ` $ \ take a backslash, a literal % is doubled (field codes), and then the
+    // string escapes of the key file apply on top (a backslash doubles again, line breaks become \n).
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : executablePath) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        if (c == u'%')
+            quoted += u'%';
+        quoted += c;
+    }
+    quoted += u'"';
+    return keyFileString(quoted);
+}
+
 bool TLinuxAutostart::addRunEntry(const QString& executablePath) {
     if (!QDir().mkpath(m_folder))
         return false;
+    // TryExec names the program by its path, so a desktop skips the entry once the program is gone.
     QSaveFile file(entryFile());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
@@ -62,11 +66,12 @@ bool TLinuxAutostart::addRunEntry(const QString& executablePath) {
                                          "Type=Application\n"
                                          "Name=Tickwell\n"
                                          "Comment=Desktop reminder utility\n"
-                                         "Exec=%1\n"
+                                         "TryExec=%1\n"
+                                         "Exec=%2\n"
                                          "Icon=tickwell\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
-                              .arg(execValue(executablePath));
+                              .arg(keyFileString(executablePath), execValue(executablePath));
     file.write(entry.toUtf8());
     return file.commit();
 }

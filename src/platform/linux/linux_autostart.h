@@ -18,6 +18,8 @@ public:
     QString entryFile() const;
     // The Exec value that starts exactly executablePath, quoted and escaped for a desktop entry.
     static QString execValue(const QString& executablePath);
+    // text as a key file's string value (backslash escapes for \\, line breaks and tabs).
+    static QString keyFileString(const QString& text);
 
 private:
     QString m_folder;

@@ -1,0 +1,66 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Removes what the last `cmake --install` of this build folder put in place, as its install manifest
+# lists it, and then the folders that held those files where they are left empty, up to the prefix
+# (the folder all installed files share). Run as `cmake --build <build folder> --target uninstall`.
+# Set by the caller: manifest.
+if(NOT EXISTS "${manifest}")
+  message(FATAL_ERROR "Nothing to uninstall: ${manifest} is not there (install from this build folder first).")
+endif()
+file(STRINGS "${manifest}" files)
+if(NOT files)
+  message(FATAL_ERROR "Nothing to uninstall: ${manifest} lists no file.")
+endif()
+
+# below(<path> <folder> <result>): whether path lies inside folder (a plain text test, no patterns).
+function(below path folder result)
+  string(LENGTH "${folder}/" n)
+  string(SUBSTRING "${path}" 0 ${n} start)
+  if(start STREQUAL "${folder}/")
+    set(${result} TRUE PARENT_SCOPE)
+  else()
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The prefix: the longest folder that every installed file lies below.
+list(GET files 0 prefix)
+get_filename_component(prefix "${prefix}" DIRECTORY)
+foreach(f IN LISTS files)
+  below("${f}" "${prefix}" inside)
+  while(NOT inside AND NOT prefix STREQUAL "/")
+    get_filename_component(prefix "${prefix}" DIRECTORY)
+    below("${f}" "${prefix}" inside)
+  endwhile()
+endforeach()
+
+set(folders)
+foreach(f IN LISTS files)
+  if(IS_SYMLINK "${f}" OR EXISTS "${f}")
+    message(STATUS "Removing ${f}")
+    file(REMOVE "${f}")
+    if(IS_SYMLINK "${f}" OR EXISTS "${f}")
+      message(FATAL_ERROR "Cannot remove ${f}")
+    endif()
+  else()
+    message(STATUS "Already gone: ${f}")
+  endif()
+  get_filename_component(folder "${f}" DIRECTORY)
+  list(APPEND folders "${folder}")
+endforeach()
+
+# Deepest folders first, so a parent is looked at after its children.
+list(REMOVE_DUPLICATES folders)
+list(SORT folders ORDER DESCENDING)
+foreach(folder IN LISTS folders)
+  below("${folder}" "${prefix}" inside)
+  while(inside AND IS_DIRECTORY "${folder}")
+    file(GLOB left "${folder}/*" "${folder}/.*")
+    if(left)
+      break()
+    endif()
+    message(STATUS "Removing empty folder ${folder}")
+    file(REMOVE_RECURSE "${folder}")
+    get_filename_component(folder "${folder}" DIRECTORY)
+    below("${folder}" "${prefix}" inside)
+  endwhile()
+endforeach()
