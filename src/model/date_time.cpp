@@ -50,3 +50,9 @@ TDateTime TSystemClock::Now() const {
     clock_gettime(CLOCK_REALTIME, &now);
     return LocalDateTimeAt(qint64(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000);
 }
+
+qint64 TClock::MonotonicMSecs() const {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}

@@ -50,6 +50,8 @@ class TClock {
 public:
     virtual ~TClock() = default;
     virtual TDateTime Now() const = 0;
+    // Time that passed, in milliseconds from any fixed start, whatever is done to the wall clock.
+    virtual qint64 MonotonicMSecs() const;
     QDate Date() const { return Now().date; }
     TTime Time() const { return Now().time; }
 };

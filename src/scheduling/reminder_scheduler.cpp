@@ -6,6 +6,7 @@
 #include "model/reminder_line.h"
 
 #include <QByteArrayView>
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
@@ -147,6 +148,7 @@ void TReminderScheduler::RaiseAlert(TReminderKind kind, const QString& alertText
 
 std::vector<TReminderScheduler::TSecondRange> TReminderScheduler::takeSecondsUpTo(TReminderKind kind,
                                                                                   const TDateTime& now) {
+    resumeAfterSetBack(kind, now);
     TCheckedUpTo& checked = m_checked[kind];
     const int nowSecond = now.time.wholeSeconds();
     std::vector<TSecondRange> ranges;
@@ -164,10 +166,30 @@ std::vector<TReminderScheduler::TSecondRange> TReminderScheduler::takeSecondsUpT
         return ranges;
     } else {
         // A clock set back by days starts afresh with this second rather than check nothing for days.
+        std::optional<TMarkBeforeSetBack>& mark = m_markBeforeSetBack[kind];
+        if (!mark || mark->upTo.position() < checked.position())
+            mark = TMarkBeforeSetBack{checked, m_clock.MonotonicMSecs()};
         ranges.push_back({now.date, nowSecond, nowSecond, heldDayReferences()});
     }
     checked = {now.date, nowSecond};
     return ranges;
+}
+
+void TReminderScheduler::resumeAfterSetBack(TReminderKind kind, const TDateTime& now) {
+    std::optional<TMarkBeforeSetBack>& mark = m_markBeforeSetBack[kind];
+    TCheckedUpTo& checked = m_checked[kind];
+    if (!mark || now.date <= checked.date)
+        return;
+    const TCheckedUpTo nowAsChecked{now.date, now.time.wholeSeconds()};
+    // What was checked cannot lie later than the moment of the mark as the clock now tells it.
+    const qint64 passedSeconds = std::max<qint64>(0, m_clock.MonotonicMSecs() - mark->monotonicMSecs) / 1000;
+    const qint64 bound = std::min(mark->upTo.position(), nowAsChecked.position() - passedSeconds);
+    if (bound > checked.position()) {
+        const QDate date = QDate::fromJulianDay(bound / 86'400);
+        checked = {date, int(bound % 86'400)};
+    }
+    if (nowAsChecked.position() >= mark->upTo.position())
+        mark.reset();
 }
 
 std::optional<TReminderScheduler::TSecondRange> TReminderScheduler::uncheckedEndOfDayBefore(TReminderKind kind,
@@ -270,6 +292,6 @@ void TReminderScheduler::raiseLine(TReminderKind kind, TAlertOccasion occasion, 
 void TReminderScheduler::handOverAt(TReminderKind kind, const QDate& date, int firstExactSecond) {
     TCheckedUpTo& checked = m_checked[kind];
     const TCheckedUpTo handedOver{date, firstExactSecond - 1};
-    if (handedOver.date > checked.date || (handedOver.date == checked.date && handedOver.second > checked.second))
+    if (handedOver.position() > checked.position())
         checked = handedOver;
 }

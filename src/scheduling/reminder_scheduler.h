@@ -54,6 +54,13 @@ private:
     struct TCheckedUpTo {
         QDate date;
         int second = -1;
+        // Seconds of wall time, for ordering and distances.
+        qint64 position() const { return date.toJulianDay() * 86'400 + second; }
+    };
+    // Where a kind had checked up to before the clock was set back by days, and the monotonic time then.
+    struct TMarkBeforeSetBack {
+        TCheckedUpTo upTo;
+        qint64 monotonicMSecs = 0;
     };
     // One run of seconds of one day, with the day references that hold for it.
     struct TSecondRange {
@@ -72,6 +79,10 @@ private:
     };
 
     std::vector<TSecondRange> takeSecondsUpTo(TReminderKind kind, const TDateTime& now);
+    // A clock set back by days and then set right again goes on after what was checked before, no
+    // further than the monotonic time since allows: a clock that was ahead and truly corrected still
+    // checks the later day when it comes.
+    void resumeAfterSetBack(TReminderKind kind, const TDateTime& now);
     // The seconds of the day before date that the kind has not checked yet, if that day is its last one.
     std::optional<TSecondRange> uncheckedEndOfDayBefore(TReminderKind kind, const QDate& date) const;
     TDayReferences heldDayReferences() const;
@@ -99,6 +110,7 @@ private:
     TSchedulingWindow& m_window;
     TAlertPresenter& m_presenter;
     std::array<TCheckedUpTo, 4> m_checked;
+    std::array<std::optional<TMarkBeforeSetBack>, 4> m_markBeforeSetBack;
     QDate m_rolledOver;
     QSet<QByteArray> m_reported;
     TTimeForm m_textsForm;

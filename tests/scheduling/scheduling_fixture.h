@@ -26,15 +26,22 @@ public:
         const QDateTime local = QDateTime::fromMSecsSinceEpoch(m_utcMSecs).toLocalTime();
         return {local.date(), TTime::fromQTime(local.time())};
     }
+    qint64 MonotonicMSecs() const override { return m_monotonicMSecs; }
     qint64 utcMSecs() const { return m_utcMSecs; }
+    // Setting the clock: no time passes.
     void setUtcMSecs(qint64 msecs) { m_utcMSecs = msecs; }
     void setLocal(const QDate& date, const TTime& time) {
         m_utcMSecs = QDateTime(date, time.toQTime()).toMSecsSinceEpoch();
     }
-    void advance(qint64 msecs) { m_utcMSecs += msecs; }
+    // Time passing.
+    void advance(qint64 msecs) {
+        m_utcMSecs += msecs;
+        m_monotonicMSecs += msecs;
+    }
 
 private:
     qint64 m_utcMSecs = 0;
+    qint64 m_monotonicMSecs = 0;
 };
 
 // The main window's side, in memory; records what the rollover and the clock labels were given.

@@ -26,6 +26,8 @@ private slots:
     void everySecondOnceHoweverTheTicksFall();
     void clockGoneBackChecksNothingUntilItPassesTheLastSecond();
     void clockSetBackAcrossMidnight();
+    void clockSetBackByDaysAndRestored_data();
+    void clockSetBackByDaysAndRestored();
     void startsWithTheSecondOfCreation();
     void longGapIsCheckedInListOrder();
     void nestedTickOfTheSameKindShowsOnlyLaterSeconds();
@@ -124,6 +126,58 @@ void TestReminderScheduler::clockSetBackAcrossMidnight() {
     rig.setLocal(Thursday.addDays(-3), at(23, 59, 56));
     rig.scheduler->CheckAtTick(rkDaily, rig.clock.Now());
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"twenty past", "noon", "before midnight"}));
+}
+
+// The clock is set to another day for a while, a minute passing at each tick, and then perhaps set again.
+// What was shown before is not shown again; what fell due in the time that truly passed is shown once.
+void TestReminderScheduler::clockSetBackByDaysAndRestored_data() {
+    QTest::addColumn<QDate>("startDate");
+    QTest::addColumn<QDate>("setDate");
+    QTest::addColumn<QTime>("setTime");
+    QTest::addColumn<int>("minutes");        // ticks of one minute at the set clock
+    QTest::addColumn<QDate>("restoredDate"); // null: left as set
+    QTest::addColumn<QTime>("restoredTime");
+    QTest::addColumn<QStringList>("shown");
+    const QDate days3Back = Thursday.addDays(-3);
+    QTest::newRow("three days back for five minutes")
+        << Thursday << days3Back << QTime(10, 0, 1) << 5 << Thursday << QTime(10, 5, 1) << QStringList{"10:02"};
+    QTest::newRow("back across a midnight of its own")
+        << Thursday << days3Back << QTime(23, 58, 1) << 5 << Thursday << QTime(10, 5, 1) << QStringList{"10:02"};
+    // The clock was three days ahead and is put right: when those days come, their reminders show.
+    QTest::newRow("ahead by days and corrected")
+        << Thursday.addDays(3) << Thursday << QTime(10, 0, 1) << 3 * 24 * 60 + 5 << QDate() << QTime()
+        << QStringList{"10:02", "later day 09:00", "later day 10:02"};
+}
+
+void TestReminderScheduler::clockSetBackByDaysAndRestored() {
+    QFETCH(QDate, startDate);
+    QFETCH(QDate, setDate);
+    QFETCH(QTime, setTime);
+    QFETCH(int, minutes);
+    QFETCH(QDate, restoredDate);
+    QFETCH(QTime, restoredTime);
+    QFETCH(QStringList, shown);
+    TSchedulingRig rig(startDate, at(10, 0, 0, 500));
+    rig.add(rkOnce, timeText(9, 0, 0, rig.fs), dateText(Thursday, rig.fs), "09:00");
+    rig.add(rkOnce, timeText(10, 2, 0, rig.fs), dateText(Thursday, rig.fs), "10:02");
+    rig.add(rkOnce, timeText(9, 0, 0, rig.fs), dateText(Thursday.addDays(3), rig.fs), "later day 09:00");
+    rig.add(rkOnce, timeText(10, 2, 0, rig.fs), dateText(Thursday.addDays(3), rig.fs), "later day 10:02");
+    rig.setLocal(startDate, at(10, 0, 1));
+    rig.scheduler->CheckAtTick(rkOnce, rig.clock.Now());
+    rig.setLocal(setDate, TTime::fromQTime(setTime));
+    rig.scheduler->CheckAtTick(rkOnce, rig.clock.Now());
+    for (int minute = 0; minute < minutes; ++minute) {
+        rig.clock.advance(60'000);
+        rig.scheduler->CheckAtTick(rkOnce, rig.clock.Now());
+    }
+    if (restoredDate.isValid()) {
+        rig.setLocal(restoredDate, TTime::fromQTime(restoredTime));
+        for (int second = 0; second < 40 * 60; ++second) {
+            rig.scheduler->CheckAtTick(rkOnce, rig.clock.Now());
+            rig.clock.advance(1000);
+        }
+    }
+    QCOMPARE(rig.presenter.boxMessages(), shown);
 }
 
 void TestReminderScheduler::startsWithTheSecondOfCreation() {
