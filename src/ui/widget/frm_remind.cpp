@@ -57,6 +57,8 @@ TfrmRemind::TfrmRemind(TAutostart& autostart, QWidget* parent)
     setObjectName(QStringLiteral("frmRemind"));
     setWindowTitle(QString());
     setBackgroundRole(QPalette::Window);
+    // The widget is rarely the active window; its hint is shown all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     const QIcon icon = programIcon();
     setWindowIcon(icon);
 

@@ -18,6 +18,7 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -309,6 +310,25 @@ private slots:
         QCOMPARE(form.menu()->pos(), form.mapToGlobal(QPoint(10, 12)));
         form.menu()->hide();
         QCOMPARE(form.pos(), QPoint(430, 154));
+    }
+
+    // The hint comes whenever the pointer rests on the widget, also while another window is the active one.
+    void hintShowsWhileAnotherWindowIsActive() {
+        TFakeAutostart autostart;
+        TfrmRemind form(autostart);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QWidget other;
+        other.setGeometry(600, 400, 200, 100);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
+        QVERIFY(!form.isActiveWindow());
+
+        QTest::mouseMove(form.windowHandle(), QPoint(10, 10));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), TfrmRemind::WidgetHint);
+        QToolTip::hideText();
     }
 
     void trayActivations_data() {
