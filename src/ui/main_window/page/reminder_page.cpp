@@ -398,6 +398,8 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
         m_dayField = new QComboBox(box);
         m_dayField->setEditable(true);
         m_dayField->setInsertPolicy(QComboBox::NoInsert);
+        // The text stays as typed: no completion rewrites "friday" into a choice.
+        m_dayField->setCompleter(nullptr);
         if (m_kind == rkWeekly) {
             for (const QString& name : WeekdayNames)
                 m_dayField->addItem(name);

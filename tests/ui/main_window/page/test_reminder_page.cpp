@@ -4,6 +4,7 @@
 #include "../test_support.h"
 #include "model/date_time_text.h"
 #include "model/errors.h"
+#include "model/reminder_line.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "ui/common/error_box.h"
@@ -241,6 +242,8 @@ private slots:
     void editOfAWeeklyLineWithAnEmptyDay();
     void monthlyPickingCalendarAndCancel();
     void weeklyPickingCalendarSetsTheDayName();
+    void typedDayStaysAsTyped_data();
+    void typedDayStaysAsTyped();
 
     void enabledStates_data();
     void enabledStates();
@@ -718,6 +721,35 @@ void TestReminderPage::weeklyPickingCalendarSetsTheDayName() {
     TPageFixture f(rkWeekly);
     pickFromCalendar(f.get<QDateEdit>("DTPWeekEvents"), QDate(2026, 3, 15));
     QCOMPARE(f.get<QComboBox>("cbDay")->currentText(), QStringLiteral("Sunday"));
+}
+
+// The weekly day field keeps what the user typed, whatever choice it begins like; the line holds it so.
+void TestReminderPage::typedDayStaysAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enterFirst"); // Enter in the field before Tab leaves it
+    QTest::newRow("lower case name") << "friday" << false;
+    QTest::newRow("beginning of a name") << "Fri" << false;
+    QTest::newRow("upper case name, Enter") << "FRIDAY" << true;
+    QTest::newRow("first letters in lower case, Enter") << "sat" << true;
+}
+
+void TestReminderPage::typedDayStaysAsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(bool, enterFirst);
+    TPageFixture f(rkWeekly);
+    auto* day = f.get<QComboBox>("cbDay");
+    day->setFocus();
+    QTRY_VERIFY(day->hasFocus());
+    day->lineEdit()->selectAll();
+    QTest::keyClicks(day, typed);
+    QCOMPARE(day->currentText(), typed);
+    if (enterFirst)
+        QTest::keyClick(day, Qt::Key_Return);
+    QTest::keyClick(day, Qt::Key_Tab);
+    QCOMPARE(day->currentText(), typed);
+    QTest::keyClicks(f.message(), "Gym");
+    f.click("btnDayOK");
+    QCOMPARE(ParseLine(f.list.lines().last()).WhenText, typed.toUtf8());
 }
 
 // ---- enabled states
