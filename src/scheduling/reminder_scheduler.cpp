@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -264,6 +265,7 @@ void TReminderScheduler::forEachLine(TReminderKind kind, TAlertOccasion occasion
     const QList<QByteArray> lines = linesFor(kind, occasion);
     for (const QByteArray& line : lines)
         visit(line);
+    reportUnreadLines(kind);
 }
 
 bool TReminderScheduler::dueOrReported(TReminderKind kind, const QByteArray& line, const std::function<bool()>& test) {
@@ -272,12 +274,34 @@ bool TReminderScheduler::dueOrReported(TReminderKind kind, const QByteArray& lin
     } catch (const EConvertError& error) {
         const QByteArray key = QByteArray::number(int(kind)) + ':' + line;
         if (!m_reported.contains(key)) {
-            // Marked before the box opens, so a tick nested inside it does not report the line again.
             m_reported.insert(key);
-            m_presenter.reportError(error.message());
+            TUnreadLines& unread = m_unread[kind];
+            if (unread.count++ == 0) {
+                unread.firstLine = line;
+                unread.firstError = error.message();
+            }
         }
         return false;
     }
+}
+
+void TReminderScheduler::reportUnreadLines(TReminderKind kind) {
+    // Taken before the box opens, so a scan nested inside it reports only lines found after.
+    const TUnreadLines unread = std::exchange(m_unread[kind], {});
+    if (unread.count == 0)
+        return;
+    // A screenful of garbage on one line would make a box wider than the screen.
+    constexpr qsizetype ShownLength = 80;
+    QString shown = fromListText(unread.firstLine);
+    if (shown.size() > ShownLength)
+        shown = shown.left(ShownLength) + QStringLiteral("...");
+    const QString fileName = m_window.list(kind).fileName();
+    const QString text = unread.count == 1
+                             ? QStringLiteral("A line of %1 cannot be read and is skipped: \"%2\" (%3)")
+                                   .arg(fileName, shown, unread.firstError)
+                             : QStringLiteral("%1 lines of %2 cannot be read and are skipped, the first: \"%3\" (%4)")
+                                   .arg(QString::number(unread.count), fileName, shown, unread.firstError);
+    m_presenter.reportError(text);
 }
 
 void TReminderScheduler::raiseLine(TReminderKind kind, TAlertOccasion occasion, const QByteArray& line,

@@ -25,8 +25,8 @@
 // Each kind remembers the last second it has checked, so every second of a day is checked exactly once
 // per kind however irregular the ticks, even while a box of the same kind is open (a nested tick checks
 // only the seconds after the ones its outer scan took). Every call may run nested inside a box opened
-// by another call. Errors of a line (a date or time text that does not convert) are reported once per
-// run through the presenter and the line is skipped.
+// by another call. A line whose date or time text does not convert is skipped; at the end of a scan the
+// lines of one list found so are reported in one box (how many and the first), each line once per run.
 class TReminderScheduler {
 public:
     // The exact checks start with the second in which the scheduler is created.
@@ -96,8 +96,11 @@ private:
     // Visits the lines from the top, each line as it stood at the start exactly once.
     void forEachLine(TReminderKind kind, TAlertOccasion occasion,
                      const std::function<void(const QByteArray& line)>& visit);
-    // Runs a due test; a conversion error is reported once per line and run, and counts as not due.
+    // Runs a due test; a conversion error counts as not due and is noted for the list's report, once per
+    // line and run.
     bool dueOrReported(TReminderKind kind, const QByteArray& line, const std::function<bool()>& test);
+    // One box for the lines of the kind noted since its last report.
+    void reportUnreadLines(TReminderKind kind);
     // Raises the line's alert unless the line has left the list meanwhile; a box that opens well after the
     // line's due moment says when it was due.
     void raiseLine(TReminderKind kind, TAlertOccasion occasion, const QByteArray& line, const QByteArray& messageText,
@@ -113,6 +116,13 @@ private:
     std::array<std::optional<TMarkBeforeSetBack>, 4> m_markBeforeSetBack;
     QDate m_rolledOver;
     QSet<QByteArray> m_reported;
+    // The lines of a kind noted and not yet reported: how many, the first and its error.
+    struct TUnreadLines {
+        int count = 0;
+        QByteArray firstLine;
+        QString firstError;
+    };
+    std::array<TUnreadLines, 4> m_unread;
     TTimeForm m_textsForm;
     int m_textsFirst = 0;
     std::vector<QByteArray> m_texts;

@@ -36,6 +36,7 @@ private slots:
     void listChangedWhileABoxIsOpen();
     void lineUnderEditIsStillChecked();
     void lineThatDoesNotConvertIsReportedOnceAndSkipped();
+    void unreadLinesOfOneListAreOneReport();
     void rollsOverAtTheFirstTickOfEveryDate_data();
     void rollsOverAtTheFirstTickOfEveryDate();
     void tickLateAcrossMidnightChecksTheEndOfYesterday();
@@ -329,9 +330,44 @@ void TestReminderScheduler::lineThatDoesNotConvertIsReportedOnceAndSkipped() {
     QStringList errors;
     for (const auto& event : rig.presenter.ofType(TRecordingPresenter::Error))
         errors << event.text;
-    QCOMPARE(errors, (QStringList{"'4/31/26' is not a valid date", "'someday' is not a valid date"}));
-    // The daily tick nested in the first error box shows its good line before the outer scan goes on.
-    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"good daily", "good", "good daily"}));
+    const QString once = QString::fromLatin1(ComposeLine(timeText(17, 0, 0, rig.fs), "4/31/26", "bad"));
+    const QString daily = QString::fromLatin1(ComposeLine(timeText(17, 0, 0, rig.fs), "someday", "bad daily"));
+    QCOMPARE(errors, (QStringList{"A line of Message.lst cannot be read and is skipped: \"" + once +
+                                      "\" ('4/31/26' is not a valid date)",
+                                  "A line of DailyMessage.lst cannot be read and is skipped: \"" + daily +
+                                      "\" ('someday' is not a valid date)"}));
+    // The report comes after the scan's boxes; the daily tick nested in it shows its good line.
+    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"good", "good daily", "good daily"}));
+}
+
+// Forty lines in another locale's date form and a long garbage line: one box per list at start, naming how
+// many and the first, and the good lines between them are still shown.
+void TestReminderScheduler::unreadLinesOfOneListAreOneReport() {
+    const QDate monday(2026, 4, 27);
+    TSchedulingRig rig(monday, at(10, 0, 0));
+    for (int i = 0; i < 40; ++i)
+        rig.add(rkOnce, timeText(9, 0, 0, rig.fs), "27.04.2026", "foreign " + QByteArray::number(i));
+    rig.add(rkOnce, timeText(9, 0, 0, rig.fs), dateText(monday, rig.fs), "once");
+    const QByteArray garbage(300, '\x7f');
+    rig.window.list(rkWeekly).Add(garbage);
+    rig.window.list(rkWeekly).Add(garbage + 'x');
+    rig.add(rkWeekly, timeText(9, 0, 0, rig.fs), "Monday", "weekly");
+    rig.setLocal(monday, at(10, 5, 0));
+    rig.scheduler->CatchUpMissed();
+    QStringList errors;
+    for (const auto& event : rig.presenter.ofType(TRecordingPresenter::Error))
+        errors << event.text;
+    QCOMPARE(errors.size(), 2);
+    QVERIFY2(errors[0].startsWith("2 lines of DayMessage.lst cannot be read and are skipped, the first: \"" +
+                                  QString(80, QChar(0x7f)) + "...\" ("),
+             qPrintable(errors[0]));
+    const QString firstForeign = QString::fromLatin1(ComposeLine(timeText(9, 0, 0, rig.fs), "27.04.2026", "foreign 0"));
+    QCOMPARE(errors[1], "40 lines of Message.lst cannot be read and are skipped, the first: \"" + firstForeign +
+                            "\" ('27.04.2026' is not a valid date)");
+    QCOMPARE(rig.presenter.boxMessages(), (QStringList{"weekly", "once"}));
+    // Still once per run: the next scans report none of them again.
+    rig.scheduler->RepeatTick();
+    QCOMPARE(rig.presenter.ofType(TRecordingPresenter::Error).size(), size_t(2));
 }
 
 void TestReminderScheduler::rollsOverAtTheFirstTickOfEveryDate_data() {
