@@ -93,10 +93,12 @@ void TReminderList::LoadFromFile(const QString& path) {
     if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
         data = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        m_unreadPath = full;
+        m_mirroredPath.clear();
+        m_readFailed = true;
         throw EFOpenError("Cannot open file " + full);
     }
-    forgetUnread(full);
+    m_mirroredPath = full;
+    m_readFailed = false;
     m_lines = parseListFile(data);
     if (m_heldLine) {
         // The file holds the held line at its place when a save ran during the edit.
@@ -106,10 +108,9 @@ void TReminderList::LoadFromFile(const QString& path) {
     }
 }
 
-// Once the file is read, or gone, there is nothing left to protect.
-void TReminderList::forgetUnread(const QString& fullPath) {
-    if (m_unreadPath == fullPath)
-        m_unreadPath.clear();
+// A file that is gone holds nothing to protect.
+bool TReminderList::mirrors(const QString& path) const {
+    return m_mirroredPath == fullPath(path) || !QFileInfo::exists(path);
 }
 
 QList<QByteArray> TReminderList::savedLines() const {
@@ -122,11 +123,9 @@ QList<QByteArray> TReminderList::savedLines() const {
 
 void TReminderList::SaveToFile(const QString& path) {
     const QString full = fullPath(path);
-    if (!m_unreadPath.isEmpty() && m_unreadPath == full) {
-        if (QFileInfo::exists(path))
-            throw EFCreateError("Cannot create file " + full + ": it could not be read and is kept as it is");
-        forgetUnread(full);
-    }
+    if (!mirrors(path))
+        throw EFCreateError("Cannot create file " + full + ": it " +
+                            (m_readFailed ? "could not be read" : "has not been read") + " and is kept as it is");
     const QByteArray data = composeListFile(savedLines());
     QSaveFile file(path);
     // Unbuffered, so that a failing write reports the system's reason (no space, file too large).
@@ -138,6 +137,8 @@ void TReminderList::SaveToFile(const QString& path) {
         throw EFCreateError("Cannot create file " + full + ": " +
                             (reason ? qt_error_string(reason) : file.errorString()));
     }
+    m_mirroredPath = full;
+    m_readFailed = false;
     SyncFolder(QFileInfo(path).absolutePath());
 }
 
@@ -151,7 +152,8 @@ void TReminderList::load() {
         LoadFromFile(path);
     } else {
         Clear();
-        forgetUnread(fullPath(path));
+        m_mirroredPath = fullPath(path);
+        m_readFailed = false;
     }
 }
 
@@ -161,9 +163,9 @@ void TReminderList::save() {
 
 bool TReminderList::deleteFile() {
     const QString path = filePath();
-    if (QFileInfo::exists(path) && !QFile::remove(path))
+    if (!mirrors(path) || (QFileInfo::exists(path) && !QFile::remove(path)))
         return false;
-    forgetUnread(fullPath(path));
+    m_mirroredPath = fullPath(path);
     return true;
 }
 

@@ -45,18 +45,20 @@ public:
     void Move(int from, int to);
     void Clear();
 
-    // Replaces all lines by the file's. Throws EFOpenError and keeps the lines when the file cannot be read;
-    // that file is then never written over until a later read of it succeeds (or it is gone).
+    // Replaces all lines by the file's. Throws EFOpenError and keeps the lines when the file cannot be read.
     void LoadFromFile(const QString& path);
     // Writes all lines whole and atomically (temporary file, flushed, renamed over the old one, folder
     // synced). Throws EFCreateError naming the file and leaves the old file whole when it cannot.
+    // An existing file is written over only when it is the one this list mirrors (read by it, found
+    // absent by its load, or written by it): whatever kept a load from happening, a file never read is
+    // never lost to the lines in memory.
     void SaveToFile(const QString& path);
 
     // The list's own file, at filePath().
     bool fileExists() const;
     void load();       // empty list, then LoadFromFile when the file exists
     void save();       // SaveToFile(filePath())
-    bool deleteFile(); // true when no file is left
+    bool deleteFile(); // true when no file is left; a file this list does not mirror is kept
 
     // A line taken out for editing: while an edit is open, every save writes it back at its old place
     // (kept between the same neighbours as lines are removed and moved), so nothing is lost if the program
@@ -69,14 +71,15 @@ public:
     QList<QByteArray> savedLines() const;
 
 private:
-    void forgetUnread(const QString& fullPath);
+    bool mirrors(const QString& path) const;
 
     TReminderKind m_kind;
     const TListLocation& m_location;
     QList<QByteArray> m_lines;
     std::optional<QByteArray> m_heldLine;
     int m_heldPosition = -1;
-    QString m_unreadPath; // a file that exists but could not be read: not to be written over
+    QString m_mirroredPath;    // the full path of the file the lines came from or went to; empty for none
+    bool m_readFailed = false; // the last read failed (for the error's wording)
 };
 
 // The list commands. Each writes the file only when the list changed; position is the selected line

@@ -32,6 +32,9 @@ QList<QByteArray> numberedLines(const char* prefix, int count) {
 void saveLines(const QString& folder, const QList<QByteArray>& lines) {
     TFolderLocation location(folder);
     TReminderList list(rkOnce, location);
+    // The list replaces what the file held, as a user's Remove All and Adds would.
+    list.load();
+    list.Clear();
     for (const QByteArray& line : lines)
         list.Add(line);
     list.save();

@@ -202,21 +202,29 @@ private slots:
     void removeAll_data() {
         QTest::addColumn<bool>("answer");
         QTest::addColumn<bool>("fileLocked");
+        QTest::addColumn<bool>("loaded");
         QTest::addColumn<QList<QByteArray>>("after");
         QTest::addColumn<bool>("fileLeft");
-        QTest::newRow("answered No") << false << false << ABC << true;
-        QTest::newRow("answered Yes") << true << false << QList<QByteArray>{} << false;
+        // The file holds "on", "disk"; the list in memory has "new" added since.
+        QTest::newRow("answered No") << false << false << true << QList<QByteArray>{"on", "disk", "new"} << true;
+        QTest::newRow("answered Yes") << true << false << true << QList<QByteArray>{} << false;
         // The file cannot be deleted: the list shows what the file still holds.
-        QTest::newRow("undeletable file") << true << true << QList<QByteArray>{"on", "disk"} << true;
+        QTest::newRow("undeletable file") << true << true << true << QList<QByteArray>{"on", "disk"} << true;
+        // A file the list never read is not the user's to lose unseen: it is read instead.
+        QTest::newRow("file never read") << true << false << false << QList<QByteArray>{"on", "disk"} << true;
     }
     void removeAll() {
         QFETCH(bool, answer);
         QFETCH(bool, fileLocked);
+        QFETCH(bool, loaded);
         QFETCH(QList<QByteArray>, after);
         QFETCH(bool, fileLeft);
         seedFile({"on", "disk"}, "DayMessage.lst");
         const QByteArray seeded = readBytes(path("DayMessage.lst"));
-        TReminderList list = listWith(ABC, rkWeekly);
+        TReminderList list(rkWeekly, *m_location);
+        if (loaded)
+            list.load();
+        list.Add("new");
         if (fileLocked)
             QCOMPARE(::chmod(QFile::encodeName(folder()).constData(), 0500), 0);
         TRecordingConfirmation confirmation(answer);
@@ -307,6 +315,38 @@ private slots:
         list.Add("new");
         list.save();
         QCOMPARE(readBytes(file), QByteArray("precious\r\nnew\r\n"));
+    }
+
+    // Whatever kept a load from happening, a file the list never read is not written over, and the
+    // message says why; once read, it is written as usual.
+    void fileNeverReadIsKept_data() {
+        QTest::addColumn<bool>("loadedElsewhere");
+        QTest::newRow("never loaded") << false;
+        QTest::newRow("loaded from another folder") << true;
+    }
+    void fileNeverReadIsKept() {
+        QFETCH(bool, loadedElsewhere);
+        seedFile({"precious"});
+        const QString file = path();
+        if (loadedElsewhere) {
+            QVERIFY(QDir(folder()).mkdir("other"));
+            m_location->folder = folder() + "/other";
+        }
+        TReminderList list(rkOnce, *m_location);
+        if (loadedElsewhere) {
+            list.load();
+            m_location->folder = folder();
+        }
+        list.Add("typed");
+        QCOMPARE(thrownMessage<EFCreateError>([&] { list.save(); }),
+                 "Cannot create file " + file + ": it has not been read and is kept as it is");
+        QCOMPARE(readBytes(file), QByteArray("precious\n"));
+        QVERIFY(!list.deleteFile());
+        QVERIFY(QFile::exists(file));
+        list.load();
+        list.Add("typed");
+        list.save();
+        QCOMPARE(readBytes(file), QByteArray("precious\r\ntyped\r\n"));
     }
 
     // Once the unread file is gone there is nothing to protect: the next write goes ahead.

@@ -313,32 +313,44 @@ void TestMainWindow::unreadableListIsReportedAndTheRestLoads() {
 }
 
 // Hand-typed or foreign values the store cannot read as text: each is told once and read as its default, and
-// the lists, held days and sounds load, so the next Add keeps every line of the file.
+// every other step of the creation runs: the lists, held days, interval and sounds load, so the next Add
+// keeps every line of the file.
 void TestMainWindow::settingThatIsNotTextCostsNoLine_data() {
-    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QByteArray>("setting");
     QTest::addColumn<QString>("ident");
-    QTest::newRow("interval as a list") << QByteArray("[Events]\nTime\\Interval=1, 2\n") << "Interval";
-    QTest::newRow("wave file as bytes") << QByteArray("[Events]\nAlarm%20Sound\\WaveFileName1=@ByteArray(a.wav)\n")
+    QTest::newRow("interval as a list") << QByteArray("Time\\Interval=1, 2\n") << "Interval";
+    QTest::newRow("hours as bytes") << QByteArray("Time\\HourInterval=@ByteArray(\\x1\\x2)\n") << "HourInterval";
+    QTest::newRow("wave file as bytes") << QByteArray("Alarm%20Sound\\WaveFileName1=@ByteArray(a.wav)\n")
                                         << "WaveFileName1";
     QTest::newRow("play flag as a variant")
-        << QByteArray("[Events]\nPlay%20Sound1\\Play=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n") << "Play";
+        << QByteArray("Play%20Sound1\\Play=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n") << "Play";
 }
 
 void TestMainWindow::settingThatIsNotTextCostsNoLine() {
-    QFETCH(QByteArray, settings);
+    QFETCH(QByteArray, setting);
     QFETCH(QString, ident);
     TMainWindowFixture f;
-    f.writeFile(TSettingsStore::fileName(), settings);
+    f.writeFile(TSettingsStore::fileName(),
+                "[Events]\nTime\\MinuteInterval=5\nAlarm%20Sound\\WaveFileName3=/snd/d.wav\n"
+                "Play%20Sound4\\Play=0\n" +
+                    setting);
     const QByteArray lines = "8:00:00 AM-3/7/01--One\r\n9:00:00 AM-3/7/01--Two\r\n10:00:00 AM-3/7/01--Three\r\n";
     f.writeFile(f.listFile("Message.lst"), lines);
     f.writeFile(f.listFile("MonthMessage.lst"), "8:00:00 AM-15--Bills\r\n");
+    f.clock.set(QDate(2001, 3, 9), TTime::fromHMS(14, 5, 0)); // a Friday
     auto window = f.makeWindow();
     QCOMPARE(f.errors, QStringList{QStringLiteral("Invalid data type for '%1'.").arg(ident)});
+    QCOMPARE(window->list(rkOnce).Count(), 3);
     QCOMPARE(window->list(rkMonthly).Count(), 1);
-    QCOMPARE(window->page(rkMonthly).dayReferenceField()->text(), QStringLiteral("7"));
-    QCOMPARE(window->page(rkOnce).waveFile(), QString());
-    QVERIFY(window->page(rkOnce).playOn());
+    QCOMPARE(window->page(rkWeekly).dayReferenceField()->text(), QStringLiteral("Friday"));
+    QCOMPARE(window->page(rkMonthly).dayReferenceField()->text(), QStringLiteral("9"));
     QCOMPARE(window->page(rkOnce).hoursBox()->value(), 0);
+    QCOMPARE(window->interval(), 5);
+    QCOMPARE(window->page(rkOnce).waveFile(), QString());
+    QCOMPARE(window->page(rkDaily).waveFile(), QStringLiteral("/snd/d.wav"));
+    QVERIFY(window->page(rkOnce).playOn());
+    QVERIFY(!window->page(rkMonthly).playOn());
+    QVERIFY(child<QPushButton>(*window, "btnClearAll")->isEnabled());
 
     window->page(rkOnce).messageField()->setText(QStringLiteral("Four"));
     window->page(rkOnce).Add();
