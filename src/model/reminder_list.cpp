@@ -187,6 +187,11 @@ void TReminderList::endEdit() {
     m_heldPosition = -1;
 }
 
+void TReminderList::putBackHeldLine() {
+    m_lines = savedLines();
+    endEdit();
+}
+
 bool RemoveLine(TReminderList& list, int position) {
     if (position < 0 || position >= list.Count())
         return false;

@@ -65,6 +65,9 @@ public:
     // ends before OK or Cancel. A read while the edit is open takes the held line out of the lines read.
     void takeOutForEdit(int position);
     void endEdit();
+    // Ends the edit with the held line back at its place, as Cancel wants it before reading the file back:
+    // a read that fails then keeps it.
+    void putBackHeldLine();
     bool editOpen() const { return m_heldLine.has_value(); }
     const std::optional<QByteArray>& heldLine() const { return m_heldLine; }
     // The lines as a save writes them: with the held line back at its place while an edit is open.

@@ -840,12 +840,21 @@ void TReminderPage::Cancel() {
         setDayField(DayName(m_clock.Date()));
     else if (m_kind == rkMonthly)
         setDayField(DayOfMonthText(m_pickingCalendar->date()));
-    // The edit ends first so the file is read back whole, the held line at its place included.
-    m_list.endEdit();
-    m_list.load();
-    showList();
-    resetEntryFields();
-    applyEntryStates(TEntryOperation::eoCancel);
+    // The edit ends first so the file is read back whole, the held line at its place included; a read
+    // that fails keeps the lines in memory, that line among them.
+    m_list.putBackHeldLine();
+    const auto cancelled = [this] {
+        showList();
+        resetEntryFields();
+        applyEntryStates(TEntryOperation::eoCancel);
+    };
+    try {
+        m_list.load();
+    } catch (...) {
+        cancelled();
+        throw;
+    }
+    cancelled();
 }
 
 void TReminderPage::pickingCalendarClosed() {

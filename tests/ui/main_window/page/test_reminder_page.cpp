@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -234,6 +235,7 @@ private slots:
     void failedWriteOfAddIsReported();
     void editThenOkMovesTheLineToTheEnd();
     void editThenCancelBringsTheLineBack();
+    void heldLineSurvivesACancelWhoseReadFails();
     void editOfTheSecondOfTwoEqualLines();
     void heldLineSurvivesAWriteDuringTheEdit();
     void removeAllDuringAnEditKeepsOnlyTheTypedText();
@@ -610,6 +612,24 @@ void TestReminderPage::editThenCancelBringsTheLineBack() {
     // The edit is over: a later write leaves the line where it is and adds nothing.
     QTest::keyClick(f.message(), Qt::Key_Return);
     QCOMPARE(f.fileLines().size(), 3);
+}
+
+// The file has become unreadable (a folder in its place) when Cancel reads it back: the held line stays in
+// memory at its place, so its alert still comes, and the read is reported.
+void TestReminderPage::heldLineSurvivesACancelWhoseReadFails() {
+    TPageFixture f(rkDaily, {sampleLine(rkDaily, "A"), sampleLine(rkDaily, "B"), sampleLine(rkDaily, "C")});
+    f.select(1);
+    f.click("btnEdit3");
+    QTest::keyClicks(f.message(), " changed");
+    QVERIFY(QFile::remove(f.filePath()));
+    QVERIFY(QDir(f.dir.path()).mkdir(QFileInfo(f.filePath()).fileName()));
+    f.click("btnDailyCancel");
+    QCOMPARE(f.errors, QStringList{"Cannot open file " + f.filePath() + "."});
+    const QStringList all{sampleLine(rkDaily, "A"), sampleLine(rkDaily, "B"), sampleLine(rkDaily, "C")};
+    QCOMPARE(f.memoryLines(), all);
+    QCOMPARE(f.shownLines(), all);
+    QVERIFY(!f.list.editOpen());
+    QVERIFY(f.message()->text().isEmpty());
 }
 
 void TestReminderPage::editOfTheSecondOfTwoEqualLines() {
