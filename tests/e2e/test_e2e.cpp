@@ -490,7 +490,8 @@ private:
 
     QByteArrayList farLines() const {
         const QByteArray noon = text(TimeToStr(TTime::fromHMS(12, 0, 0), m_fs));
-        const QByteArray far = text(DateToStr(QDate(2099, 1, 1), m_fs));
+        // Years ahead, but near enough that a two-digit year still reads back as that year.
+        const QByteArray far = text(DateToStr(QDate::currentDate().addYears(5), m_fs));
         return {ComposeLine(noon, far, "once far"), ComposeLine(noon, "Neverday", "weekly never"),
                 ComposeLine(noon, far, "daily far"), ComposeLine(noon, "32", "monthly never")};
     }
