@@ -11,6 +11,7 @@
 #include "platform/linux/linux_system_data.h"
 #include "platform/program_folders.h"
 #include "ui/about/about_box.h"
+#include "ui/common/error_box.h"
 #include "ui/main_window/main_window.h"
 #include "ui/widget/frm_remind.h"
 
@@ -73,7 +74,11 @@ int RunTickwell(int& argc, char** argv) {
 
     // A second start hands over to the first before it touches any setting, file or tray.
     TSingleInstance instance;
-    if (!instance.claim())
+    bool first = false;
+    // Without a lock a second instance could not be told from the first: said, and no start.
+    if (!RunGuarded([&] { first = instance.claim(); }))
+        return 1;
+    if (!first)
         return 0;
 
     TFormatSettings formatSettings;
