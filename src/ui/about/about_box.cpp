@@ -7,11 +7,16 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -49,6 +54,21 @@ QPushButton* button(QWidget* parent, const char* name, const QRect& place, const
     b->setObjectName(QLatin1String(name));
     b->setGeometry(place);
     return b;
+}
+
+// A button of its drawn size, grown where its caption does not fit inside the style's bevel.
+QSize fittedButtonSize(const QPushButton* b, const QSize& design) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.rect = QRect(QPoint(), design);
+    if (b->isDefault())
+        opt.features |= QStyleOptionButton::DefaultButton;
+    const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+    // The caption's ink: a line's leading above and below may overlap the bevel.
+    const QSize text(b->fontMetrics().horizontalAdvance(b->text()),
+                     b->fontMetrics().tightBoundingRect(b->text()).height());
+    return design + (text - contents.size()).expandedTo(QSize(0, 0));
 }
 
 // Labels size themselves to their text.
@@ -147,6 +167,8 @@ TAboutBox::TAboutBox(const TSystemData& systemData, QWidget* parent, TAboutBoxSe
 
     // Like every creation handler: an error ends it, is reported, and start-up goes on.
     RunGuarded([this] { FormCreate(); });
+    m_built = true;
+    fitContents();
 }
 
 void TAboutBox::FormCreate() {
@@ -162,7 +184,59 @@ void TAboutBox::FormCreate() {
     setWindowTitle(QStringLiteral("About  ") + VersionInfo1->ProductName());
     Comments->setText(VersionInfo1->ProductName() + QStringLiteral(" was ") + VersionInfo1->Comments());
     CompanyName->setText(VersionInfo1->CompanyName());
+}
+
+// The drawn places and sizes are the least the box takes; a wider font or a roomier style moves the
+// controls right and down and grows the box, so that no text is cut.
+void TAboutBox::fitContents() {
+    for (QLabel* l : {ProductName, Version, lblRegistered, lblUser, lblCompany, lblWinVersion, lblVerNumber})
+        l->adjustSize();
+    Version->move(Version->x(), std::max(34, ProductName->geometry().bottom() + 1));
+
+    QSize buttonSize(105, 25);
+    for (QPushButton* b : {CompanyName, SendMail, btnSysInfo})
+        buttonSize = buttonSize.expandedTo(fittedButtonSize(b, QSize(105, 25)));
+    int top = 1;
+    for (QPushButton* b : {CompanyName, SendMail, btnSysInfo}) {
+        b->setGeometry(2, top, buttonSize.width(), buttonSize.height());
+        top += buttonSize.height();
+    }
+    int right = 0;
+    int bottom = top;
+    int labelTop = 0;
+    const std::array<std::pair<QLabel*, int>, 5> labels{
+        {{lblRegistered, 3}, {lblUser, 17}, {lblCompany, 32}, {lblWinVersion, 46}, {lblVerNumber, 61}}};
+    for (const auto& [l, designTop] : labels) {
+        labelTop = std::max(designTop, labelTop);
+        l->move(std::max(115, buttonSize.width() + 10), labelTop);
+        labelTop = l->geometry().bottom() + 1;
+        right = std::max(right, l->geometry().right() + 1);
+        bottom = std::max(bottom, labelTop);
+    }
+
+    const QSize commentsSize = Comments->sizeHint().expandedTo(QSize(0, 25));
+    Comments->move(Comments->x(), std::max(52, Version->geometry().bottom() + 1));
+    Comments->resize(Comments->width(), commentsSize.height());
+    pnlUser->setGeometry(1, std::max(78, Comments->geometry().bottom() + 1), std::max(361, right + 4),
+                         std::max(75, bottom + 2));
+    const int panelRight = std::max(
+        {pnlUser->geometry().right() + 2, ProductName->geometry().right() + 6, Version->geometry().right() + 6});
+    Panel1->resize(std::max(364, panelRight), std::max(155, pnlUser->geometry().bottom() + 2));
+
+    const QSize okSize = fittedButtonSize(OKButton, QSize(75, 25));
+    OKButton->setGeometry(134, std::max(167, Panel1->geometry().bottom() + 7), okSize.width(), okSize.height());
+    setFixedSize(
+        std::max({371, Panel1->geometry().right() + 3, OKButton->geometry().right() + 6, commentsSize.width() + 20}),
+        std::max(204, OKButton->geometry().bottom() + 13));
+    Panel1->resize(std::max(Panel1->width(), width() - 7), Panel1->height());
+    // The comments line spans the panel whatever the length of its text.
     Comments->setGeometry(Panel1->x() + 5, Comments->y(), width() - 20, Comments->height());
+}
+
+void TAboutBox::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (m_built && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        fitContents();
 }
 
 void TAboutBox::OKButtonClick() {

@@ -38,8 +38,12 @@ public:
     static QUrl webPageUrl();
     static QUrl mailUrl();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void FormCreate();
+    void fitContents();
     void OKButtonClick();
     void CompanyNameClick();
     void SendMailClick();
@@ -64,4 +68,6 @@ private:
     QLabel* lblVerNumber;
     QPushButton* OKButton;
     TVersionInfo* VersionInfo1;
+    // Set once every control exists, so that font and style changes may lay them out.
+    bool m_built = false;
 };

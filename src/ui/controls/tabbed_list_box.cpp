@@ -19,7 +19,7 @@ int clampToInt(qint64 value) {
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// Draws each line as the runs the list lays out, over the style's item background.
+// Draws each line as the runs the list lays out, over the style's item background, through the style.
 class TTabbedItemDelegate final : public QStyledItemDelegate {
 public:
     explicit TTabbedItemDelegate(TTabbedListBox* list) : QStyledItemDelegate(list), m_list(list) {}
@@ -27,20 +27,23 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        // Some styles fit the text area to the text it holds, so it is measured with the whole line.
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
         const QString text = opt.text;
         opt.text.clear();
-        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
 
-        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
         const bool selected = opt.state & QStyle::State_Selected;
         painter->save();
         painter->setFont(opt.font);
-        painter->setPen(opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
-                                          selected ? QPalette::HighlightedText : QPalette::Text));
+        // A run ends where the line does, not where the style thinks its text ends.
         for (const TTabbedListBox::TRun& run : m_list->layoutLine(text)) {
-            const QRect runRect(textRect.left() + run.x, textRect.top(), textRect.width() - run.x, textRect.height());
-            painter->drawText(runRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, run.text);
+            const int left = textRect.left() + run.x;
+            const QRect runRect(left, textRect.top(), std::max(0, opt.rect.right() + 1 - left), textRect.height());
+            style->drawItemText(painter, runRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, opt.palette,
+                                opt.state & QStyle::State_Enabled, run.text,
+                                selected ? QPalette::HighlightedText : QPalette::Text);
         }
         painter->restore();
     }

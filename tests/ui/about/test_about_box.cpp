@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/looks.h"
 #include "ui/about/about_box.h"
 #include "ui/common/error_box.h"
 #include "version_blocks.h"
@@ -6,6 +7,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -22,6 +25,16 @@ public:
     }
     mutable int starts = 0;
     bool toolFound = true;
+};
+
+// A system whose name and version run long, as some distributions' do.
+class TLongNamedSystem : public TFakeSystemData {
+public:
+    TSystemRegistration registration() const override {
+        return {QStringLiteral("Alexandra Example-Longname"), QStringLiteral("Example Works International"),
+                QStringLiteral("Debian GNU/Linux 12 (bookworm) with a long edition name"),
+                QStringLiteral("12.4 (6.1.0-17-amd64)")};
+    }
 };
 
 // Records the shell requests instead of opening them.
@@ -89,12 +102,62 @@ private slots:
         const TAboutBox box(m_system, nullptr, recorder.seams());
         QCOMPARE(box.windowTitle(), QStringLiteral("About  Tickwell"));
         QCOMPARE(buttonOf(box, "CompanyName")->toolTip(), QStringLiteral("Orvanesoft Web Page"));
-        QCOMPARE(box.size(), QSize(371, 204));
+        // The drawn size, taller only by what this system's fonts need for the five lines of the panel.
+        QCOMPARE(box.width(), 371);
+        QVERIFY(box.height() >= 204 && box.height() <= 214);
         QCOMPARE(box.pos(), QPoint(281, 188));
         QVERIFY(box.windowFlags() & Qt::WindowStaysOnTopHint);
         // The comments line spans the panel, whatever the length of its text.
         QCOMPARE(box.findChild<QLabel*>(QStringLiteral("Comments"))->geometry(), QRect(10, 52, 351, 25));
-        QCOMPARE(buttonOf(box, "OKButton")->geometry(), QRect(134, 167, 75, 25));
+        const QRect ok = buttonOf(box, "OKButton")->geometry();
+        QCOMPARE(ok.size(), QSize(75, 25));
+        QCOMPARE(ok.x(), 134);
+        QCOMPARE(box.height() - ok.y(), 204 - 167);
+    }
+
+    void nothingIsClippedUnderEveryLook_data() { addLookRows(); }
+    // Every caption fits its control, every control its panel, and no two overlap, also with a long
+    // system name under a roomy style and a larger font.
+    void nothingIsClippedUnderEveryLook() {
+        QFETCH(QString, style);
+        QFETCH(bool, darkPalette);
+        QFETCH(double, fontScale);
+        if (!applyLook(style, darkPalette))
+            QSKIP("this style is not installed");
+        TRecorder recorder;
+        TLongNamedSystem system;
+        TAboutBox box(system, nullptr, recorder.seams());
+        scaleFont(box, fontScale);
+        QVERIFY(box.width() >= 371 && box.height() >= 204);
+        const QList<QWidget*> controls = box.findChildren<QWidget*>();
+        for (QWidget* control : controls) {
+            if (!qobject_cast<QLabel*>(control) && !qobject_cast<QPushButton*>(control))
+                continue;
+            const QString name = control->objectName();
+            if (auto* button = qobject_cast<QPushButton*>(control)) {
+                QStyleOptionButton opt;
+                opt.initFrom(button);
+                opt.text = button->text();
+                if (button->isDefault())
+                    opt.features |= QStyleOptionButton::DefaultButton;
+                const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+                const QSize caption(button->fontMetrics().horizontalAdvance(button->text()),
+                                    button->fontMetrics().tightBoundingRect(button->text()).height());
+                QVERIFY2(inside.width() >= caption.width() && inside.height() >= caption.height(),
+                         qPrintable(name + " cuts its caption"));
+            } else {
+                QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(name + " is cut at the right"));
+                QVERIFY2(control->height() >= control->sizeHint().height(), qPrintable(name + " is cut at the bottom"));
+            }
+            QVERIFY2(control->parentWidget()->rect().contains(control->geometry()),
+                     qPrintable(name + " leaves its panel"));
+            for (QWidget* other : controls)
+                if (other != control && other->parentWidget() == control->parentWidget() &&
+                    (qobject_cast<QLabel*>(other) || qobject_cast<QPushButton*>(other)) && other != control)
+                    QVERIFY2(!control->geometry().intersects(other->geometry()) ||
+                                 (name == "Comments" || other->objectName() == "Comments"),
+                             qPrintable(name + " overlaps " + other->objectName()));
+        }
     }
 
     void withoutReadableBlock_data() {

@@ -1,16 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/tabbed_list_box.h"
 
+#include "support/looks.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
 namespace {
 const QString Sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+
+// The first and last column in a band of rows whose pixels stand out from the band's background,
+// sampled at its right end; {-1, -1} when nothing does.
+std::pair<int, int> inkColumns(const QImage& image, int top, int bottom, int right) {
+    const QRgb background = image.pixel(right, (top + bottom) / 2);
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x <= right; ++x)
+        for (int y = top; y <= bottom; ++y)
+            if (std::abs(qGray(image.pixel(x, y)) - qGray(background)) > 80) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
 }
+} // namespace
 
 class TestTabbedListBox : public QObject {
     Q_OBJECT
@@ -26,6 +47,8 @@ private slots:
     void tabPastTheLastStopCountsAsOneBlank();
     void fontNarrowerThanTheSampleDoesNotDivideByZero();
     void fontChangeReappliesTheStops();
+    void everyLineIsDrawnWholeUnderEveryLook_data();
+    void everyLineIsDrawnWholeUnderEveryLook();
     void clickOnALineSelectsItAndIsReported();
     void rightClickKeepsTheSelection();
     void arrowKeysMoveTheSelectionAndAreReported();
@@ -184,6 +207,53 @@ void TestTabbedListBox::fontChangeReappliesTheStops() {
     QVERIFY(list.averageCharWidth() > 1);
     QCOMPARE(list.tabStops()[1], 400 / list.averageCharWidth());
     QVERIFY(list.tabStops()[1] < smallStop);
+}
+
+void TestTabbedListBox::everyLineIsDrawnWholeUnderEveryLook_data() {
+    addLookRows();
+}
+
+// Each line drawn in the list spans what its runs span when drawn alone at their stops, selected or not.
+void TestTabbedListBox::everyLineIsDrawnWholeUnderEveryLook() {
+    QFETCH(QString, style);
+    QFETCH(bool, darkPalette);
+    QFETCH(double, fontScale);
+    if (!applyLook(style, darkPalette))
+        QSKIP("this style is not installed");
+    TTabbedListBox list;
+    QFont font = list.font();
+    font.setPixelSize(int(13 * fontScale));
+    font.setBold(true);
+    list.setFont(font);
+    const QStringList lines{QStringLiteral("9:00:00 AM-3/7/01--Dentist at ten"), QStringLiteral("a\tb\tlast column W"),
+                            QStringLiteral("\tindented line")};
+    list.addItems(lines);
+    list.resize(700, 120);
+    list.setCurrentRow(1);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QImage shot = list.viewport()->grab().toImage();
+
+    for (int row = 0; row < lines.size(); ++row) {
+        const QRect itemRect = list.visualItemRect(list.item(row));
+        QImage alone(itemRect.size(), QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        QPainter painter(&alone);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        for (const TTabbedListBox::TRun& run : list.layoutLine(lines[row]))
+            painter.drawText(QRect(run.x, 0, alone.width() - run.x, alone.height()),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, run.text);
+        painter.end();
+        const auto [aloneFirst, aloneLast] = inkColumns(alone, 0, alone.height() - 1, alone.width() - 1);
+        const auto [first, last] = inkColumns(shot, itemRect.top(), itemRect.bottom(), itemRect.right() - 1);
+        QVERIFY2(first >= 0, qPrintable(QStringLiteral("line %1 not drawn").arg(row)));
+        QVERIFY2(std::abs((last - first) - (aloneLast - aloneFirst)) <= 2,
+                 qPrintable(QStringLiteral("line %1 spans %2 pixels, alone %3")
+                                .arg(row)
+                                .arg(last - first)
+                                .arg(aloneLast - aloneFirst)));
+    }
 }
 
 void TestTabbedListBox::clickOnALineSelectsItAndIsReported() {

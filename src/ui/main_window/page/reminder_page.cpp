@@ -230,6 +230,15 @@ constexpr int ButtonWidth = 93;
 constexpr int ButtonHeight = 26;
 constexpr int CaptionMargin = 10; // the button's frame and padding around its caption
 constexpr int EntryBoxHeight = 100;
+constexpr int DateFieldWidth = 190;
+
+// The entry panel: the drawn height, or what a roomier style or a larger font needs.
+class TEntryBox final : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    QSize sizeHint() const override { return QGroupBox::sizeHint().expandedTo(QSize(0, EntryBoxHeight)); }
+    QSize minimumSizeHint() const override { return QGroupBox::minimumSizeHint().expandedTo(QSize(0, EntryBoxHeight)); }
+};
 const QColor Teal(0, 128, 128);
 
 TReminderPage::TConfirmBoxHook& confirmBoxHook() {
@@ -318,9 +327,9 @@ TReminderPage::TReminderPage(TReminderKind kind, TReminderList& list, const TClo
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->setSpacing(0);
 
-    auto* entryBox = new QGroupBox(this);
+    auto* entryBox = new TEntryBox(this);
     entryBox->setObjectName(QString::fromLatin1(info.entryBox));
-    entryBox->setFixedHeight(EntryBoxHeight);
+    entryBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     buildEntryPanel(entryBox);
     pageLayout->addWidget(entryBox);
 
@@ -363,6 +372,34 @@ TReminderPage::~TReminderPage() {
 }
 
 namespace {
+// A date picker wide enough for the longest date its format writes, not only for its first and last.
+class TLongDateEdit final : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+    QSize sizeHint() const override { return widened(QDateEdit::sizeHint()).expandedTo(QSize(DateFieldWidth, 0)); }
+    // A picker narrower than its date would cut it.
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    QSize widened(QSize hint) const {
+        const QString key = font().key() + displayFormat() + locale().name();
+        if (key != m_measuredFor) {
+            const QFontMetrics fm(font());
+            m_extra = 0;
+            const int range = std::max(fm.horizontalAdvance(textFromDateTime(minimumDateTime())),
+                                       fm.horizontalAdvance(textFromDateTime(maximumDateTime())));
+            // Seven years hold every weekday on every day of every month.
+            for (QDate day(2000, 1, 1); day.year() < 2007; day = day.addDays(1))
+                m_extra = std::max(m_extra, fm.horizontalAdvance(textFromDateTime(day.startOfDay())) - range);
+            m_measuredFor = key;
+        }
+        hint.rwidth() += m_extra;
+        return hint;
+    }
+    mutable QString m_measuredFor;
+    mutable int m_extra = 0;
+};
+
 // White on the teal panel. Only the labels: the fields, spin boxes and pickers keep their own colours,
 // so their arrows stay visible.
 QLabel* entryLabel(const QString& text, const QString& name, QWidget* parent) {
@@ -409,7 +446,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
         }
         whenField = m_dayField;
 
-        m_pickingCalendar = new QDateEdit(box);
+        m_pickingCalendar = new TLongDateEdit(box);
         m_pickingCalendar->setObjectName(QString::fromLatin1(info.pickingCalendar));
         m_pickingCalendar->setCalendarPopup(true);
         m_pickingCalendar->setToolTip(QStringLiteral("Select Date here"));
@@ -422,7 +459,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
         m_dayReference->setObjectName(QString::fromLatin1(info.dayReference));
         m_dayReference->hide();
     } else {
-        m_datePicker = new QDateEdit(box);
+        m_datePicker = new TLongDateEdit(box);
         m_datePicker->setCalendarPopup(true);
         m_datePicker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
         whenField = m_datePicker;
@@ -465,8 +502,9 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
     m_test = makeButton(info.testButton, QStringLiteral("Test"), 2);
     m_ok->setEnabled(false);
     m_cancel->setEnabled(false);
-    // Fields keep a width that shows a long date; the message field takes what is left.
-    whenField->setMinimumWidth(190);
+    // Fields are at least as wide as drawn; the message field takes what is left.
+    if (m_dayField)
+        m_dayField->setMinimumWidth(DateFieldWidth);
     grid->setColumnStretch(3, 1);
 
     if (m_kind == rkOnce) {
@@ -481,7 +519,8 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
             spin->setObjectName(QString::fromLatin1(name));
             spin->setRange(0, maximum);
             spin->setToolTip(QStringLiteral("Set Reminder Interval"));
-            spin->setMinimumWidth(52);
+            // As wide as the style needs for its numbers, never squeezed.
+            spin->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
             auto* label = entryLabel(QString::fromLatin1(caption), QString::fromLatin1(labelName), interval);
             label->setToolTip(QStringLiteral("Set Reminder Interval"));
             intervalGrid->addWidget(label, row, 0);
@@ -548,9 +587,12 @@ void TReminderPage::buildListPanel(QWidget* panel) {
     listFont.setPixelSize(13);
     listFont.setBold(true);
     m_listBox->setFont(listFont);
-    QPalette black = m_listBox->palette();
-    black.setColor(QPalette::Text, Qt::black);
-    m_listBox->setPalette(black);
+    // Black on the light list colour whatever the desktop's palette: a dark base would hide the text.
+    QPalette look = m_listBox->palette();
+    look.setColor(QPalette::Text, Qt::black);
+    look.setColor(QPalette::Base, Qt::white);
+    look.setColor(QPalette::AlternateBase, Qt::white);
+    m_listBox->setPalette(look);
     m_listBox->setToolTip(QStringLiteral("Right Click for Context Menu"));
     m_listBox->setTabsString(QStringLiteral("0;100;200;300;400;500;600;700;800;900;"));
     m_listBox->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -7,6 +7,7 @@
 #include "model/reminder_line.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "support/looks.h"
 #include "ui/common/error_box.h"
 #include "ui/controls/tabbed_list_box.h"
 
@@ -24,6 +25,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -206,6 +208,19 @@ void forceCommandStates(const TPageFixture& f, bool on) {
         f.action(name)->setEnabled(on);
 }
 
+// Every caption, field and button of the panel shows whole and inside the panel.
+void verifyNothingClipped(QWidget* box) {
+    for (QWidget* control : box->findChildren<QWidget*>()) {
+        if (!control->isVisible() || !(qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control) ||
+                                       qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control)))
+            continue;
+        QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName() + " is clipped"));
+        QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(control->objectName()));
+        QVERIFY2(box->rect().contains(QRect(control->mapTo(box, QPoint(0, 0)), control->size())),
+                 qPrintable(control->objectName() + " leaves the panel"));
+    }
+}
+
 // The colour of one pixel of the play button's glyph as shown.
 QRgb glyphPixel(const QToolButton* button, int x, int y) {
     return button->icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32).pixel(x, y);
@@ -224,6 +239,8 @@ private slots:
     void controlsCarryTheirNamesAndTexts();
     void entryPanelShowsEveryCaptionAtTheFirstWindowSize_data();
     void entryPanelShowsEveryCaptionAtTheFirstWindowSize();
+    void entryPanelAndListUnderEveryLook_data();
+    void entryPanelAndListUnderEveryLook();
     void buttonColumnStandsAsTabled();
     void headerSectionsPerPage_data();
     void headerSectionsPerPage();
@@ -391,15 +408,9 @@ void TestReminderPage::entryPanelShowsEveryCaptionAtTheFirstWindowSize() {
     auto* box = f.page->findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(box);
     QCOMPARE(box->height(), 100);
-    for (QWidget* control : box->findChildren<QWidget*>()) {
-        if (!control->isVisible() || !(qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control) ||
-                                       qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control)))
-            continue;
-        QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName() + " is clipped"));
-        QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(control->objectName()));
-        QVERIFY2(box->rect().contains(QRect(control->mapTo(box, QPoint(0, 0)), control->size())),
-                 qPrintable(control->objectName() + " leaves the panel"));
-    }
+    verifyNothingClipped(box);
+    if (QTest::currentTestFailed())
+        return;
     // The captions are white on teal; no other control takes the white, or the step arrows of the spin
     // boxes and pickers would vanish on their white buttons.
     const QString clock = std::array{"stxtRemind", "stxtWeek", "stxtDaily", "stxtMonth"}[kind];
@@ -414,6 +425,64 @@ void TestReminderPage::entryPanelShowsEveryCaptionAtTheFirstWindowSize() {
                          qPrintable(control->objectName() + " draws white"));
         }
     }
+}
+
+void TestReminderPage::entryPanelAndListUnderEveryLook_data() {
+    QTest::addColumn<TReminderKind>("kind");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("darkPalette");
+    QTest::addColumn<double>("fontScale");
+    const std::array<std::tuple<const char*, const char*, bool, double>, 6> looks{
+        {{"Fusion", "Fusion", false, 1.0},
+         {"Windows", "Windows", false, 1.0},
+         {"Adwaita", "Adwaita", false, 1.0},
+         {"Adwaita-Dark", "Adwaita-Dark", false, 1.0},
+         {"dark palette", "Fusion", true, 1.0},
+         {"large font", "Adwaita", false, 1.6}}};
+    for (TReminderKind kind : AllReminderKinds)
+        for (const auto& [name, style, dark, scale] : looks)
+            QTest::addRow("%s, %s", KindInfo(kind).pageCaption, name)
+                << kind << QString::fromLatin1(style) << dark << scale;
+}
+
+// The panel grows where the style or the font needs it, a long date shows whole, and the list keeps
+// its black text on a light background whatever the palette.
+void TestReminderPage::entryPanelAndListUnderEveryLook() {
+    QFETCH(TReminderKind, kind);
+    QFETCH(QString, style);
+    QFETCH(bool, darkPalette);
+    QFETCH(double, fontScale);
+    if (!applyLook(style, darkPalette))
+        QSKIP("this style is not installed");
+    TPageFixture f(kind, {sampleLine(kind, "Dentist at ten")});
+    f.page->showList();
+    scaleFont(*f.page, fontScale);
+    QTest::qWait(0);
+    // The window makes room for what the page needs.
+    f.page->resize(f.page->size().expandedTo(f.page->minimumSizeHint()));
+    auto* box = f.page->findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
+    QTest::qWait(0);
+    QVERIFY(box->height() >= 100);
+    verifyNothingClipped(box);
+    if (QTest::currentTestFailed())
+        return;
+
+    for (auto* picker : box->findChildren<QDateEdit*>()) {
+        picker->setDate(QDate(2026, 9, 30)); // the longest weekday and month in the long form
+        const auto* field = picker->findChild<QLineEdit*>();
+        QVERIFY(field);
+        QVERIFY2(field->width() >= field->fontMetrics().horizontalAdvance(picker->text()),
+                 qPrintable(picker->text() + " is cut in " + picker->objectName()));
+    }
+
+    const QImage shot = f.listBox()->viewport()->grab().toImage();
+    const QRect line = f.listBox()->visualItemRect(f.listBox()->item(0));
+    QVERIFY(f.listBox()->font().bold());
+    QVERIFY2(qGray(shot.pixel(shot.width() - 5, shot.height() - 5)) >= 200, "the list background is dark");
+    int darkest = 255;
+    for (int x = line.left(); x < line.right(); ++x)
+        darkest = std::min(darkest, qGray(shot.pixel(x, line.center().y())));
+    QVERIFY2(darkest <= 60, qPrintable(QStringLiteral("the darkest text pixel is %1").arg(darkest)));
 }
 
 void TestReminderPage::buttonColumnStandsAsTabled() {
