@@ -8,6 +8,7 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "ui/common/error_box.h"
+#include "ui/controls/number_spin_box.h"
 #include "ui/main_window/page/reminder_page.h"
 
 #include <QCloseEvent>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QShowEvent>
-#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -139,8 +139,8 @@ TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
         PageControl1Changing(m_highlightedTab);
         PageControl1Change(index);
     });
-    connect(page(rkOnce).hoursBox(), &QSpinBox::valueChanged, this, &TfrmMain::spneditMinutesChange);
-    connect(page(rkOnce).minutesBox(), &QSpinBox::valueChanged, this, &TfrmMain::spneditMinutesChange);
+    connect(page(rkOnce).hoursBox(), &TNumberSpinBox::numberChanged, this, &TfrmMain::spneditMinutesChange);
+    connect(page(rkOnce).minutesBox(), &TNumberSpinBox::numberChanged, this, &TfrmMain::spneditMinutesChange);
 
     tmrEvent = new QTimer(this);
     tmrEvent->setObjectName(QStringLiteral("tmrEvent"));
@@ -240,8 +240,8 @@ void TfrmMain::FormHide() {
     TSettingsStore store(eventsKey());
     store.WriteInteger(ActivePage, PageControl1->currentIndex());
 
-    const int hours = page(rkOnce).hoursBox()->value();
-    const int minutes = page(rkOnce).minutesBox()->value();
+    const int hours = page(rkOnce).hoursBox()->number();
+    const int minutes = page(rkOnce).minutesBox()->number();
     m_interval = RepeatInterval(hours, minutes);
     store.WriteInteger(Interval, m_interval);
     store.WriteInteger(HourInterval, hours);
@@ -356,7 +356,7 @@ void TfrmMain::setMonthDay(const QDate& today) {
 // ---- timers ----------------------------------------------------------------------------------------
 
 void TfrmMain::spneditMinutesChange() {
-    m_interval = RepeatInterval(page(rkOnce).hoursBox()->value(), page(rkOnce).minutesBox()->value());
+    m_interval = RepeatInterval(page(rkOnce).hoursBox()->number(), page(rkOnce).minutesBox()->number());
     setRepeatPeriod(m_interval);
 }
 

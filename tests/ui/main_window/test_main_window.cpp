@@ -4,6 +4,7 @@
 
 #include "model/date_time_text.h"
 #include "settings/settings_keys.h"
+#include "ui/controls/number_spin_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -76,6 +76,8 @@ private slots:
     void hideStoresTheIntervalAndSetsTheRepeat();
     void creationTakesTheIntervalFromTheStore_data();
     void creationTakesTheIntervalFromTheStore();
+    void typedIntervalNumbers_data();
+    void typedIntervalNumbers();
     void sameIntervalLeavesTheRunningRepeatAlone();
     void creationLoadsListsSoundsAndDayReferences();
     void unreadableListIsReportedAndTheRestLoads();
@@ -250,6 +252,83 @@ void TestMainWindow::creationTakesTheIntervalFromTheStore() {
     QCOMPARE(window->repeatTimer().isActive(), period != 0);
     if (period != 0)
         QCOMPARE(window->repeatTimer().interval(), period * 60000);
+}
+
+// Start with 1 hour 30 minutes stored; type into the boxes, leave them, hide the window.
+void TestMainWindow::typedIntervalNumbers_data() {
+    QTest::addColumn<QString>("hoursTyped"); // null: the box is not touched
+    QTest::addColumn<QString>("minutesTyped");
+    QTest::addColumn<int>("intervalWhileTyping");
+    QTest::addColumn<QString>("hoursLeft"); // the texts once the boxes are left; null: hidden before
+    QTest::addColumn<QString>("minutesLeft");
+    QTest::addColumn<QList<int>>("stored"); // Interval, HourInterval, MinuteInterval
+    QTest::newRow("cleared hours count as 0") << "" << QString() << 30 << "0"
+                                              << "30" << QList<int>{30, 0, 30};
+    QTest::newRow("cleared minutes count as 0") << QString() << "" << 60 << "1"
+                                                << "0" << QList<int>{60, 1, 0};
+    QTest::newRow("above the limits, brought to them when left") << "99"
+                                                                 << "75" << 24 * 60 + 60 << "24"
+                                                                 << "60" << QList<int>{1500, 24, 60};
+    QTest::newRow("above the limits, window hidden before they are left")
+        << "99"
+        << "75" << 24 * 60 + 60 << QString() << QString() << QList<int>{1500, 24, 60};
+    QTest::newRow("a sign alone counts as 0") << "-" << QString() << 30 << "0"
+                                              << "30" << QList<int>{30, 0, 30};
+    QTest::newRow("below the range") << "-5"
+                                     << "+7" << 7 << "0"
+                                     << "7" << QList<int>{7, 0, 7};
+    QTest::newRow("leading zeros") << "002"
+                                   << "05" << 125 << "2"
+                                   << "5" << QList<int>{125, 2, 5};
+    QTest::newRow("letters cannot be typed") << "4x"
+                                             << "x" << 240 << "4"
+                                             << "0" << QList<int>{240, 4, 0};
+}
+
+void TestMainWindow::typedIntervalNumbers() {
+    QFETCH(QString, hoursTyped);
+    QFETCH(QString, minutesTyped);
+    QFETCH(int, intervalWhileTyping);
+    QFETCH(QString, hoursLeft);
+    QFETCH(QString, minutesLeft);
+    QFETCH(QList<int>, stored);
+    TMainWindowFixture f;
+    storeInteger(HourInterval, 1);
+    storeInteger(MinuteInterval, 30);
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    TNumberSpinBox* hours = window->page(rkOnce).hoursBox();
+    TNumberSpinBox* minutes = window->page(rkOnce).minutesBox();
+    const auto typeInto = [](TNumberSpinBox* box, const QString& text) {
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    };
+    const auto shown = [](const TNumberSpinBox* box) { return box->findChild<QLineEdit*>()->text(); };
+
+    // Typed as it stands, letters left out.
+    if (!hoursTyped.isNull()) {
+        typeInto(hours, hoursTyped);
+        QCOMPARE(shown(hours), QString(hoursTyped).remove(u'x'));
+    }
+    if (!minutesTyped.isNull()) {
+        typeInto(minutes, minutesTyped);
+        QCOMPARE(shown(minutes), QString(minutesTyped).remove(u'x'));
+    }
+    QCOMPARE(window->interval(), intervalWhileTyping);
+    // Leaving the box brings its number into the range.
+    if (!hoursLeft.isNull()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(shown(hours), hoursLeft);
+        QCOMPARE(shown(minutes), minutesLeft);
+    }
+
+    window->hide();
+    QCOMPARE((QList<int>{storedInteger(Interval), storedInteger(HourInterval), storedInteger(MinuteInterval)}), stored);
+    QCOMPARE(window->repeatTimer().interval(), stored[0] * 60000);
 }
 
 void TestMainWindow::sameIntervalLeavesTheRunningRepeatAlone() {

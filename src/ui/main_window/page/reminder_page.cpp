@@ -8,6 +8,7 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "ui/common/error_box.h"
+#include "ui/controls/number_spin_box.h"
 #include "ui/controls/tabbed_list_box.h"
 
 #include <QAction>
@@ -29,7 +30,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -515,7 +515,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
         intervalGrid->setVerticalSpacing(3);
         auto makeSpin = [interval, intervalGrid](const char* name, const char* labelName, const char* caption,
                                                  int maximum, int row) {
-            auto* spin = new QSpinBox(interval);
+            auto* spin = new TNumberSpinBox(interval);
             spin->setObjectName(QString::fromLatin1(name));
             spin->setRange(0, maximum);
             spin->setToolTip(QStringLiteral("Set Reminder Interval"));

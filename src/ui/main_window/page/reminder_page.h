@@ -23,9 +23,9 @@ class QMenu;
 class QMessageBox;
 class QPushButton;
 class QShowEvent;
-class QSpinBox;
 class QTimeEdit;
 class QToolButton;
+class TNumberSpinBox;
 class TTabbedListBox;
 
 // One page of the main window: the entry panel, the header, the list and the button column of one
@@ -57,8 +57,8 @@ public:
     // stxtRemind / stxtWeek / stxtDaily / stxtMonth.
     void setClockText(const QString& text);
     // spneditHours / spneditMinutes on the one-time page, else nullptr.
-    QSpinBox* hoursBox() const { return m_hours; }
-    QSpinBox* minutesBox() const { return m_minutes; }
+    TNumberSpinBox* hoursBox() const { return m_hours; }
+    TNumberSpinBox* minutesBox() const { return m_minutes; }
 
     // The alarm sound: the hidden edit's text and the "Play Sounds" check mark.
     QString waveFile() const;
@@ -146,8 +146,8 @@ private:
     QPushButton* m_cancel = nullptr;
     QPushButton* m_test = nullptr;
     QLineEdit* m_dayReference = nullptr;
-    QSpinBox* m_hours = nullptr;
-    QSpinBox* m_minutes = nullptr;
+    TNumberSpinBox* m_hours = nullptr;
+    TNumberSpinBox* m_minutes = nullptr;
 
     QHeaderView* m_header = nullptr;
     TTabbedListBox* m_listBox = nullptr;

@@ -9,6 +9,7 @@
 #include "settings/settings_store.h"
 #include "support/looks.h"
 #include "ui/common/error_box.h"
+#include "ui/controls/number_spin_box.h"
 #include "ui/controls/tabbed_list_box.h"
 
 #include <QAction>
@@ -31,7 +32,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
