@@ -11,9 +11,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <sndfile.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -98,6 +104,17 @@ private:
     QString m_noDeviceConfig;
 
     QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    // An ALSA configuration whose default device writes what it plays into a file.
+    QString alsaFileConfig(const QString& output) const {
+        const QString config = output + QStringLiteral(".conf");
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QStringLiteral("pcm.!default { type file slave.pcm { type null } file \"%1\" format \"raw\" }\n")
+                           .arg(output)
+                           .toUtf8());
+        return config;
+    }
 
     // Plays and returns the seconds the call took and the seconds of sound the monitor heard.
     std::pair<double, double> playAndRecord(TLinuxSoundPlayer& player, const QString& file) {
@@ -201,18 +218,64 @@ private slots:
         QVERIFY2(heard >= 0.03 && heard <= expected + 0.1, qPrintable(QStringLiteral("heard %1 s").arg(heard)));
     }
 
+    // A server that takes the connection and never answers holds the alert no more than a moment, and
+    // nothing waits on it through another way either.
+    void stalledServerDoesNotHoldTheAlert() {
+        const QString socketPath = path("stalled");
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(listener >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(socketPath);
+        QVERIFY(size_t(name.size()) < sizeof(address.sun_path));
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        QCOMPARE(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        QCOMPARE(::listen(listener, 8), 0);
+        std::atomic<int> accepted{0};
+        std::vector<int> held;
+        std::thread server([&] {
+            // Takes every connection, reads nothing, says nothing.
+            for (int fd; (fd = ::accept(listener, nullptr, nullptr)) >= 0;) {
+                held.push_back(fd);
+                ++accepted;
+            }
+        });
+        const QByteArray pulseBefore = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", "unix:" + name);
+        const QString alsaOutput = path("alsa-after-stall.raw");
+        qputenv("ALSA_CONFIG_PATH", QFile::encodeName(alsaFileConfig(alsaOutput)));
+
+        const QString wave = path("tone.wav");
+        writeTone(wave, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, ToneSeconds);
+        TLinuxSoundPlayer player(QString{});
+        QElapsedTimer timer;
+        timer.start();
+        player.playWaveFile(wave);
+        const qint64 elapsed = timer.elapsed();
+
+        qputenv("PULSE_SERVER", pulseBefore);
+        qputenv("ALSA_CONFIG_PATH", QFile::encodeName(m_noDeviceConfig));
+        ::shutdown(listener, SHUT_RDWR);
+        server.join();
+        ::close(listener);
+        for (int fd : held)
+            ::close(fd);
+        QVERIFY(accepted > 0);
+        // About two seconds of waiting, where an unbounded wait took about a minute.
+        QVERIFY2(elapsed < 4000, qPrintable(QString::number(elapsed)));
+        QVERIFY(!QFile::exists(alsaOutput));
+
+        // The server that answers is used again at once, and the sound plays to its end before the call returns.
+        const auto [playElapsed, heard] = playAndRecord(player, wave);
+        QVERIFY2(playElapsed >= ToneSeconds, qPrintable(QString::number(playElapsed)));
+        QVERIFY2(std::abs(heard - ToneSeconds) <= 0.15, qPrintable(QStringLiteral("heard %1 s").arg(heard)));
+    }
+
     // From here on no sound server answers.
     void alsaWhenNoServerAnswers() {
         qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:") + path("no-server")));
         const QString output = path("alsa-output.raw");
-        const QString config = path("alsa-file.conf");
-        QFile file(config);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("pcm.!default { type file slave.pcm { type null } file \"%1\" format \"raw\" }\n")
-                       .arg(output)
-                       .toUtf8());
-        file.close();
-        qputenv("ALSA_CONFIG_PATH", QFile::encodeName(config));
+        qputenv("ALSA_CONFIG_PATH", QFile::encodeName(alsaFileConfig(output)));
 
         const QString wave = path("tone.wav");
         writeTone(wave, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 0.5);

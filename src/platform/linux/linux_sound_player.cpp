@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/linux_sound_player.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -9,8 +10,9 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <pulse/error.h>
-#include <pulse/simple.h>
+#include <pulse/context.h>
+#include <pulse/mainloop.h>
+#include <pulse/stream.h>
 #include <sndfile.h>
 #include <vector>
 
@@ -89,33 +91,122 @@ public:
     virtual void drain() = 0;
 };
 
+// Talks to the sound server through a main loop run here, never waiting on it for long: a server that
+// accepts and never answers (stalled, stopped) costs the alert at most StallMSecs at each step.
 class TPulseOutput final : public TOutput {
 public:
-    static std::unique_ptr<TPulseOutput> open(int rate, int channels) {
+    enum class TOpen { Opened, NoServer, Stalled };
+
+    static std::unique_ptr<TPulseOutput> open(int rate, int channels, TOpen& result) {
+        result = TOpen::NoServer;
         const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32NE, uint32_t(rate), uint8_t(channels)};
         if (!pa_sample_spec_valid(&sampleFormat))
             return nullptr;
-        int error = 0;
-        pa_simple* stream = pa_simple_new(nullptr, "Tickwell", PA_STREAM_PLAYBACK, nullptr, "Alarm", &sampleFormat,
-                                          nullptr, nullptr, &error);
-        if (!stream)
+        std::unique_ptr<TPulseOutput> output(new TPulseOutput(channels));
+        output->m_context = pa_context_new(pa_mainloop_get_api(output->m_loop), "Tickwell");
+        if (!output->m_context || pa_context_connect(output->m_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
             return nullptr;
-        return std::unique_ptr<TPulseOutput>(new TPulseOutput(stream, channels));
+        const auto contextDone = [&] {
+            const pa_context_state_t state = pa_context_get_state(output->m_context);
+            return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
+        };
+        if (!output->runUntil(contextDone, StallMSecs)) {
+            result = TOpen::Stalled;
+            return nullptr;
+        }
+        if (pa_context_get_state(output->m_context) != PA_CONTEXT_READY)
+            return nullptr;
+        output->m_stream = pa_stream_new(output->m_context, "Alarm", &sampleFormat, nullptr);
+        if (!output->m_stream ||
+            pa_stream_connect_playback(output->m_stream, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+            return nullptr;
+        const auto streamDone = [&] {
+            const pa_stream_state_t state = pa_stream_get_state(output->m_stream);
+            return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
+        };
+        if (!output->runUntil(streamDone, StallMSecs)) {
+            result = TOpen::Stalled;
+            return nullptr;
+        }
+        if (pa_stream_get_state(output->m_stream) != PA_STREAM_READY)
+            return nullptr;
+        result = TOpen::Opened;
+        return output;
     }
-    ~TPulseOutput() override { pa_simple_free(m_stream); }
 
-    bool write(const float* frames, size_t count) override {
-        int error = 0;
-        return pa_simple_write(m_stream, frames, count * size_t(m_channels) * sizeof(float), &error) == 0;
+    ~TPulseOutput() override {
+        if (m_stream) {
+            pa_stream_disconnect(m_stream);
+            pa_stream_unref(m_stream);
+        }
+        if (m_context) {
+            pa_context_disconnect(m_context);
+            pa_context_unref(m_context);
+        }
+        pa_mainloop_free(m_loop);
     }
+
+    // Waits for room in the server's buffer, but never longer than StallMSecs without any.
+    bool write(const float* frames, size_t count) override {
+        const auto* bytes = reinterpret_cast<const char*>(frames);
+        size_t left = count * size_t(m_channels) * sizeof(float);
+        while (left > 0) {
+            const auto roomOrFailed = [&] { return !streamGood() || pa_stream_writable_size(m_stream) > 0; };
+            if (!runUntil(roomOrFailed, StallMSecs) || !streamGood())
+                return false;
+            const size_t room = pa_stream_writable_size(m_stream);
+            if (room == size_t(-1))
+                return false;
+            // Whole frames only.
+            const size_t frameBytes = size_t(m_channels) * sizeof(float);
+            const size_t chunk = std::max(frameBytes, std::min(left, room) / frameBytes * frameBytes);
+            if (pa_stream_write(m_stream, bytes, chunk, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+                return false;
+            bytes += chunk;
+            left -= chunk;
+        }
+        return true;
+    }
+
+    // What the server holds plays out, and a little more time, no longer.
     void drain() override {
-        int error = 0;
-        pa_simple_drain(m_stream, &error);
+        bool drained = false;
+        pa_operation* operation = pa_stream_drain(
+            m_stream, [](pa_stream*, int, void* done) { *static_cast<bool*>(done) = true; }, &drained);
+        if (!operation)
+            return;
+        const pa_buffer_attr* buffer = pa_stream_get_buffer_attr(m_stream);
+        const pa_sample_spec* format = pa_stream_get_sample_spec(m_stream);
+        const qint64 bufferMSecs = buffer && format ? qint64(pa_bytes_to_usec(buffer->tlength, format) / 1000) : 0;
+        runUntil([&] { return drained || !streamGood(); }, bufferMSecs + StallMSecs);
+        pa_operation_cancel(operation);
+        pa_operation_unref(operation);
     }
 
 private:
-    TPulseOutput(pa_simple* stream, int channels) : m_stream(stream), m_channels(channels) {}
-    pa_simple* m_stream;
+    static constexpr qint64 StallMSecs = 2000;
+
+    explicit TPulseOutput(int channels) : m_loop(pa_mainloop_new()), m_channels(channels) {}
+
+    bool streamGood() const { return PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)); }
+
+    // Runs the loop until done() or the time is up; false when the time ran out.
+    template <typename F> bool runUntil(const F& done, qint64 msecs) {
+        const QDeadlineTimer deadline(msecs);
+        while (!done()) {
+            const qint64 left = deadline.remainingTime();
+            if (left <= 0)
+                return false;
+            if (pa_mainloop_prepare(m_loop, int(std::min<qint64>(left, 100)) * 1000) < 0 ||
+                pa_mainloop_poll(m_loop) < 0 || pa_mainloop_dispatch(m_loop) < 0)
+                return done();
+        }
+        return true;
+    }
+
+    pa_mainloop* m_loop;
+    pa_context* m_context = nullptr;
+    pa_stream* m_stream = nullptr;
     int m_channels;
 };
 
@@ -164,8 +255,12 @@ private:
 };
 
 std::unique_ptr<TOutput> openOutput(int rate, int channels) {
-    if (auto pulse = TPulseOutput::open(rate, channels))
+    TPulseOutput::TOpen pulseResult;
+    if (auto pulse = TPulseOutput::open(rate, channels, pulseResult))
         return pulse;
+    // ALSA's default device is often the same server again, and would wait on it without end.
+    if (pulseResult == TPulseOutput::TOpen::Stalled)
+        return nullptr;
     return TAlsaOutput::open(rate, channels);
 }
 
