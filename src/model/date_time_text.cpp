@@ -3,7 +3,6 @@
 
 #include "model/errors.h"
 
-#include <cstring>
 #include <utility>
 
 const std::array<QString, 7> WeekdayNames{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
@@ -333,10 +332,6 @@ int DayOfWeek(const QDate& date) {
     return date.dayOfWeek() % 7 + 1;
 }
 
-void DecodeDate(const QDate& date, int& year, int& month, int& day) {
-    date.getDate(&year, &month, &day);
-}
-
 QString IntToStr(int value) {
     return QString::number(value);
 }
@@ -347,12 +342,4 @@ QString DayName(const QDate& date) {
 
 QString DayOfMonthText(const QDate& date) {
     return IntToStr(date.day());
-}
-
-int CompareText(const QByteArray& a, const QByteArray& b) {
-    const qsizetype common = qMin(a.size(), b.size());
-    const int byBytes = common == 0 ? 0 : std::memcmp(a.constData(), b.constData(), size_t(common));
-    if (byBytes != 0)
-        return byBytes < 0 ? -1 : 1;
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }

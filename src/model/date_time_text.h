@@ -25,12 +25,8 @@ QDate StrToDate(const QString& text, const TFormatSettings& fs, const QDate& tod
 
 // 1 is Sunday, 7 is Saturday.
 int DayOfWeek(const QDate& date);
-void DecodeDate(const QDate& date, int& year, int& month, int& day);
 QString IntToStr(int value);
 // WeekdayNames[DayOfWeek(date) - 1]
 QString DayName(const QDate& date);
 // "1" to "31", no leading zero.
 QString DayOfMonthText(const QDate& date);
-
-// Byte-by-byte comparison of texts: < 0, 0 or > 0. No case folding, no collation.
-int CompareText(const QByteArray& a, const QByteArray& b);

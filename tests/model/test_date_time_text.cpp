@@ -404,31 +404,8 @@ private slots:
         QCOMPARE(DayName(date), dayName);
         QCOMPARE(WeekdayNames[dayOfWeek - 1], dayName);
         QCOMPARE(DayOfMonthText(date), dayOfMonth);
-        int y = 0, m = 0, d = 0;
-        DecodeDate(date, y, m, d);
-        QCOMPARE(QDate(y, m, d), date);
         // The locale's names are only for the dddd token; the program's names stay English.
         QVERIFY(FormatDateTime("dddd", date, TTime(), germanLike()) != dayName);
-    }
-
-    void ordinalComparison_data() {
-        QTest::addColumn<QByteArray>("a");
-        QTest::addColumn<QByteArray>("b");
-        QTest::addColumn<int>("sign");
-        QTest::newRow("not the clock's order") << QByteArray("9:00:00 AM") << QByteArray("10:00:00 AM") << 1;
-        QTest::newRow("noon before morning") << QByteArray("12:30:00 PM") << QByteArray("9:00:00 AM") << -1;
-        QTest::newRow("equal") << QByteArray("12:00:01 AM") << QByteArray("12:00:01 AM") << 0;
-        QTest::newRow("no case folding") << QByteArray("12:00:01 AM") << QByteArray("12:00:01 am") << -1;
-        QTest::newRow("prefix is smaller") << QByteArray("abc") << QByteArray("abcd") << -1;
-        QTest::newRow("bytes are unsigned") << QByteArray("\xc3\xa9") << QByteArray("z") << 1;
-        QTest::newRow("empty texts") << QByteArray() << QByteArray("") << 0;
-    }
-    void ordinalComparison() {
-        QFETCH(QByteArray, a);
-        QFETCH(QByteArray, b);
-        QFETCH(int, sign);
-        QCOMPARE(CompareText(a, b) > 0 ? 1 : CompareText(a, b) < 0 ? -1 : 0, sign);
-        QCOMPARE(CompareText(b, a) > 0 ? 1 : CompareText(b, a) < 0 ? -1 : 0, -sign);
     }
 };
 
