@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One tick of all four kinds over lists of growing length, with nothing due; and the first tick after a
-// three-hour suspend.
+// One tick of all four kinds over lists of growing length, with nothing due; the first tick after a
+// three-hour suspend; the first tick after a line was added.
 #include "scheduling/scheduling_fixture.h"
 
 #include <QRandomGenerator>
@@ -27,6 +27,9 @@ void fillLists(TSchedulingRig& rig, int perKind) {
 void BM_TickNothingDue(benchmark::State& state) {
     TSchedulingRig rig(Day, TTime::fromHMS(8, 0, 0));
     fillLists(rig, int(state.range(0)));
+    // The first tick builds the lists' indexes.
+    rig.clock.advance(1000);
+    rig.tickAll();
     for (auto _ : state) {
         rig.clock.advance(1000);
         rig.tickAll();
@@ -35,8 +38,10 @@ void BM_TickNothingDue(benchmark::State& state) {
         state.SkipWithError("something was raised");
 }
 BENCHMARK(BM_TickNothingDue)
-    ->Arg(100)
+    ->Arg(1'000)
     ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
@@ -58,9 +63,32 @@ void BM_FirstTickAfterThreeHours(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstTickAfterThreeHours)
+    ->Arg(1'000)
     ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The first tick after one line was added: the list's index is built anew once.
+void BM_FirstTickAfterAnAdd(benchmark::State& state) {
+    TSchedulingRig rig(Day, TTime::fromHMS(8, 0, 0));
+    fillLists(rig, int(state.range(0)));
+    rig.clock.advance(1000);
+    rig.tickAll();
+    for (auto _ : state) {
+        rig.add(rkWeekly, "1:00:00 AM", "Someday", "added");
+        rig.clock.advance(1000);
+        rig.tickAll();
+    }
+}
+BENCHMARK(BM_FirstTickAfterAnAdd)
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -61,6 +61,7 @@ QString TReminderList::filePath() const {
 
 void TReminderList::Add(const QByteArray& line) {
     m_lines.append(line);
+    ++m_revision;
 }
 
 void TReminderList::Delete(int position) {
@@ -68,11 +69,13 @@ void TReminderList::Delete(int position) {
     m_lines.removeAt(position);
     if (m_heldLine && position < m_heldPosition)
         --m_heldPosition;
+    ++m_revision;
 }
 
 void TReminderList::Move(int from, int to) {
     Q_ASSERT(from >= 0 && from < Count() && to >= 0 && to < Count());
     m_lines.move(from, to);
+    ++m_revision;
     // The held line keeps its neighbours: a line moving across its place shifts it by one.
     if (m_heldLine && from < m_heldPosition && to >= m_heldPosition)
         --m_heldPosition;
@@ -83,6 +86,7 @@ void TReminderList::Move(int from, int to) {
 void TReminderList::Clear() {
     m_lines.clear();
     m_heldPosition = 0;
+    ++m_revision;
 }
 
 void TReminderList::LoadFromFile(const QString& path) {
@@ -100,6 +104,7 @@ void TReminderList::LoadFromFile(const QString& path) {
     m_mirroredPath = full;
     m_readFailed = false;
     m_lines = parseListFile(data);
+    ++m_revision;
     if (m_heldLine) {
         // The file holds the held line at its place when a save ran during the edit.
         if (m_heldPosition < Count() && m_lines.at(m_heldPosition) == *m_heldLine)
@@ -180,9 +185,12 @@ void TReminderList::takeOutForEdit(int position) {
     }
     m_heldLine = m_lines.takeAt(position);
     m_heldPosition = position;
+    ++m_revision;
 }
 
 void TReminderList::endEdit() {
+    if (m_heldLine)
+        ++m_revision;
     m_heldLine.reset();
     m_heldPosition = -1;
 }

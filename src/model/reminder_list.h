@@ -39,6 +39,9 @@ public:
     int Count() const { return int(m_lines.size()); }
     const QByteArray& Line(int position) const { return m_lines.at(position); }
     const QList<QByteArray>& lines() const { return m_lines; }
+    // Changes with every change of the lines or of the held line, so a view or an index over
+    // savedLines() knows when it is out of date.
+    quint64 revision() const { return m_revision; }
 
     void Add(const QByteArray& line);
     void Delete(int position);
@@ -83,6 +86,7 @@ private:
     int m_heldPosition = -1;
     QString m_mirroredPath;    // the full path of the file the lines came from or went to; empty for none
     bool m_readFailed = false; // the last read failed (for the error's wording)
+    quint64 m_revision = 0;
 };
 
 // The list commands. Each writes the file only when the list changed; position is the selected line

@@ -8,14 +8,11 @@
 #include <QByteArrayView>
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 namespace {
 
 constexpr int LastSecondOfDay = 86'399;
-// Up to this many seconds a line's time text is compared with each; beyond, a lookup table pays.
-constexpr int LinearLookupLimit = 8;
 
 // The TimeText that ParseLine would give, without copying: everything before the first "-".
 std::string_view timeTextOf(const QByteArray& line) {
@@ -23,43 +20,10 @@ std::string_view timeTextOf(const QByteArray& line) {
     return std::string_view(line.constData(), size_t(dash < 0 ? line.size() : dash));
 }
 
-std::string_view viewOf(const QByteArray& bytes) {
-    return std::string_view(bytes.constData(), size_t(bytes.size()));
-}
-
 // The first second whose start is at or after the given moment.
 int firstSecondFrom(const TTime& moment) {
     return int((moment.roundedMSecs() + 999) / 1000);
 }
-
-// Which second of a run, if any, has a given time text.
-class TSecondLookup {
-public:
-    TSecondLookup(int first, std::vector<QByteArray> texts) : m_first(first), m_texts(std::move(texts)) {
-        if (m_texts.size() > size_t(LinearLookupLimit)) {
-            m_table.reserve(m_texts.size());
-            for (size_t i = 0; i < m_texts.size(); ++i)
-                m_table.emplace(viewOf(m_texts[i]), int(i));
-        }
-    }
-    // The second whose text this is, or -1.
-    int find(std::string_view timeText) const {
-        if (m_table.empty()) {
-            for (size_t i = 0; i < m_texts.size(); ++i)
-                if (viewOf(m_texts[i]) == timeText)
-                    return m_first + int(i);
-            return -1;
-        }
-        const auto found = m_table.find(timeText);
-        return found == m_table.end() ? -1 : m_first + found->second;
-    }
-    const QByteArray& text(int second) const { return m_texts[size_t(second - m_first)]; }
-
-private:
-    int m_first;
-    std::vector<QByteArray> m_texts;
-    std::unordered_map<std::string_view, int> m_table;
-};
 
 } // namespace
 
@@ -216,18 +180,54 @@ void TReminderScheduler::ensureRolledOver(const QDate& today) {
 }
 
 void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& range) {
-    const TSecondLookup seconds(range.first, timeTexts(range.first, range.last));
-    forEachLine(kind, aoExactCheck, [&](const QByteArray& line) {
-        const int second = seconds.find(timeTextOf(line));
-        if (second < 0)
-            return;
+    // The lines as they stood when the scan began, as in forEachLine; only those whose time text names
+    // one of the seconds are read, each once with the first such second, in list order.
+    const QList<QByteArray> lines = linesFor(kind, aoExactCheck);
+    const TLineIndex& index = lineIndex(kind, lines);
+    const std::vector<QByteArray> texts = timeTexts(range.first, range.last);
+    std::vector<std::pair<int, int>> candidates; // position, second
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const auto found = index.positions.constFind(texts[i]);
+        if (found != index.positions.cend())
+            for (const int position : *found)
+                candidates.emplace_back(position, range.first + int(i));
+    }
+    std::sort(candidates.begin(), candidates.end());
+    int previous = -1;
+    for (const auto& [position, second] : candidates) {
+        if (position == previous)
+            continue; // a time text without AM/PM names two seconds of a day
+        previous = position;
+        const QByteArray& line = lines.at(position);
         const TReminderLine parsed = ParseLine(line);
-        if (dueOrReported(kind, line, [&] {
-                return IsDueAtTick(kind, parsed, range.date, seconds.text(second), range.refs, m_fs);
-            }))
+        const QByteArray& timeText = texts[size_t(second - range.first)];
+        if (dueOrReported(kind, line,
+                          [&] { return IsDueAtTick(kind, parsed, range.date, timeText, range.refs, m_fs); }))
             raiseLine(kind, aoExactCheck, line, parsed.MessageText,
                       TDateTime{range.date, TTime::fromMSecs(second * 1000LL)});
-    });
+    }
+    reportUnreadLines(kind);
+}
+
+const TReminderScheduler::TLineIndex& TReminderScheduler::lineIndex(TReminderKind kind,
+                                                                    const QList<QByteArray>& lines) {
+    TLineIndex& index = m_indexes[kind];
+    const quint64 revision = m_window.list(kind).revision();
+    if (index.built && index.revision == revision)
+        return index;
+    index.positions.clear();
+    for (int position = 0; position < lines.size(); ++position) {
+        const std::string_view timeText = timeTextOf(lines.at(position));
+        // Looked up without a copy; a key is copied only the first time its text is met.
+        const QByteArray key = QByteArray::fromRawData(timeText.data(), qsizetype(timeText.size()));
+        auto found = index.positions.find(key);
+        if (found == index.positions.end())
+            found = index.positions.insert(QByteArray(key.constData(), key.size()), {});
+        found->append(position);
+    }
+    index.revision = revision;
+    index.built = true;
+    return index;
 }
 
 std::vector<QByteArray> TReminderScheduler::timeTexts(int first, int last) {

@@ -11,6 +11,8 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <array>
@@ -69,6 +71,13 @@ private:
         int last = -1;
         TDayReferences refs;
     };
+    // Where each time text stands in a kind's lines (with a held line at its place), for one revision of
+    // the list: a tick reads only the lines of its seconds. Built anew at the first check after a change.
+    struct TLineIndex {
+        bool built = false;
+        quint64 revision = 0;
+        QHash<QByteArray, QList<int>> positions;
+    };
     // The settings a time text depends on.
     struct TTimeForm {
         QString longTimeFormat;
@@ -88,6 +97,7 @@ private:
     TDayReferences heldDayReferences() const;
     void ensureRolledOver(const QDate& today);
     void checkRange(TReminderKind kind, const TSecondRange& range);
+    const TLineIndex& lineIndex(TReminderKind kind, const QList<QByteArray>& lines);
     // The time texts of a run of seconds; the last run is kept, as the four kinds ask for nearly the same.
     std::vector<QByteArray> timeTexts(int first, int last);
     // The lines a scan of the occasion sees: the list's own for the Test, with a line out for editing
@@ -114,6 +124,7 @@ private:
     TAlertPresenter& m_presenter;
     std::array<TCheckedUpTo, 4> m_checked;
     std::array<std::optional<TMarkBeforeSetBack>, 4> m_markBeforeSetBack;
+    std::array<TLineIndex, 4> m_indexes;
     QDate m_rolledOver;
     QSet<QByteArray> m_reported;
     // The lines of a kind noted and not yet reported: how many, the first and its error.

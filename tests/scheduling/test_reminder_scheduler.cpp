@@ -34,6 +34,8 @@ private slots:
     void alertTextIsComposedWhenRaised();
     void listChangedWhileABoxIsOpen_data();
     void listChangedWhileABoxIsOpen();
+    void listChangedBetweenTicks_data();
+    void listChangedBetweenTicks();
     void lineUnderEditIsStillChecked();
     void lineThatDoesNotConvertIsReportedOnceAndSkipped();
     void unreadLinesOfOneListAreOneReport();
@@ -301,6 +303,60 @@ void TestReminderScheduler::listChangedWhileABoxIsOpen() {
     };
     rig.setLocal(Thursday, at(17, 0, 0, 100));
     rig.scheduler->CheckAtTick(rkMonthly, rig.clock.Now());
+    QCOMPARE(rig.presenter.boxMessages(), shown);
+}
+
+void TestReminderScheduler::listChangedBetweenTicks_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("shown");
+    // A is due first, B and C one second later; the change comes after the tick of A.
+    QTest::newRow("none") << "" << QStringList{"A", "B", "C"};
+    QTest::newRow("line added") << "add" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("line above removed") << "remove 0" << QStringList{"A", "B", "C"};
+    QTest::newRow("due line removed") << "remove 1" << QStringList{"A", "C"};
+    QTest::newRow("moved to the top") << "move 2 0" << QStringList{"A", "C", "B"};
+    QTest::newRow("taken out for editing") << "edit 1" << QStringList{"A", "B", "C"};
+    QTest::newRow("edit ended") << "edit 1 end" << QStringList{"A", "C"};
+    QTest::newRow("read from the file") << "load" << QStringList{"A", "B2"};
+    QTest::newRow("emptied") << "clear" << QStringList{"A"};
+}
+
+// Every change of a list, by any path, is seen by the next tick: nothing stale is shown, nothing new missed.
+void TestReminderScheduler::listChangedBetweenTicks() {
+    QFETCH(QString, change);
+    QFETCH(QStringList, shown);
+    QTemporaryDir folder;
+    TSchedulingRig rig(Thursday, at(16, 59, 59));
+    for (const auto& [message, second] : {std::pair{"A", 0}, {"B", 1}, {"C", 1}})
+        rig.add(rkWeekly, timeText(17, 0, second, rig.fs), "Thursday", message);
+    rig.setLocal(Thursday, at(17, 0, 0, 100));
+    rig.tickAll();
+
+    TReminderList& list = rig.window.list(rkWeekly);
+    const QStringList words = change.split(' ');
+    if (words[0] == "add") {
+        rig.add(rkWeekly, timeText(17, 0, 1, rig.fs), "Thursday", "D");
+    } else if (words[0] == "remove") {
+        list.Delete(words[1].toInt());
+    } else if (words[0] == "move") {
+        list.Move(words[1].toInt(), words[2].toInt());
+    } else if (words[0] == "edit") {
+        list.takeOutForEdit(words[1].toInt());
+        if (words.size() > 2)
+            list.endEdit();
+    } else if (words[0] == "load") {
+        const QString file = folder.filePath(QStringLiteral("DayMessage.lst"));
+        QFile lines(file);
+        QVERIFY(lines.open(QIODevice::WriteOnly));
+        lines.write(ComposeLine(timeText(9, 0, 0, rig.fs), "Thursday", "not now") + "\r\n" +
+                    ComposeLine(timeText(17, 0, 1, rig.fs), "Thursday", "B2") + "\r\n");
+        lines.close();
+        list.LoadFromFile(file);
+    } else if (words[0] == "clear") {
+        list.Clear();
+    }
+    rig.setLocal(Thursday, at(17, 0, 1, 100));
+    rig.tickAll();
     QCOMPARE(rig.presenter.boxMessages(), shown);
 }
 
