@@ -16,6 +16,8 @@
 
 namespace {
 const QByteArray RaiseRequest = QByteArrayLiteral("raise\n");
+// The raise request is short; a command's request (its message included) fits easily in this.
+constexpr qint64 MaxRequestLine = 64 * 1024;
 // Clients held at once; a start asks once and goes, so more are strays, and the oldest makes room.
 constexpr int MaxClients = 8;
 // A client that has said nothing by then is dropped.
@@ -57,6 +59,15 @@ QString runtimeFolder(const QString& folder) {
     return fallback;
 }
 
+// Whether the bytes can still become the raise request or a command's line.
+bool startsAsRequest(const QByteArray& bytes) {
+    const auto startsAs = [&](const QByteArray& request) {
+        const qsizetype n = qMin(bytes.size(), request.size());
+        return bytes.left(n) == request.left(n);
+    };
+    return startsAs(RaiseRequest) || startsAs(CommandRequestPrefix);
+}
+
 QString lockErrorText(QLockFile::LockError error) {
     return error == QLockFile::PermissionError ? QStringLiteral("permission denied")
                                                : QStringLiteral("the file could not be made");
@@ -71,22 +82,30 @@ TSingleInstance::TSingleInstance(const QString& folder, QObject* parent)
 
 TSingleInstance::~TSingleInstance() = default;
 
-bool TSingleInstance::claim() {
+bool TSingleInstance::lock() {
     if (m_folder.isEmpty())
         throw EFileError(
             QStringLiteral("Cannot make sure that Tickwell runs only once: no folder of this user's "
                            "own for its lock (the runtime folder and the fallbacks in %1 and %2)")
                 .arg(QDir::tempPath(), QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)));
     QDir().mkpath(m_folder);
-    if (!m_lock.tryLock(0)) {
-        if (m_lock.error() == QLockFile::LockFailedError) {
-            askRunningInstance();
-            return false;
-        }
-        throw EFileError(QStringLiteral("Cannot make sure that Tickwell runs only once: cannot create the lock file "
-                                        "%1: %2")
-                             .arg(lockPath(), lockErrorText(m_lock.error())));
-    }
+    if (m_lock.tryLock(0))
+        return true;
+    if (m_lock.error() == QLockFile::LockFailedError)
+        return false;
+    throw EFileError(QStringLiteral("Cannot make sure that Tickwell runs only once: cannot create the lock file "
+                                    "%1: %2")
+                         .arg(lockPath(), lockErrorText(m_lock.error())));
+}
+
+bool TSingleInstance::claimWithoutServing() {
+    return lock();
+}
+
+bool TSingleInstance::claim() {
+    // Nobody answering means the lock was a command's, working on the files for a moment.
+    if (!lock() && (askRunningInstance() || !lock()))
+        return false;
     // The socket of an instance that was killed is still there; the lock says nobody serves it.
     QLocalServer::removeServer(socketPath());
     m_server = new QLocalServer(this);
@@ -113,6 +132,30 @@ bool TSingleInstance::askRunningInstance() const {
     return false;
 }
 
+std::optional<QByteArray> TSingleInstance::ask(const QByteArray& line, int answerTimeoutMs) const {
+    const QDeadlineTimer connectDeadline(3000);
+    QLocalSocket socket;
+    for (;;) {
+        socket.connectToServer(socketPath());
+        if (socket.waitForConnected(500))
+            break;
+        if (connectDeadline.hasExpired())
+            return std::nullopt;
+        QThread::msleep(50);
+    }
+    socket.write(line);
+    const QDeadlineTimer deadline(answerTimeoutMs);
+    QByteArray answer;
+    while (!answer.endsWith('\n')) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1))))
+            return std::nullopt;
+        answer += socket.readLine(MaxRequestLine * 4);
+        if (deadline.hasExpired() && !answer.endsWith('\n'))
+            return std::nullopt;
+    }
+    return answer;
+}
+
 void TSingleInstance::readRequest() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         socket->setParent(this);
@@ -123,18 +166,25 @@ void TSingleInstance::readRequest() {
         connect(socket, &QObject::destroyed, this, [this, socket] { m_clients.removeOne(socket); });
         QTimer::singleShot(ClientTimeoutMSecs, socket, &QLocalSocket::abort);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            while (socket->canReadLine()) {
-                const QByteArray line = socket->readLine(64);
-                // A peer that sends anything but short lines is cut off.
+            for (;;) {
+                // A peer that sends anything but requests, or lines too long, is cut off.
+                if (!startsAsRequest(socket->peek(CommandRequestPrefix.size())) ||
+                    (!socket->canReadLine() && socket->bytesAvailable() >= MaxRequestLine)) {
+                    socket->abort();
+                    return;
+                }
+                if (!socket->canReadLine())
+                    return;
+                const QByteArray line = socket->readLine(MaxRequestLine);
                 if (!line.endsWith('\n')) {
                     socket->abort();
                     return;
                 }
                 if (line == RaiseRequest)
                     emit raiseRequested();
+                else if (m_handler)
+                    socket->write(m_handler(line));
             }
-            if (socket->bytesAvailable() >= 64)
-                socket->abort();
         });
     }
 }

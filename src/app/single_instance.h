@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QLocalServer;
 class QLocalSocket;
+
+// A request line that starts so is a command's, answered by the request handler.
+inline const QByteArray CommandRequestPrefix = QByteArrayLiteral("run ");
 
 // At most one running instance per user. The first start holds a lock file in the user's runtime folder
 // and listens on a local socket beside it that only the user can reach; a later start finds the lock
@@ -26,6 +32,15 @@ public:
     // True when this process is the first and now serves later starts; false when another instance runs
     // (it has been asked to come forward). Throws EFileError when no lock can be made.
     bool claim();
+    // For a command that works on the files itself: true when no instance runs and the lock is now held
+    // (serving nobody) until this object ends; false when another instance holds it. Throws as claim().
+    bool claimWithoutServing();
+
+    // Lines other than the raise request go to this handler; its answer (one line) is written back.
+    using TRequestHandler = std::function<QByteArray(const QByteArray& line)>;
+    void setRequestHandler(TRequestHandler handler) { m_handler = std::move(handler); }
+    // Sends one request line to the running instance and waits for its one-line answer.
+    std::optional<QByteArray> ask(const QByteArray& line, int answerTimeoutMs) const;
 
     QString lockPath() const { return m_folder + QStringLiteral("/tickwell.lock"); }
     QString socketPath() const { return m_folder + QStringLiteral("/tickwell.socket"); }
@@ -37,9 +52,12 @@ signals:
 private:
     bool askRunningInstance() const;
     void readRequest();
+    // True when the lock is now this object's, false when another process holds it; throws when none can be made.
+    bool lock();
 
     QString m_folder;
     QLockFile m_lock;
     QLocalServer* m_server = nullptr;
     QList<QLocalSocket*> m_clients; // oldest first
+    TRequestHandler m_handler;
 };

@@ -2,9 +2,11 @@
 #include "app/start_up.h"
 
 #include "app/boot_code.h"
+#include "app/command_line.h"
 #include "app/single_instance.h"
 #include "app/window_raiser.h"
 #include "model/date_time.h"
+#include "model/errors.h"
 #include "model/format_settings.h"
 #include "platform/linux/linux_autostart.h"
 #include "platform/linux/linux_sound_player.h"
@@ -19,6 +21,11 @@
 #include <QEvent>
 #include <QLocale>
 #include <QSessionManager>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <variant>
 
 namespace {
 
@@ -59,9 +66,67 @@ private:
     TAboutBox& m_aboutBox;
 };
 
+// The running program may be busy for a while: a sound plays to its end before anything else runs.
+constexpr int AnswerTimeoutMs = 30'000;
+
+int printed(const TCommandReply& reply) {
+    std::fwrite(reply.out.constData(), 1, size_t(reply.out.size()), stdout);
+    std::fwrite(reply.err.constData(), 1, size_t(reply.err.size()), stderr);
+    std::fflush(stdout);
+    return reply.exitCode;
+}
+
+// Hands the command to the running program; nullopt when none runs (this one holds the lock then).
+std::optional<TCommandReply> askRunningProgram(TSingleInstance& instance, const QStringList& arguments) {
+    if (instance.claimWithoutServing())
+        return std::nullopt;
+    const std::optional<QByteArray> answer = instance.ask(EncodeCommandRequest(arguments), AnswerTimeoutMs);
+    const std::optional<TCommandReply> reply = answer ? DecodeCommandReply(*answer) : std::nullopt;
+    if (reply)
+        return reply;
+    return TCommandReply{1, {}, QByteArrayLiteral("Tickwell is running but does not answer.\n"), std::nullopt};
+}
+
+// A list command: through the running program, else on the files themselves under the instance lock.
+int runListCommand(int& argc, char** argv, const TCommand& command, const QStringList& arguments) {
+    QCoreApplication app(argc, argv);
+    TSingleInstance instance;
+    if (const std::optional<TCommandReply> reply = askRunningProgram(instance, arguments))
+        return printed(*reply);
+    const TFormatSettings formatSettings = TFormatSettings::fromLocale(QLocale::system());
+    const TProgramListLocation location;
+    std::array<std::unique_ptr<TReminderList>, 4> lists;
+    for (const TReminderKind kind : AllReminderKinds)
+        lists[kind] = std::make_unique<TReminderList>(kind, location);
+    const TSystemClock clock;
+    try {
+        for (const TReminderKind kind : AllReminderKinds)
+            lists[kind]->load();
+    } catch (const ETickwellError& error) {
+        return printed({1, {}, (ErrorBoxText(error.message()) + QLatin1Char('\n')).toLocal8Bit(), std::nullopt});
+    }
+    return printed(RunListCommand(
+        command, [&](TReminderKind kind) -> TReminderList& { return *lists[kind]; }, formatSettings, clock.Date()));
+}
+
 } // namespace
 
 int RunTickwell(int& argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const std::variant<TCommand, TCommandReply> parsed = ParseCommandLine(arguments);
+    if (const auto* reply = std::get_if<TCommandReply>(&parsed))
+        return printed(*reply);
+    const TCommand& command = std::get<TCommand>(parsed);
+    if (command.action != TCommand::caStart && command.action != TCommand::caShow)
+        return runListCommand(argc, argv, command, arguments);
+    if (command.action == TCommand::caShow) {
+        TSingleInstance probe;
+        if (const std::optional<TCommandReply> reply = askRunningProgram(probe, arguments))
+            return printed(*reply);
+    }
+
     // The widget keeps its place on the screen and above other windows, which Wayland leaves to the
     // compositor; where X is there too (XWayland), the program uses it unless told otherwise.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -104,7 +169,30 @@ int RunTickwell(int& argc, char** argv) {
     // question to refuse: cancelling there would only disturb the session manager's checkpoints.)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmRemind, &TfrmRemind::commitDataRequest);
 
+    // Commands from later starts, run on the lists the window holds.
+    instance.setRequestHandler([&](const QByteArray& line) {
+        const std::optional<QStringList> requested = DecodeCommandRequest(line);
+        if (!requested)
+            return QByteArray();
+        const std::variant<TCommand, TCommandReply> request = ParseCommandLine(*requested);
+        TCommandReply reply;
+        if (const auto* answer = std::get_if<TCommandReply>(&request))
+            reply = *answer;
+        else if (std::get<TCommand>(request).action == TCommand::caShow ||
+                 std::get<TCommand>(request).action == TCommand::caStart)
+            frmMain.ShowWindow();
+        else
+            reply = RunListCommand(
+                std::get<TCommand>(request), [&](TReminderKind kind) -> TReminderList& { return frmMain.list(kind); },
+                formatSettings, clock.Date());
+        if (reply.changed)
+            frmMain.showList(*reply.changed);
+        return EncodeCommandReply(reply);
+    });
+
     TBootCode bootCode(frmMain);
+    if (command.action == TCommand::caShow)
+        frmMain.ShowWindow();
     QApplication::exec();
     frmRemind.setPeers(nullptr);
     return 0;

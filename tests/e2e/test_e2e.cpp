@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStyleHints>
 #include <QSystemTrayIcon>
@@ -205,6 +206,168 @@ private slots:
 
         exitThroughWidgetMenu(program);
         QCOMPARE(program.waitExit(), 0);
+    }
+
+    // Every option with no program running: the files are worked on directly, no display needed.
+    void commandLineWithNoProgramRunning() {
+        m_env.remove("DISPLAY");
+        const QString week = "Friday";
+        const QList<std::pair<QStringList, QByteArray>> adds{
+            {{"--add", "once", "12/31/26", "9:00 AM", "Dentist -- bring card"},
+             "once\t09:00:00\t12/31/26\tDentist -- bring card\n"},
+            {{"--add", "weekly", "friday", "17:30", "Bins"}, "weekly\t17:30:00\tFriday\tBins\n"},
+            {{"--add", "daily", "1/5/26", "7:05:09", "Pills"}, "daily\t07:05:09\t1/5/26\tPills\n"},
+            {{"--add", "monthly", "15", "12:00", "Rent"}, "monthly\t12:00:00\t15\tRent\n"},
+            {{"--add", "once", "1/2/27", "23:59:59", "Second"}, "once\t23:59:59\t1/2/27\tSecond\n"},
+        };
+        QByteArray all;
+        for (const auto& [args, printed] : adds) {
+            const TRun run = cli(args);
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.out, printed);
+            QCOMPARE(run.err, QByteArray());
+        }
+        QCOMPARE(readFile(m_listDir + "/Message.lst"),
+                 QByteArray("09:00:00-12/31/26--Dentist -- bring card\r\n23:59:59-1/2/27--Second\r\n"));
+        QCOMPARE(readFile(m_listDir + "/DayMessage.lst"), QByteArray("17:30:00-Friday--Bins\r\n"));
+        QCOMPARE(readFile(m_listDir + "/DailyMessage.lst"), QByteArray("07:05:09-1/5/26--Pills\r\n"));
+        QCOMPARE(readFile(m_listDir + "/MonthMessage.lst"), QByteArray("12:00:00-15--Rent\r\n"));
+
+        TRun run = cli({"--list"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, adds[0].second + adds[4].second + adds[1].second + adds[2].second + adds[3].second);
+        run = cli({"--list", "once"});
+        QCOMPARE(run.out, adds[0].second + adds[4].second);
+
+        run = cli({"--remove", "once", "1"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, adds[0].second);
+        QCOMPARE(readFile(m_listDir + "/Message.lst"), QByteArray("23:59:59-1/2/27--Second\r\n"));
+        run = cli({"--remove", "once", "1"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(readFile(m_listDir + "/Message.lst"), QByteArray());
+        QCOMPARE(cli({"--list", "once"}).out, QByteArray());
+
+        run = cli({"--help"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.startsWith("Usage: tickwell [--list [KIND] | --add KIND WHEN TIME MESSAGE | --remove KIND N"));
+        for (const char* option : {"--list", "--add", "--remove", "--show", "--help", "--version"})
+            QVERIFY2(run.out.contains(option), option);
+        run = cli({"--version"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(QRegularExpression("^Tickwell \\d+(\\.\\d+)+\n$").match(QString::fromUtf8(run.out)).hasMatch(),
+                 run.out.constData());
+        // Nothing is left behind that would make the next start think a program runs.
+        QVERIFY(QDir(m_root->path() + "/run").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
+    void commandLineBadInputChangesNothing_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("time") << QStringList{"--add", "daily", "1/1/26", "25:00", "x"}
+                              << QByteArray("'25:00' is not a valid time.\n");
+        QTest::newRow("date") << QStringList{"--add", "once", "2/30/26", "9:00", "x"}
+                              << QByteArray("'2/30/26' is not a valid date.\n");
+        QTest::newRow("day name") << QStringList{"--add", "weekly", "Funday", "9:00", "x"}
+                                  << QByteArray("'Funday' is not a day of the week.\n");
+        QTest::newRow("day of month") << QStringList{"--add", "monthly", "32", "9:00", "x"}
+                                      << QByteArray("'32' is not a day of the month.\n");
+        QTest::newRow("leading zero") << QStringList{"--add", "monthly", "07", "9:00", "x"}
+                                      << QByteArray("'07' is not a day of the month.\n");
+        QTest::newRow("kind") << QStringList{"--add", "yearly", "1/1/26", "9:00", "x"}
+                              << QByteArray("'yearly' is not a kind of reminder (once, weekly, daily or monthly).\n");
+        QTest::newRow("empty message") << QStringList{"--add", "once", "1/1/26", "9:00", ""}
+                                       << QByteArray("The message is empty.\n");
+        QTest::newRow("two lines") << QStringList{"--add", "once", "1/1/26", "9:00", "one\ntwo"}
+                                   << QByteArray("A message is one line.\n");
+        QTest::newRow("missing argument")
+            << QStringList{"--add", "once", "1/1/26", "9:00"}
+            << QByteArray("Usage: tickwell --add KIND WHEN TIME MESSAGE (see tickwell --help).\n");
+        QTest::newRow("no such line") << QStringList{"--remove", "weekly", "2"}
+                                      << QByteArray("There is no line 2 in the weekly list.\n");
+        QTest::newRow("line zero") << QStringList{"--remove", "once", "0"}
+                                   << QByteArray("There is no line 0 in the once list.\n");
+        QTest::newRow("not a number") << QStringList{"--remove", "once", "first"}
+                                      << QByteArray("There is no line first in the once list.\n");
+        QTest::newRow("list of no kind")
+            << QStringList{"--list", "yearly"}
+            << QByteArray("'yearly' is not a kind of reminder (once, weekly, daily or monthly).\n");
+        QTest::newRow("two options") << QStringList{"--list", "--remove", "once", "1"}
+                                     << QByteArray("Give one of --list, --add, --remove and --show.\n");
+        QTest::newRow("unknown option") << QStringList{"--list", "--all"} << QByteArray("Unknown option 'all'.\n");
+    }
+
+    // With no program running and with one: exit code 2, the program's message, every file as it was.
+    void commandLineBadInputChangesNothing() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, message);
+        const QByteArrayList lines{"09:00:00-1/2/20--first\r\n09:00:00-1/3/20--second\n", "17:30:00-Friday--Bins\r\n",
+                                   "", "12:00:00-15--Rent"};
+        for (int kind = 0; kind < 4; ++kind)
+            writeFile(m_listDir + "/" + ListFiles[kind], lines[kind]);
+        const auto filesUnchanged = [&] {
+            for (int kind = 0; kind < 4; ++kind)
+                if (readFile(m_listDir + "/" + ListFiles[kind]) != lines[kind])
+                    return false;
+            return true;
+        };
+        for (const bool running : {false, true}) {
+            std::unique_ptr<TProgram> program;
+            if (running) {
+                // Only a few rows need the program: the rest take the same road through it.
+                if (QByteArray(QTest::currentDataTag()) != "time" &&
+                    QByteArray(QTest::currentDataTag()) != "no such line")
+                    continue;
+                program = std::make_unique<TProgram>(m_exe, m_env);
+                QVERIFY(program->waitReady());
+            }
+            const TRun run = cli(args);
+            QCOMPARE(run.exitCode, 2);
+            QCOMPARE(run.err, message);
+            QCOMPARE(run.out, QByteArray());
+            QVERIFY2(filesUnchanged(), running ? "running" : "not running");
+        }
+    }
+
+    // Through the running program's socket: its lists in memory change (the exit's save keeps the change).
+    void commandLineTalksToTheRunningProgram() {
+        writeFile(m_listDir + "/Message.lst", "09:00:00-1/2/20--fixture\r\n");
+        TProgram program(m_exe, m_env);
+        QVERIFY(program.waitReady());
+        TRun run = cli({"--add", "once", "1/3/20", "10:00", "from the command line"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("once\t10:00:00\t1/3/20\tfrom the command line\n"));
+        QCOMPARE(readFile(m_listDir + "/Message.lst"),
+                 QByteArray("09:00:00-1/2/20--fixture\r\n10:00:00-1/3/20--from the command line\r\n"));
+        run = cli({"--remove", "once", "1"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("once\t09:00:00\t1/2/20\tfixture\n"));
+        QCOMPARE(cli({"--list"}).out, QByteArray("once\t10:00:00\t1/3/20\tfrom the command line\n"));
+
+        QVERIFY(!find(program.windows(), isMainWindow));
+        run = cli({"--show"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(program.waitFor(isMainWindow, 10000));
+        // A plain second start still only brings the program forward and ends.
+        TProgram second(m_exe, m_env);
+        QCOMPARE(second.waitExit(), 0);
+
+        // The main window covers the widget (no window manager keeps it above): exit from the tray.
+        openTrayMenu(program);
+        chooseItem(program, LastItem);
+        QCOMPARE(program.waitExit(), 0);
+        QCOMPARE(readFile(m_listDir + "/Message.lst"), QByteArray("10:00:00-1/3/20--from the command line\r\n"));
+    }
+
+    // A program that was killed left its lock and socket: the command works on the files.
+    void commandLineAfterAKilledProgram() {
+        TProgram program(m_exe, m_env);
+        QVERIFY(program.waitReady());
+        ::kill(pid_t(program.pid()), SIGKILL);
+        QVERIFY(program.waitExit() != 0);
+        const TRun run = cli({"--add", "monthly", "3", "8:00", "after the crash"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(readFile(m_listDir + "/MonthMessage.lst"), QByteArray("08:00:00-3--after the crash\r\n"));
     }
 
     void exitSavesEverything() {
@@ -487,6 +650,21 @@ private slots:
 
 private:
     static QByteArray text(const QString& s) { return toListText(s); }
+
+    struct TRun {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+    // One command line of the program, to its end.
+    TRun cli(const QStringList& args) const {
+        QProcess process;
+        process.setProcessEnvironment(m_env);
+        process.start(m_exe, args);
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+            return {};
+        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    }
 
     QByteArrayList farLines() const {
         const QByteArray noon = text(TimeToStr(TTime::fromHMS(12, 0, 0), m_fs));

@@ -302,6 +302,11 @@ void TfrmMain::CloseRequest() {
     hide();
 }
 
+void TfrmMain::showList(TReminderKind kind) {
+    page(kind).showList();
+    page(kind).updateRemoveAllEnabled();
+}
+
 void TfrmMain::CancelAll() {
     for (TReminderKind kind : AllReminderKinds)
         RunGuarded([this, kind] { page(kind).Cancel(); });

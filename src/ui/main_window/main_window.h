@@ -45,6 +45,8 @@ public:
     void CatchUpMissed();
 
     TReminderList& list(TReminderKind kind);
+    // The kind's page shows its list anew after a change made from outside the window.
+    void showList(TReminderKind kind);
     TReminderPage& page(TReminderKind kind) const;
     QTabWidget* pageControl() const { return PageControl1; }
     // The repeat period in minutes (hours x 60 + minutes as last taken, or the stored one); 0 = off.

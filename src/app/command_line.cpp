@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line.h"
+
+#include "model/date_time_text.h"
+#include "model/errors.h"
+#include "model/reminder_line.h"
+#include "ui/common/error_box.h"
+
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <array>
+
+namespace {
+
+const std::array<QString, 4> KindNames{QStringLiteral("once"), QStringLiteral("weekly"), QStringLiteral("daily"),
+                                       QStringLiteral("monthly")};
+const QByteArray RequestPrefix = QByteArrayLiteral("run ");
+
+TCommandReply failed(int exitCode, const QString& message) {
+    return {exitCode, {}, (ErrorBoxText(message) + QLatin1Char('\n')).toLocal8Bit(), std::nullopt};
+}
+
+TCommandReply badInput(const QString& message) {
+    return failed(2, message);
+}
+
+std::optional<TReminderKind> kindNamed(const QString& name) {
+    for (const TReminderKind kind : AllReminderKinds)
+        if (KindNames[kind] == name)
+            return kind;
+    return std::nullopt;
+}
+
+QString notAKind(const QString& name) {
+    return QStringLiteral("'%1' is not a kind of reminder (once, weekly, daily or monthly)").arg(name);
+}
+
+// KIND, TIME, WHEN and MESSAGE, tab-separated, as the line stands in the file.
+QByteArray listed(TReminderKind kind, const QByteArray& line) {
+    const TReminderLine parsed = ParseLine(line);
+    return KindNames[kind].toLatin1() + '\t' + parsed.TimeText + '\t' + parsed.WhenText + '\t' + parsed.MessageText +
+           '\n';
+}
+
+// The when-part as the page's own fields give it: a date text, a day name, a day of the month.
+QString whenTextOf(TReminderKind kind, const QString& when, const TFormatSettings& fs, const QDate& today) {
+    switch (kind) {
+    case rkOnce:
+    case rkDaily:
+        return DateToStr(StrToDate(when, fs, today), fs);
+    case rkWeekly:
+        for (const QString& name : WeekdayNames)
+            if (name.compare(when, Qt::CaseInsensitive) == 0)
+                return name;
+        throw EConvertError(QStringLiteral("'%1' is not a day of the week").arg(when));
+    case rkMonthly: {
+        bool ok = false;
+        const int day = when.toInt(&ok);
+        if (!ok || day < 1 || day > 31 || IntToStr(day) != when.trimmed())
+            throw EConvertError(QStringLiteral("'%1' is not a day of the month").arg(when));
+        return IntToStr(day);
+    }
+    }
+    Q_UNREACHABLE();
+}
+
+TCommandReply list(const QStringList& values, const std::function<TReminderList&(TReminderKind)>& lists) {
+    std::optional<TReminderKind> only;
+    if (!values.isEmpty()) {
+        only = kindNamed(values.first());
+        if (!only)
+            return badInput(notAKind(values.first()));
+    }
+    TCommandReply reply;
+    for (const TReminderKind kind : AllReminderKinds)
+        if (!only || kind == *only)
+            for (const QByteArray& line : lists(kind).savedLines())
+                reply.out += listed(kind, line);
+    return reply;
+}
+
+TCommandReply add(const QStringList& values, const std::function<TReminderList&(TReminderKind)>& lists,
+                  const TFormatSettings& fs, const QDate& today) {
+    const std::optional<TReminderKind> kind = kindNamed(values[0]);
+    if (!kind)
+        return badInput(notAKind(values[0]));
+    const QString& message = values[3];
+    if (message.isEmpty())
+        return badInput(QStringLiteral("The message is empty"));
+    if (message.contains(QLatin1Char('\r')) || message.contains(QLatin1Char('\n')))
+        return badInput(QStringLiteral("A message is one line"));
+    QByteArray line;
+    try {
+        const QString when = whenTextOf(*kind, values[1], fs, today);
+        const QString time = TimeToStr(StrToTime(values[2], fs), fs);
+        line = ComposeLine(toListText(time), toListText(when), toListText(message));
+    } catch (const EConvertError& error) {
+        return badInput(error.message());
+    }
+    TReminderList& target = lists(*kind);
+    target.Add(line);
+    try {
+        target.save();
+    } catch (const ETickwellError& error) {
+        target.Delete(target.Count() - 1);
+        return failed(1, error.message());
+    }
+    return {0, listed(*kind, line), {}, *kind};
+}
+
+TCommandReply remove(const QStringList& values, const std::function<TReminderList&(TReminderKind)>& lists) {
+    const std::optional<TReminderKind> kind = kindNamed(values[0]);
+    if (!kind)
+        return badInput(notAKind(values[0]));
+    TReminderList& target = lists(*kind);
+    bool ok = false;
+    const int number = values[1].toInt(&ok);
+    if (!ok || number < 1 || number > target.savedLines().size())
+        return badInput(QStringLiteral("There is no line %1 in the %2 list").arg(values[1], KindNames[*kind]));
+    // Lines are numbered as listed, a line under edit included; that one is the edit's to keep or drop.
+    if (target.editOpen())
+        return failed(1, QStringLiteral("The %1 list is being edited in Tickwell's main window; finish the edit first")
+                             .arg(KindNames[*kind]));
+    const QList<QByteArray> before = target.lines();
+    const QByteArray line = before[number - 1];
+    target.Delete(number - 1);
+    try {
+        target.save();
+    } catch (const ETickwellError& error) {
+        target.Clear();
+        for (const QByteArray& kept : before)
+            target.Add(kept);
+        return failed(1, error.message());
+    }
+    return {0, listed(*kind, line), {}, *kind};
+}
+
+QByteArray base64(const QByteArray& bytes) {
+    return bytes.toBase64();
+}
+
+} // namespace
+
+std::variant<TCommand, TCommandReply> ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Tickwell, a desktop reminder utility. Without an option it starts, or brings the running Tickwell "
+        "forward.\nKIND is once, weekly, daily or monthly. WHEN is a date (once, daily: the first day), a day of "
+        "the week (weekly) or a day of the month (monthly); TIME is a time, both in your regional forms. N counts "
+        "from 1, as --list shows the lines of a kind.\nExit codes: 0 done, 1 failed, 2 bad input."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version."));
+    const QCommandLineOption listOption(QStringLiteral("list"),
+                                        QStringLiteral("[KIND]  Prints the lines of the lists (or of one kind), "
+                                                       "each as KIND, TIME, WHEN and MESSAGE separated by tabs."));
+    const QCommandLineOption addOption(QStringLiteral("add"),
+                                       QStringLiteral("KIND WHEN TIME MESSAGE  Adds a reminder and prints it."));
+    const QCommandLineOption removeOption(QStringLiteral("remove"),
+                                          QStringLiteral("KIND N  Removes line N of a kind and prints it."));
+    const QCommandLineOption showOption(QStringLiteral("show"), QStringLiteral("Opens the main window."));
+    parser.addOptions({help, version, listOption, addOption, removeOption, showOption});
+
+    const bool parsed = parser.parse(arguments);
+    const std::array<std::pair<const QCommandLineOption*, TCommand::TAction>, 4> actions{
+        {{&listOption, TCommand::caList},
+         {&addOption, TCommand::caAdd},
+         {&removeOption, TCommand::caRemove},
+         {&showOption, TCommand::caShow}}};
+    const bool helpOrVersion = parser.isSet(help) || parser.isSet(version);
+    TCommand command;
+    int chosen = 0;
+    for (const auto& [option, action] : actions)
+        if (parser.isSet(*option)) {
+            command.action = action;
+            ++chosen;
+        }
+    // Anything else (the toolkit's own options among them) is the start's, as it always was.
+    if (chosen == 0 && !helpOrVersion)
+        return TCommand{};
+    if (!parsed)
+        return badInput(parser.errorText());
+    if (parser.isSet(help)) {
+        // The parser's own usage line knows neither the program's name before it runs nor the arguments.
+        const QString text = parser.helpText();
+        return TCommandReply{0,
+                             (QStringLiteral("Usage: tickwell [--list [KIND] | --add KIND WHEN TIME MESSAGE | "
+                                             "--remove KIND N | --show]") +
+                              text.mid(text.indexOf(QLatin1Char('\n'))))
+                                 .toLocal8Bit(),
+                             {},
+                             std::nullopt};
+    }
+    if (parser.isSet(version))
+        return TCommandReply{0, QByteArrayLiteral("Tickwell " TICKWELL_VERSION "\n"), {}, std::nullopt};
+    if (chosen > 1)
+        return badInput(QStringLiteral("Give one of --list, --add, --remove and --show"));
+    command.values = parser.positionalArguments();
+    const qsizetype count = command.values.size();
+    const bool countOk = command.action == TCommand::caList     ? count <= 1
+                         : command.action == TCommand::caAdd    ? count == 4
+                         : command.action == TCommand::caRemove ? count == 2
+                                                                : count == 0;
+    if (!countOk) {
+        static const std::array<QString, 5> usage{QString(), QStringLiteral("--show"), QStringLiteral("--list [KIND]"),
+                                                  QStringLiteral("--add KIND WHEN TIME MESSAGE"),
+                                                  QStringLiteral("--remove KIND N")};
+        return badInput(QStringLiteral("Usage: tickwell %1 (see tickwell --help)").arg(usage[command.action]));
+    }
+    return command;
+}
+
+TCommandReply RunListCommand(const TCommand& command, const std::function<TReminderList&(TReminderKind)>& lists,
+                             const TFormatSettings& fs, const QDate& today) {
+    try {
+        switch (command.action) {
+        case TCommand::caList:
+            return list(command.values, lists);
+        case TCommand::caAdd:
+            return add(command.values, lists, fs, today);
+        case TCommand::caRemove:
+            return remove(command.values, lists);
+        case TCommand::caStart:
+        case TCommand::caShow:
+            break;
+        }
+    } catch (const ETickwellError& error) {
+        return failed(1, error.message());
+    }
+    return {};
+}
+
+QByteArray EncodeCommandRequest(const QStringList& arguments) {
+    return RequestPrefix + base64(QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact)) +
+           '\n';
+}
+
+std::optional<QStringList> DecodeCommandRequest(const QByteArray& line) {
+    if (!line.startsWith(RequestPrefix) || !line.endsWith('\n'))
+        return std::nullopt;
+    const QByteArray payload = line.mid(RequestPrefix.size()).chopped(1);
+    const auto decoded = QByteArray::fromBase64Encoding(payload, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(*decoded);
+    if (!document.isArray())
+        return std::nullopt;
+    QStringList arguments;
+    for (const QJsonValue& value : document.array()) {
+        if (!value.isString())
+            return std::nullopt;
+        arguments << value.toString();
+    }
+    return arguments;
+}
+
+QByteArray EncodeCommandReply(const TCommandReply& reply) {
+    const QJsonObject object{{QStringLiteral("code"), reply.exitCode},
+                             {QStringLiteral("out"), QString::fromLatin1(base64(reply.out))},
+                             {QStringLiteral("err"), QString::fromLatin1(base64(reply.err))}};
+    return base64(QJsonDocument(object).toJson(QJsonDocument::Compact)) + '\n';
+}
+
+std::optional<TCommandReply> DecodeCommandReply(const QByteArray& line) {
+    if (!line.endsWith('\n'))
+        return std::nullopt;
+    const auto decoded = QByteArray::fromBase64Encoding(line.chopped(1), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    const QJsonObject object = QJsonDocument::fromJson(*decoded).object();
+    if (!object.value(QStringLiteral("code")).isDouble())
+        return std::nullopt;
+    TCommandReply reply;
+    reply.exitCode = object.value(QStringLiteral("code")).toInt();
+    reply.out = QByteArray::fromBase64(object.value(QStringLiteral("out")).toString().toLatin1());
+    reply.err = QByteArray::fromBase64(object.value(QStringLiteral("err")).toString().toLatin1());
+    return reply;
+}

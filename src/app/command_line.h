@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/format_settings.h"
+#include "model/reminder_kind.h"
+#include "model/reminder_list.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <variant>
+
+// What a start was asked to do on its command line.
+struct TCommand {
+    enum TAction { caStart, caShow, caList, caAdd, caRemove };
+    TAction action = caStart;
+    QStringList values; // the arguments after the option: KIND, WHEN, TIME, MESSAGE or KIND, N
+};
+
+// What a command prints and the exit code it ends with (0 done, 1 failed, 2 bad input).
+struct TCommandReply {
+    int exitCode = 0;
+    QByteArray out;
+    QByteArray err;
+    // The list a command changed, so a running program can show it.
+    std::optional<TReminderKind> changed;
+};
+
+// Parses the program's arguments (the program name first). --help, --version and a usage error end at
+// once with their reply. Without --list, --add, --remove or --show every argument is left to the start as
+// it always was.
+std::variant<TCommand, TCommandReply> ParseCommandLine(const QStringList& arguments);
+
+// The list, add and remove commands on the four lists. Add and Remove save the list at once; when the
+// save fails, list and file stay as they were. An open edit in the main window is left alone.
+TCommandReply RunListCommand(const TCommand& command, const std::function<TReminderList&(TReminderKind)>& lists,
+                             const TFormatSettings& fs, const QDate& today);
+
+// A command as one line of the instance socket and back, and its reply; nullopt for bytes that are none.
+QByteArray EncodeCommandRequest(const QStringList& arguments);
+std::optional<QStringList> DecodeCommandRequest(const QByteArray& line);
+QByteArray EncodeCommandReply(const TCommandReply& reply);
+std::optional<TCommandReply> DecodeCommandReply(const QByteArray& line);
