@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
+#include "app/single_instance.h"
+
 #include "model/date_time_text.h"
 #include "model/errors.h"
 #include "model/reminder_line.h"
@@ -17,7 +19,6 @@ namespace {
 
 const std::array<QString, 4> KindNames{QStringLiteral("once"), QStringLiteral("weekly"), QStringLiteral("daily"),
                                        QStringLiteral("monthly")};
-const QByteArray RequestPrefix = QByteArrayLiteral("run ");
 
 TCommandReply failed(int exitCode, const QString& message) {
     return {exitCode, {}, (ErrorBoxText(message) + QLatin1Char('\n')).toLocal8Bit(), std::nullopt};
@@ -234,14 +235,14 @@ TCommandReply RunListCommand(const TCommand& command, const std::function<TRemin
 }
 
 QByteArray EncodeCommandRequest(const QStringList& arguments) {
-    return RequestPrefix + base64(QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact)) +
-           '\n';
+    return CommandRequestPrefix +
+           base64(QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact)) + '\n';
 }
 
 std::optional<QStringList> DecodeCommandRequest(const QByteArray& line) {
-    if (!line.startsWith(RequestPrefix) || !line.endsWith('\n'))
+    if (!line.startsWith(CommandRequestPrefix) || !line.endsWith('\n'))
         return std::nullopt;
-    const QByteArray payload = line.mid(RequestPrefix.size()).chopped(1);
+    const QByteArray payload = line.mid(CommandRequestPrefix.size()).chopped(1);
     const auto decoded = QByteArray::fromBase64Encoding(payload, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return std::nullopt;

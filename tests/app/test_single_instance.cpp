@@ -24,7 +24,8 @@
 #include <vector>
 
 // The test binary doubles as a stand-in instance: "--hold <folder>" claims and waits to be killed.
-// An empty folder: the runtime folder or its fallback, as the program finds it. Says "raised" when asked.
+// An empty folder: the runtime folder or its fallback, as the program finds it. Says "raised" when asked;
+// answers a command's line with the line reversed.
 static int holdInstance(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     TSingleInstance instance(QString::fromLocal8Bit(argv[2]));
@@ -33,6 +34,11 @@ static int holdInstance(int argc, char** argv) {
     QObject::connect(&instance, &TSingleInstance::raiseRequested, &instance, [] {
         std::printf("raised\n");
         std::fflush(stdout);
+    });
+    instance.setRequestHandler([](const QByteArray& line) {
+        QByteArray answer = line.chopped(1);
+        std::reverse(answer.begin(), answer.end());
+        return answer + '\n';
     });
     std::printf("ready\n");
     std::fflush(stdout);
@@ -133,6 +139,32 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(instance.socketPath()).constData(), &st), 0);
         QVERIFY(S_ISSOCK(st.st_mode));
         QCOMPARE(st.st_mode & (S_IRWXG | S_IRWXO), 0u);
+    }
+
+    // A command's line is answered; garbage, a line too long and a peer that never answers give no answer.
+    void commandsAreAnsweredByTheRunningInstance() {
+        QTemporaryDir dir;
+        QProcess holder;
+        holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), dir.path()});
+        QVERIFY(holder.waitForStarted());
+        QVERIFY(holder.waitForReadyRead(10000));
+        TSingleInstance client(dir.path());
+        QVERIFY(!client.claimWithoutServing());
+        QCOMPARE(client.ask("run abc\n", 5000), QByteArray("cba nur\n"));
+        const QByteArray longest = "run " + QByteArray(60 * 1024, 'x') + "\n";
+        QCOMPARE(client.ask(longest, 5000)->size(), longest.size());
+        QCOMPARE(client.ask("run " + QByteArray(70 * 1024, 'x') + "\n", 5000), std::nullopt);
+        QCOMPARE(client.ask("garbage\n", 5000), std::nullopt);
+        // Still serving after the peers it cut off.
+        QCOMPARE(client.ask("run \n", 5000), QByteArray(" nur\n"));
+        ::kill(pid_t(holder.processId()), SIGSTOP);
+        QCOMPARE(client.ask("run abc\n", 500), std::nullopt);
+        ::kill(pid_t(holder.processId()), SIGKILL);
+        QVERIFY(holder.waitForFinished());
+        // Nobody serves the lock now: a command may work on the files itself.
+        QVERIFY(client.claimWithoutServing());
+        TSingleInstance gui(dir.path());
+        QVERIFY(!gui.claim());
     }
 
     void killedInstanceDoesNotBlock() {
