@@ -20,12 +20,8 @@ namespace {
 const std::array<QString, 4> KindNames{QStringLiteral("once"), QStringLiteral("weekly"), QStringLiteral("daily"),
                                        QStringLiteral("monthly")};
 
-TCommandReply failed(int exitCode, const QString& message) {
-    return {exitCode, {}, (ErrorBoxText(message) + QLatin1Char('\n')).toLocal8Bit(), std::nullopt};
-}
-
 TCommandReply badInput(const QString& message) {
-    return failed(2, message);
+    return CommandFailed(2, message);
 }
 
 std::optional<TReminderKind> kindNamed(const QString& name) {
@@ -107,7 +103,7 @@ TCommandReply add(const QStringList& values, const std::function<TReminderList&(
         target.save();
     } catch (const ETickwellError& error) {
         target.Delete(target.Count() - 1);
-        return failed(1, error.message());
+        return CommandFailed(1, error.message());
     }
     return {0, listed(*kind, line), {}, *kind};
 }
@@ -123,8 +119,9 @@ TCommandReply remove(const QStringList& values, const std::function<TReminderLis
         return badInput(QStringLiteral("There is no line %1 in the %2 list").arg(values[1], KindNames[*kind]));
     // Lines are numbered as listed, a line under edit included; that one is the edit's to keep or drop.
     if (target.editOpen())
-        return failed(1, QStringLiteral("The %1 list is being edited in Tickwell's main window; finish the edit first")
-                             .arg(KindNames[*kind]));
+        return CommandFailed(
+            1, QStringLiteral("The %1 list is being edited in Tickwell's main window; finish the edit first")
+                   .arg(KindNames[*kind]));
     const QList<QByteArray> before = target.lines();
     const QByteArray line = before[number - 1];
     target.Delete(number - 1);
@@ -134,7 +131,7 @@ TCommandReply remove(const QStringList& values, const std::function<TReminderLis
         target.Clear();
         for (const QByteArray& kept : before)
             target.Add(kept);
-        return failed(1, error.message());
+        return CommandFailed(1, error.message());
     }
     return {0, listed(*kind, line), {}, *kind};
 }
@@ -144,6 +141,10 @@ QByteArray base64(const QByteArray& bytes) {
 }
 
 } // namespace
+
+TCommandReply CommandFailed(int exitCode, const QString& message) {
+    return {exitCode, {}, (ErrorBoxText(message) + QLatin1Char('\n')).toLocal8Bit(), std::nullopt};
+}
 
 std::variant<TCommand, TCommandReply> ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -229,7 +230,7 @@ TCommandReply RunListCommand(const TCommand& command, const std::function<TRemin
             break;
         }
     } catch (const ETickwellError& error) {
-        return failed(1, error.message());
+        return CommandFailed(1, error.message());
     }
     return {};
 }

@@ -28,6 +28,9 @@ struct TCommandReply {
     std::optional<TReminderKind> changed;
 };
 
+// A failed command's reply: the message as the error box would show it, on its own line.
+TCommandReply CommandFailed(int exitCode, const QString& message);
+
 // Parses the program's arguments (the program name first). --help, --version and a usage error end at
 // once with their reply. Without --list, --add, --remove or --show every argument is left to the start as
 // it always was.

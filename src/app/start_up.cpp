@@ -78,13 +78,15 @@ int printed(const TCommandReply& reply) {
 
 // Hands the command to the running program; nullopt when none runs (this one holds the lock then).
 std::optional<TCommandReply> askRunningProgram(TSingleInstance& instance, const QStringList& arguments) {
-    if (instance.claimWithoutServing())
-        return std::nullopt;
+    try {
+        if (instance.claimWithoutServing())
+            return std::nullopt;
+    } catch (const ETickwellError& error) {
+        return CommandFailed(1, error.message());
+    }
     const std::optional<QByteArray> answer = instance.ask(EncodeCommandRequest(arguments), AnswerTimeoutMs);
     const std::optional<TCommandReply> reply = answer ? DecodeCommandReply(*answer) : std::nullopt;
-    if (reply)
-        return reply;
-    return TCommandReply{1, {}, QByteArrayLiteral("Tickwell is running but does not answer.\n"), std::nullopt};
+    return reply ? *reply : CommandFailed(1, QStringLiteral("Tickwell is running but does not answer"));
 }
 
 // A list command: through the running program, else on the files themselves under the instance lock.
@@ -103,7 +105,7 @@ int runListCommand(int& argc, char** argv, const TCommand& command, const QStrin
         for (const TReminderKind kind : AllReminderKinds)
             lists[kind]->load();
     } catch (const ETickwellError& error) {
-        return printed({1, {}, (ErrorBoxText(error.message()) + QLatin1Char('\n')).toLocal8Bit(), std::nullopt});
+        return printed(CommandFailed(1, error.message()));
     }
     return printed(RunListCommand(
         command, [&](TReminderKind kind) -> TReminderList& { return *lists[kind]; }, formatSettings, clock.Date()));
