@@ -152,6 +152,8 @@ int RunTickwell(int& argc, char** argv) {
     TLocaleWatcher localeWatcher(formatSettings);
     TSystemClock clock;
     TProgramListLocation listLocation;
+    // Temporary files of saves that a crash cut short before their rename.
+    RemoveStraySaveFiles(listLocation.listFolder());
     TLinuxSoundPlayer soundPlayer;
     TLinuxAutostart autostart;
     TLinuxSystemData systemData;

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 void SyncFolder(const QString& folder) {
@@ -12,4 +13,9 @@ void SyncFolder(const QString& folder) {
         return;
     ::fsync(fd);
     ::close(fd);
+}
+
+bool IsOwnRegularFile(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -15,6 +16,12 @@ namespace {
 
 QString fullPath(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+// The system's words for why an operation on file failed; errno was cleared before it.
+QString reasonOf(const QFileDevice& file) {
+    const int reason = errno;
+    return reason ? qt_error_string(reason) : file.errorString();
 }
 
 } // namespace
@@ -47,6 +54,24 @@ QByteArray composeListFile(const QList<QByteArray>& lines) {
     for (const QByteArray& line : lines)
         data.append(line).append("\r\n");
     return data;
+}
+
+QStringList RemoveStraySaveFiles(const QString& folder) {
+    QStringList removed;
+    const QDir dir(folder);
+    for (const TReminderKind kind : AllReminderKinds) {
+        const QString name = QString::fromLatin1(KindInfo(kind).listFileName);
+        const QRegularExpression temporary(QRegularExpression::anchoredPattern(QRegularExpression::escape(name) +
+                                                                               QStringLiteral("\\.[A-Za-z0-9]{6}")));
+        const QStringList candidates =
+            dir.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& candidate : candidates) {
+            const QString path = dir.filePath(candidate);
+            if (temporary.match(candidate).hasMatch() && IsOwnRegularFile(path) && QFile::remove(path))
+                removed << path;
+        }
+    }
+    return removed;
 }
 
 TReminderList::TReminderList(TReminderKind kind, const TListLocation& location) : m_kind(kind), m_location(location) {}
@@ -93,13 +118,26 @@ void TReminderList::LoadFromFile(const QString& path) {
     const QString full = fullPath(path);
     QFile file(path);
     QByteArray data;
+    QString reason;
+    const QFileInfo info(path);
     // Only a regular file is read: a pipe or a device in its place would wait for ever or never end.
-    if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
-        data = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    if (!info.exists())
+        reason = qt_error_string(ENOENT);
+    else if (info.isDir())
+        reason = qt_error_string(EISDIR);
+    else if (!info.isFile())
+        reason = QStringLiteral("not a regular file");
+    else {
+        errno = 0;
+        if (file.open(QIODevice::ReadOnly))
+            data = file.readAll();
+        if (!file.isOpen() || file.error() != QFileDevice::NoError)
+            reason = reasonOf(file);
+    }
+    if (!reason.isEmpty()) {
         m_mirroredPath.clear();
         m_readFailed = true;
-        throw EFOpenError("Cannot open file " + full);
+        throw EFOpenError("Cannot open file " + full + ": " + reason);
     }
     m_mirroredPath = full;
     m_readFailed = false;
@@ -134,14 +172,12 @@ void TReminderList::SaveToFile(const QString& path) {
     const QByteArray data = composeListFile(savedLines());
     QSaveFile file(path);
     // Unbuffered, so that a failing write reports the system's reason (no space, file too large).
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw EFCreateError("Cannot create file " + full);
     errno = 0;
-    if (file.write(data) != data.size() || !file.commit()) {
-        const int reason = errno;
-        throw EFCreateError("Cannot create file " + full + ": " +
-                            (reason ? qt_error_string(reason) : file.errorString()));
-    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw EFCreateError("Cannot create file " + full + ": " + reasonOf(file));
+    errno = 0;
+    if (file.write(data) != data.size() || !file.commit())
+        throw EFCreateError("Cannot create file " + full + ": " + reasonOf(file));
     m_mirroredPath = full;
     m_readFailed = false;
     SyncFolder(QFileInfo(path).absolutePath());

@@ -6,12 +6,18 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The list file format: a line ends at CR, LF or CR LF, a last line without an end is still a line;
 // every line is written with CR LF after it.
 QList<QByteArray> parseListFile(const QByteArray& bytes);
 QByteArray composeListFile(const QList<QByteArray>& lines);
+
+// Removes what saves ended before their rename left beside the four list files: only files named as a
+// save names its temporary file ("Message.lst." and six letters or digits), only the user's own regular
+// files. Returns the removed paths.
+QStringList RemoveStraySaveFiles(const QString& folder);
 
 // Where the list files lie. Asked anew at every read, write and delete of a list file.
 class TListLocation {

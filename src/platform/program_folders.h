@@ -27,8 +27,15 @@ QString installedBinFolder();
 QString installedDataFolder();
 } // namespace ProgramFolders
 
-// The list files' location by the rule of dataFolder(), formed anew at every call.
+// The list files' location by the rule of dataFolder(), decided once when it is made: a folder that stops
+// being writable later is not swapped for another (saves there fail and say so), so the lists are never
+// read from or written into a second place.
 class TProgramListLocation final : public TListLocation {
 public:
-    QString listFolder() const override;
+    TProgramListLocation();
+    TProgramListLocation(const QString& programFolder, const QString& installedBinFolder);
+    QString listFolder() const override { return m_folder; }
+
+private:
+    QString m_folder;
 };

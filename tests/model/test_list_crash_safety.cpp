@@ -4,9 +4,11 @@
 #include "model/errors.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +19,7 @@
 #include <limits>
 #include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -126,6 +129,57 @@ private slots:
                     QString("attempt %1: the file is neither old nor new (%2 bytes)").arg(attempt).arg(now.size())));
         }
         qInfo("%d kills: %d left the old file, %d the new one (save takes %lld us)", tries, sawOld, sawNew, saveMicros);
+    }
+
+    // A save killed between making its temporary file and the rename leaves that file behind; the next start
+    // removes it, and only it: no other name, no link, no other user's file.
+    void temporaryLeftByACrashIsRemoved() {
+        if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+            QSKIP("strace is needed to stop a save at its rename");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath("Message.lst");
+        const QByteArray oldBytes = crlfJoined(numberedLines("old", 10));
+        writeBytes(file, oldBytes);
+        QProcess child;
+        const QString renames = QStringLiteral("rename,renameat,renameat2");
+        child.start(QStringLiteral("strace"), {"-f", "-qq", "-o", "/dev/null", "-e", "trace=" + renames, "-e",
+                                               "inject=" + renames + ":signal=SIGKILL",
+                                               QCoreApplication::applicationFilePath(), "kill", dir.path()});
+        QVERIFY(child.waitForFinished(60'000));
+        QCOMPARE(readBytes(file), oldBytes);
+        const QStringList left = QDir(dir.path()).entryList({"Message.lst.*"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(left.size(), 1);
+        const QString stray = dir.filePath(left.first());
+        QCOMPARE(readBytes(stray), crlfJoined(numberedLines("new", LargeListLines)));
+
+        // Names a save does not make, a link, and (where the test can make one) another user's file.
+        QStringList kept;
+        for (const char* name : {"Message.lst.bak", "Message.lst.abc", "Message.lst.abcdefg", "Message.lst.ab-def",
+                                 "Notes.lst.ABCDEF", "DayMessage.lst"}) {
+            kept << dir.filePath(name);
+            writeBytes(kept.last(), "keep");
+        }
+        kept << dir.filePath("DailyMessage.lst.L1nk00");
+        QVERIFY(QFile::link(file, kept.last()));
+        if (::geteuid() == 0) {
+            kept << dir.filePath("MonthMessage.lst.n0body");
+            writeBytes(kept.last(), "keep");
+            QCOMPARE(::chown(QFile::encodeName(kept.last()).constData(), 65534, 65534), 0);
+        }
+        const QString ownStray = dir.filePath("MonthMessage.lst.Zz09aB");
+        writeBytes(ownStray, "stray");
+
+        QStringList removed = RemoveStraySaveFiles(dir.path());
+        removed.sort();
+        QStringList expected{stray, ownStray};
+        expected.sort();
+        QCOMPARE(removed, expected);
+        for (const QString& path : expected)
+            QVERIFY(!QFileInfo::exists(path));
+        for (const QString& path : kept)
+            QVERIFY2(QFileInfo(path).isSymLink() || QFileInfo::exists(path), qPrintable(path));
+        QCOMPARE(readBytes(file), oldBytes);
     }
 
     // A write that runs out of room leaves the old file whole, names the file and leaves no temporary.

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <functional>
 #include <sys/stat.h>
 
@@ -272,7 +273,8 @@ private slots:
         list.load();
         const QString target = locked == "folder" ? folder() : path();
         QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0500), 0);
-        QCOMPARE(thrownMessage<EFCreateError>([&] { RemoveLine(list, 1); }), "Cannot create file " + path());
+        QCOMPARE(thrownMessage<EFCreateError>([&] { RemoveLine(list, 1); }),
+                 "Cannot create file " + path() + ": " + qt_error_string(EACCES));
         QCOMPARE(list.lines(), (QList<QByteArray>{"A", "C"}));
         QCOMPARE(readBytes(path()), seeded);
         QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0700), 0);
@@ -282,15 +284,18 @@ private slots:
 
     void readFailures_data() {
         QTest::addColumn<QString>("inPlace");
-        QTest::newRow("unreadable file") << "unreadable file";
-        QTest::newRow("a folder in the file's place") << "folder";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unreadable file") << "unreadable file" << qt_error_string(EACCES);
+        QTest::newRow("a folder in the file's place") << "folder" << qt_error_string(EISDIR);
         // Reading would wait for a writer that never comes.
-        QTest::newRow("a pipe in the file's place") << "pipe";
+        QTest::newRow("a pipe in the file's place") << "pipe"
+                                                    << "not a regular file";
     }
     // An unread file is reported, the list keeps its lines, and no write goes over that file until a
     // read of it succeeds.
     void readFailures() {
         QFETCH(QString, inPlace);
+        QFETCH(QString, reason);
         const QString file = path();
         if (inPlace == "folder")
             QVERIFY(QDir(folder()).mkdir("Message.lst"));
@@ -302,7 +307,7 @@ private slots:
         if (regularFile)
             QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0), 0);
         TReminderList list = listWith({"in memory"});
-        QCOMPARE(thrownMessage<EFOpenError>([&] { list.load(); }), "Cannot open file " + file);
+        QCOMPARE(thrownMessage<EFOpenError>([&] { list.load(); }), "Cannot open file " + file + ": " + reason);
         QCOMPARE(list.lines(), QList<QByteArray>{"in memory"});
         const QString refused = thrownMessage<EFCreateError>([&] { list.save(); });
         QVERIFY2(refused.startsWith("Cannot create file " + file), qPrintable(refused));

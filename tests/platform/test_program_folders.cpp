@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/errors.h"
+#include "model/unprivileged.h"
 #include "platform/program_folders.h"
 
 #include <QCoreApplication>
@@ -7,13 +9,14 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 #include <unistd.h>
 
 class TestProgramFolders : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dataHome;
+    std::unique_ptr<QTemporaryDir> m_dataHome;
 
     static void touch(const QString& path) {
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
@@ -23,8 +26,10 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_dataHome.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome.path()));
+        dropRootPrivileges();
+        m_dataHome = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dataHome->isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome->path()));
     }
 
     // In a build tree the user owns, the list files lie beside the executable.
@@ -33,7 +38,7 @@ private slots:
         QVERIFY(!folder.endsWith(QLatin1Char('/')));
         QVERIFY(QFileInfo(QDir(folder).filePath(QStringLiteral("test_program_folders"))).isExecutable());
         const QString expected =
-            QFileInfo(folder).isWritable() ? folder : m_dataHome.filePath(QStringLiteral("Tickwell"));
+            QFileInfo(folder).isWritable() ? folder : m_dataHome->filePath(QStringLiteral("Tickwell"));
         QCOMPARE(ProgramFolders::dataFolder(), expected);
         QCOMPARE(TProgramListLocation().listFolder(), expected);
     }
@@ -60,15 +65,13 @@ private slots:
         if (programFolder == QLatin1String("prefix"))
             QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("share/tickwell"))));
         if (programFolder == QLatin1String("read-only")) {
-            if (geteuid() == 0)
-                QSKIP("file permissions do not bind root");
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         }
         // Named another way than the program's own folder, as an install prefix may be.
         const QString installedBin = programFolder == QLatin1String("installed")
                                          ? folder + QStringLiteral("/../bin/")
                                          : dir.filePath(QStringLiteral("elsewhere/bin"));
-        const QString userFolder = m_dataHome.filePath(QStringLiteral("Tickwell"));
+        const QString userFolder = m_dataHome->filePath(QStringLiteral("Tickwell"));
         QDir(userFolder).removeRecursively();
 
         const QString result = ProgramFolders::dataFolderFor(folder, installedBin);
@@ -76,6 +79,36 @@ private slots:
         QCOMPARE(result, beside ? folder : userFolder);
         // The user's folder is made when it is needed.
         QCOMPARE(QFileInfo(userFolder).isDir(), !beside);
+    }
+
+    // The list folder is decided once: when it turns read-only while the program runs, saves fail there and
+    // say why, and nothing is read from or written into the user's folder instead.
+    void listFolderStaysWhenItTurnsReadOnly() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(folder));
+        const TProgramListLocation location(folder, dir.filePath(QStringLiteral("elsewhere/bin")));
+        QCOMPARE(location.listFolder(), folder);
+        TReminderList list(rkOnce, location);
+        list.load();
+        list.Add("9:00:00 AM-3/7/01--Kept");
+        list.save();
+
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QCOMPARE(location.listFolder(), folder);
+        list.Add("9:30:00 AM-3/7/01--Typed later");
+        try {
+            list.save();
+            QFAIL("the save reported success");
+        } catch (const EFCreateError& e) {
+            QVERIFY2(e.message().contains(folder + QStringLiteral("/Message.lst")), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("Permission denied")), qPrintable(e.message()));
+        }
+        QCOMPARE(list.Count(), 2);
+        list.load();
+        QCOMPARE(list.lines(), QList<QByteArray>{"9:00:00 AM-3/7/01--Kept"});
+        QVERIFY(!QFile::exists(m_dataHome->filePath(QStringLiteral("Tickwell/Message.lst"))));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void resourceFile_data() {

@@ -62,6 +62,7 @@ QString resourceFileIn(const QString& name, const QString& programFolder, const 
 
 } // namespace ProgramFolders
 
-QString TProgramListLocation::listFolder() const {
-    return ProgramFolders::dataFolder();
-}
+TProgramListLocation::TProgramListLocation() : m_folder(ProgramFolders::dataFolder()) {}
+
+TProgramListLocation::TProgramListLocation(const QString& programFolder, const QString& installedBinFolder)
+    : m_folder(ProgramFolders::dataFolderFor(programFolder, installedBinFolder)) {}

@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -693,7 +694,7 @@ void TestReminderPage::heldLineSurvivesACancelWhoseReadFails() {
     QVERIFY(QFile::remove(f.filePath()));
     QVERIFY(QDir(f.dir.path()).mkdir(QFileInfo(f.filePath()).fileName()));
     f.click("btnDailyCancel");
-    QCOMPARE(f.errors, QStringList{"Cannot open file " + f.filePath() + "."});
+    QCOMPARE(f.errors, QStringList{"Cannot open file " + f.filePath() + ": " + qt_error_string(EISDIR) + "."});
     const QStringList all{sampleLine(rkDaily, "A"), sampleLine(rkDaily, "B"), sampleLine(rkDaily, "C")};
     QCOMPARE(f.memoryLines(), all);
     QCOMPARE(f.shownLines(), all);
