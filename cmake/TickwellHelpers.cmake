@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared helpers for tests, fuzz targets and benchmarks.
 
-# Every test runs with a fixed language, zone and the offscreen platform, never the machine's.
+# Every test runs with a fixed language, zone and the offscreen platform with one 1280 x 800 screen, never
+# the machine's.
 set(TICKWELL_TEST_ENV
-    "LANG=C.UTF-8" "LC_ALL=C.UTF-8" "TZ=UTC" "QT_QPA_PLATFORM=offscreen"
+    "LANG=C.UTF-8" "LC_ALL=C.UTF-8" "TZ=UTC" "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/offscreen-screen.json"
     "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
 # tickwell_add_test(NAME n LABEL layer SOURCES ... [LIBS ...] [ENV k=v ...] [TIMEOUT s] [WRAPPER script] [SERIAL])

@@ -157,7 +157,6 @@ int RunTickwell(int& argc, char** argv) {
     TLinuxSoundPlayer soundPlayer;
     TLinuxAutostart autostart;
     TLinuxSystemData systemData;
-    TWindowRaiser raiser;
 
     // The four long-lived objects, in this order; they are destroyed last created first.
     TfrmRemind frmRemind(autostart);
@@ -166,6 +165,7 @@ int RunTickwell(int& argc, char** argv) {
     TfrmMain frmMain(TMainWindowContext{clock, formatSettings, listLocation, soundPlayer});
     TProgramPeers peers(frmMain, aboutBox);
     frmRemind.setPeers(&peers);
+    TWindowRaiser raiser([&peers] { peers.ShowMainWindow(); });
 
     QObject::connect(&instance, &TSingleInstance::raiseRequested, &raiser, &TWindowRaiser::bringForward);
     QObject::connect(&frmRemind, &TfrmRemind::closed, &app, &QCoreApplication::quit);

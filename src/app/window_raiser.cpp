@@ -3,29 +3,41 @@
 
 #include <QGuiApplication>
 
-TWindowRaiser::TWindowRaiser(QObject* parent) : QObject(parent) {
+namespace {
+// Menus and tooltips come and go, and the desktop bell is always there: none is a window to come back to.
+bool isWindowToRaise(const QWindow* window) {
+    return window && window->isVisible() && window->type() != Qt::Popup && window->type() != Qt::ToolTip &&
+           window->type() != Qt::Tool;
+}
+} // namespace
+
+TWindowRaiser::TWindowRaiser(std::function<void()> showMainWindow, QObject* parent)
+    : QObject(parent), m_showMainWindow(std::move(showMainWindow)) {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TWindowRaiser::focusWindowChanged);
 }
 
 void TWindowRaiser::focusWindowChanged(QWindow* window) {
-    // Menus and tooltips come and go; the window behind them is the one to come back to.
-    if (window && window->type() != Qt::Popup && window->type() != Qt::ToolTip)
+    if (isWindowToRaise(window))
         m_lastActive = window;
 }
 
 void TWindowRaiser::bringForward() {
     QWindow* window = m_lastActive;
-    if (!window || !window->isVisible()) {
+    if (!isWindowToRaise(window)) {
         window = nullptr;
         for (QWindow* candidate : QGuiApplication::topLevelWindows()) {
-            if (candidate->isVisible() && candidate->type() != Qt::Popup && candidate->type() != Qt::ToolTip) {
+            if (isWindowToRaise(candidate)) {
                 window = candidate;
                 break;
             }
         }
     }
-    if (!window)
+    if (!window) {
+        // Nothing open but the desktop bell: a start from the launcher or a key opens the main window.
+        if (m_showMainWindow)
+            m_showMainWindow();
         return;
+    }
     if (window->windowStates() & Qt::WindowMinimized)
         window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
     window->raise();

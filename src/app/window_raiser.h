@@ -4,15 +4,17 @@
 #include <QObject>
 #include <QPointer>
 #include <QWindow>
+#include <functional>
 
 // Remembers the program's window that was active last, so that a later start can bring it forward.
 class TWindowRaiser : public QObject {
     Q_OBJECT
 public:
-    explicit TWindowRaiser(QObject* parent = nullptr);
+    // `showMainWindow` opens the main window when no window of the program is open but the desktop bell.
+    explicit TWindowRaiser(std::function<void()> showMainWindow = {}, QObject* parent = nullptr);
 
     // Brings the last active window that is still on the screen to the front, restored first if it is
-    // minimised; else the first visible window of the program. Nothing when none is visible.
+    // minimised; else the first visible window of the program; else shows the main window.
     void bringForward();
     QWindow* lastActive() const { return m_lastActive; }
 
@@ -20,4 +22,5 @@ private:
     void focusWindowChanged(QWindow* window);
 
     QPointer<QWindow> m_lastActive;
+    std::function<void()> m_showMainWindow;
 };

@@ -338,6 +338,31 @@ private slots:
         QTRY_COMPARE(QGuiApplication::focusWindow(), &second);
         QVERIFY(first.windowStates() & Qt::WindowMinimized);
     }
+
+    // With only the desktop bell on the screen, a second start opens the main window.
+    void raiserOpensTheMainWindowWhenOnlyTheBellShows() {
+        int opened = 0;
+        TWindowRaiser raiser([&opened] { ++opened; });
+        QWindow bell;
+        bell.setFlags(Qt::Tool | Qt::FramelessWindowHint);
+        bell.show();
+        bell.requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &bell);
+        raiser.bringForward();
+        QCOMPARE(opened, 1);
+
+        // An open window of the program is brought forward instead.
+        QWindow about;
+        about.setFlags(Qt::Dialog);
+        about.show();
+        about.requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &about);
+        bell.requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &bell);
+        raiser.bringForward();
+        QCOMPARE(opened, 1);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &about);
+    }
 };
 
 int main(int argc, char** argv) {

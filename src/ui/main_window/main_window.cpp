@@ -3,11 +3,13 @@
 
 #include "model/date_time_text.h"
 #include "platform/sound_player.h"
+#include "platform/window_hints.h"
 #include "scheduling/reminder_scheduler.h"
 #include "scheduling/repeat_interval.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "ui/common/error_box.h"
+#include "ui/common/screen_place.h"
 #include "ui/controls/number_spin_box.h"
 #include "ui/main_window/page/reminder_page.h"
 
@@ -15,11 +17,13 @@
 #include <QHideEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -134,6 +138,9 @@ TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
         connect(page, &TReminderPage::testRequested, this,
                 guarded([this](TReminderKind testKind) { runTestAlerts(testKind); }));
     }
+    // Escape hides the window like "&Close".
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &TfrmMain::btnHideClick);
     m_highlightedTab = PageControl1->currentIndex();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         PageControl1Changing(m_highlightedTab);
@@ -217,13 +224,15 @@ void TfrmMain::FormShow() {
         const int left = store.ReadInteger(MainLeft, outer.left());
         const int height = store.ReadInteger(MainHeight, outer.height());
         const int width = store.ReadInteger(MainWidth, outer.width());
-        applyOuterBounds(QRect(left, top, width, height));
+        applyOuterBounds(left, top, width, height);
 
         resetPickers();
         setMonthDay(m_context.clock.Date());
 
         const int stored = store.ReadInteger(ActivePage, PageControl1->currentIndex());
         showPage(std::clamp(stored, 0, PageControl1->count() - 1));
+        // Typing goes into the page's message at once.
+        page(TReminderKind(PageControl1->currentIndex())).messageField()->setFocus();
     }
 
     for (TReminderKind kind : AllReminderKinds)
@@ -271,6 +280,7 @@ void TfrmMain::FormClose() {
 
 void TfrmMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    keepOffTaskbarAndPager(windowHandle());
     // A window restored from the task bar is not shown anew.
     if (!event->spontaneous())
         RunGuarded([this] { FormShow(); });
@@ -278,6 +288,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
 
 void TfrmMain::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    m_frameFitPending = false;
     if (!event->spontaneous())
         RunGuarded([this] { FormHide(); });
 }
@@ -318,12 +329,37 @@ void TfrmMain::btnHideClick() {
 
 // ---- geometry and pages ----------------------------------------------------------------------------
 
-void TfrmMain::applyOuterBounds(const QRect& outer) {
-    // Stored values are outer bounds; the frame the window manager adds is taken off the client size.
-    const QSize frame = frameGeometry().size() - size();
+void TfrmMain::applyOuterBounds(int left, int top, int width, int height) {
+    using namespace SettingsKeys;
+    m_wantedOuter = reachableBounds(left, top, width, height, QPoint(MainLeft.defaultValue, MainTop.defaultValue));
+    m_frameFitPending = true;
+    fitToWantedOuter();
+}
+
+// Stored values are outer bounds. The frame a window manager adds is known only once the window is on
+// the screen; until then the last frame seen (none before the first show) is taken off the client size.
+void TfrmMain::fitToWantedOuter() {
+    if (windowHandle() && !windowHandle()->frameMargins().isNull())
+        m_frame = windowHandle()->frameMargins();
+    const QSize frame(m_frame.left() + m_frame.right(), m_frame.top() + m_frame.bottom());
     setMinimumSize(QSize(600, 470) - frame);
-    move(outer.topLeft());
-    resize(outer.size() - frame);
+    move(m_wantedOuter.topLeft()); // the frame's corner
+    resize(m_wantedOuter.size() - frame);
+}
+
+bool TfrmMain::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // Once the frame is known, the bounds are set again with it, so the stored outer bounds hold.
+    if (m_frameFitPending && isVisible() && windowHandle() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::WindowActivate)) {
+        const QMargins frame = windowHandle()->frameMargins();
+        if (frame != m_frame) {
+            m_frame = frame;
+            m_frameFitPending = false;
+            fitToWantedOuter();
+        }
+    }
+    return handled;
 }
 
 void TfrmMain::showPage(int index) {

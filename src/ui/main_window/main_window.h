@@ -6,6 +6,8 @@
 #include "model/reminder_kind.h"
 #include "model/reminder_list.h"
 
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -61,6 +63,7 @@ public:
     static QString AlertBoxText(const QString& alertText);
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -94,7 +97,8 @@ private:
     static int msecsToNextTick(const TDateTime& now);
     void queueScan(void (TfrmMain::*scan)());
     void setRepeatPeriod(int minutes);
-    void applyOuterBounds(const QRect& outer);
+    void applyOuterBounds(int left, int top, int width, int height);
+    void fitToWantedOuter();
     void showPage(int index);
     void resetPickers();
     void setMonthDay(const QDate& today);
@@ -111,5 +115,10 @@ private:
     int m_interval = 0;
     int m_highlightedTab = -1;
     bool m_shownBefore = false;
+    // The outer bounds the window is to have, the window manager's frame as last seen, and whether the
+    // bounds still wait for the frame of this show.
+    QRect m_wantedOuter;
+    QMargins m_frame;
+    bool m_frameFitPending = false;
     std::unique_ptr<TSchedulingSide> m_scheduling;
 };

@@ -3,9 +3,11 @@
 
 #include "platform/autostart.h"
 #include "platform/program_folders.h"
+#include "platform/window_hints.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "ui/common/error_box.h"
+#include "ui/common/screen_place.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -257,6 +259,7 @@ void TfrmRemind::commitDataRequest(QSessionManager& manager) {
 
 void TfrmRemind::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    keepOffTaskbarAndPager(windowHandle());
     if (!event->spontaneous())
         RunGuarded([this] { FormShow(); });
 }
@@ -275,7 +278,7 @@ void TfrmRemind::FormShow() {
     const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
     const int top = tray->ReadInteger(SettingsKeys::WidgetTop, y());
     const int left = tray->ReadInteger(SettingsKeys::WidgetLeft, x());
-    move(left, top);
+    move(reachableBounds(left, top, width(), height(), DesignPosition).topLeft());
     m_placed = true;
     setToolTip(WidgetHint);
 }

@@ -69,6 +69,10 @@ private slots:
     void firstShowUsesTheFirstBounds();
     void boundsWrittenOnHideComeBackOnShow();
     void storedSizeBelowMinimumOpensAtMinimum();
+    void storedBoundsAreBroughtOntoTheScreen_data();
+    void storedBoundsAreBroughtOntoTheScreen();
+    void escapeHidesLikeClose();
+    void focusStartsInTheMessageField();
     void storedActivePageIsClampedToAPage_data();
     void storedActivePageIsClampedToAPage();
     void tabHighlightFollowsThePage();
@@ -153,6 +157,64 @@ void TestMainWindow::storedSizeBelowMinimumOpensAtMinimum() {
     auto window = f.makeWindow();
     window->ShowWindow();
     QCOMPARE(window->frameGeometry().size(), QSize(600, 470));
+}
+
+void TestMainWindow::storedBoundsAreBroughtOntoTheScreen_data() {
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("shown"); // outer bounds, on the tests' one 1280 x 800 screen
+    QTest::newRow("on the screen") << QRect(100, 80, 700, 500) << QRect(100, 80, 700, 500);
+    QTest::newRow("far left") << QRect(-99999, 114, 775, 506) << QRect(67, 114, 775, 506);
+    QTest::newRow("far above") << QRect(67, -32767, 775, 506) << QRect(67, 114, 775, 506);
+    QTest::newRow("far off both ways") << QRect(99999, 99999, 775, 506) << QRect(67, 114, 775, 506);
+    QTest::newRow("partly off the right") << QRect(1000, 100, 775, 506) << QRect(505, 100, 775, 506);
+    QTest::newRow("partly above") << QRect(300, -200, 775, 506) << QRect(300, 0, 775, 506);
+    QTest::newRow("huge") << QRect(67, 114, 99999, 99999) << QRect(0, 0, 1280, 800);
+    QTest::newRow("extreme numbers") << QRect(-2147483647, 2147483647, 2147483647, -2147483647)
+                                     << QRect(0, 114, 1280, 470);
+}
+
+// Whatever the settings hold, the window opens where it can be reached and no larger than the screen;
+// what is written back is where it was.
+void TestMainWindow::storedBoundsAreBroughtOntoTheScreen() {
+    QFETCH(QRect, stored);
+    QFETCH(QRect, shown);
+    TMainWindowFixture f;
+    storeInteger(MainLeft, stored.left());
+    storeInteger(MainTop, stored.top());
+    storeInteger(MainWidth, stored.width());
+    storeInteger(MainHeight, stored.height());
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    QCOMPARE(window->frameGeometry(), shown);
+    window->hide();
+    QCOMPARE(
+        QRect(storedInteger(MainLeft), storedInteger(MainTop), storedInteger(MainWidth), storedInteger(MainHeight)),
+        shown);
+}
+
+void TestMainWindow::escapeHidesLikeClose() {
+    TMainWindowFixture f;
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->pageControl()->setCurrentIndex(1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    // Hidden as by "&Close": the settings are written, the lists and "Last Boot" are not.
+    QCOMPARE(storedInteger(ActivePage), 1);
+    QVERIFY(!stored(LastBootDate));
+    QVERIFY(f.errors.isEmpty());
+}
+
+void TestMainWindow::focusStartsInTheMessageField() {
+    TMainWindowFixture f;
+    storeInteger(ActivePage, 2);
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(*window, "editDailyRemind"));
+    QTest::keyClicks(QApplication::focusWidget(), "Call Sam");
+    QCOMPARE(child<QLineEdit>(*window, "editDailyRemind")->text(), QStringLiteral("Call Sam"));
 }
 
 void TestMainWindow::storedActivePageIsClampedToAPage_data() {

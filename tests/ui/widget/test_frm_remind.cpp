@@ -265,6 +265,29 @@ private slots:
         QCOMPARE(form.pos(), QPoint(300, 200));
     }
 
+    void storedPlaceIsBroughtOntoTheScreen_data() {
+        QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<QPoint>("shown"); // on the tests' one 1280 x 800 screen
+        QTest::newRow("on the screen") << QPoint(300, 200) << QPoint(300, 200);
+        QTest::newRow("far left") << QPoint(-99999, 200) << QPoint(430, 154);
+        QTest::newRow("far below") << QPoint(300, 99999) << QPoint(430, 154);
+        QTest::newRow("half off the corner") << QPoint(1270, 790) << QPoint(1248, 768);
+        QTest::newRow("extreme numbers") << QPoint(-2147483647, 2147483647) << QPoint(430, 154);
+    }
+    // A widget kept off every screen is shown where it can be reached, also with the tray icon off.
+    void storedPlaceIsBroughtOntoTheScreen() {
+        QFETCH(QPoint, stored);
+        QFETCH(QPoint, shown);
+        const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
+        tray->WriteInteger(SettingsKeys::WidgetLeft, stored.x());
+        tray->WriteInteger(SettingsKeys::WidgetTop, stored.y());
+        tray->WriteBool(SettingsKeys::TrayShow, false);
+        TFakeAutostart autostart;
+        TfrmRemind form(autostart);
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.pos(), shown);
+    }
+
     void dragMovesOnReleaseByTheTravel() {
         TFakeAutostart autostart;
         TfrmRemind form(autostart);
