@@ -86,7 +86,7 @@ QString TReminderList::filePath() const {
 
 void TReminderList::Add(const QByteArray& line) {
     m_lines.append(line);
-    ++m_revision;
+    noteChange({TLineChange::Inserted, Count() - 1, -1, line});
 }
 
 void TReminderList::Delete(int position) {
@@ -94,13 +94,13 @@ void TReminderList::Delete(int position) {
     m_lines.removeAt(position);
     if (m_heldLine && position < m_heldPosition)
         --m_heldPosition;
-    ++m_revision;
+    noteChange({TLineChange::Removed, position, -1, {}});
 }
 
 void TReminderList::Move(int from, int to) {
     Q_ASSERT(from >= 0 && from < Count() && to >= 0 && to < Count());
     m_lines.move(from, to);
-    ++m_revision;
+    noteChange({TLineChange::Moved, from, to, {}});
     // The held line keeps its neighbours: a line moving across its place shifts it by one.
     if (m_heldLine && from < m_heldPosition && to >= m_heldPosition)
         --m_heldPosition;
@@ -111,7 +111,32 @@ void TReminderList::Move(int from, int to) {
 void TReminderList::Clear() {
     m_lines.clear();
     m_heldPosition = 0;
-    ++m_revision;
+    noteNewLines();
+}
+
+void TReminderList::noteChange(TLineChange change) {
+    // A view that fell further behind than this fills itself anew, which costs no more.
+    constexpr size_t KeptChanges = 64;
+    m_changes.push_back({++m_revision, std::move(change)});
+    if (m_changes.size() > KeptChanges) {
+        m_changesKnownAfter = m_changes.front().revision;
+        m_changes.pop_front();
+    }
+}
+
+void TReminderList::noteNewLines() {
+    m_changes.clear();
+    m_changesKnownAfter = ++m_revision;
+}
+
+std::optional<QList<TReminderList::TLineChange>> TReminderList::changesSince(quint64 revision) const {
+    if (revision < m_changesKnownAfter)
+        return std::nullopt;
+    QList<TLineChange> changes;
+    for (const TNotedChange& noted : m_changes)
+        if (noted.revision > revision)
+            changes.append(noted.change);
+    return changes;
 }
 
 void TReminderList::LoadFromFile(const QString& path) {
@@ -141,13 +166,19 @@ void TReminderList::LoadFromFile(const QString& path) {
     }
     m_mirroredPath = full;
     m_readFailed = false;
-    m_lines = parseListFile(data);
-    ++m_revision;
+    QList<QByteArray> lines = parseListFile(data);
     if (m_heldLine) {
         // The file holds the held line at its place when a save ran during the edit.
-        if (m_heldPosition < Count() && m_lines.at(m_heldPosition) == *m_heldLine)
-            m_lines.removeAt(m_heldPosition);
-        m_heldPosition = qMin(m_heldPosition, Count());
+        if (m_heldPosition < lines.size() && lines.at(m_heldPosition) == *m_heldLine)
+            lines.removeAt(m_heldPosition);
+        m_heldPosition = qMin(m_heldPosition, int(lines.size()));
+    }
+    // A file that holds what the list holds (as after every save) changes nothing a view shows.
+    if (lines != m_lines) {
+        m_lines = std::move(lines);
+        noteNewLines();
+    } else if (m_heldLine) {
+        ++m_revision; // the held line's place may have moved
     }
 }
 
@@ -216,12 +247,13 @@ void TReminderList::takeOutForEdit(int position) {
     if (m_heldLine) {
         const int back = qMin(m_heldPosition, Count());
         m_lines.insert(back, *m_heldLine);
+        noteChange({TLineChange::Inserted, back, -1, *m_heldLine});
         if (position >= back)
             ++position;
     }
     m_heldLine = m_lines.takeAt(position);
     m_heldPosition = position;
-    ++m_revision;
+    noteChange({TLineChange::Removed, position, -1, {}});
 }
 
 void TReminderList::endEdit() {
@@ -232,7 +264,11 @@ void TReminderList::endEdit() {
 }
 
 void TReminderList::putBackHeldLine() {
-    m_lines = savedLines();
+    if (m_heldLine) {
+        const int back = qMin(m_heldPosition, Count());
+        m_lines.insert(back, *m_heldLine);
+        noteChange({TLineChange::Inserted, back, -1, *m_heldLine});
+    }
     endEdit();
 }
 

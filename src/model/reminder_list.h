@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <optional>
 
 // The list file format: a line ends at CR, LF or CR LF, a last line without an end is still a line;
@@ -48,6 +49,16 @@ public:
     // Changes with every change of the lines or of the held line, so a view or an index over
     // savedLines() knows when it is out of date.
     quint64 revision() const { return m_revision; }
+    // One change of lines(), so that a view can follow the list row by row.
+    struct TLineChange {
+        enum TType { Inserted, Removed, Moved } type;
+        int row;         // the row inserted, removed or moved
+        int to = -1;     // where a moved row went
+        QByteArray line; // the line inserted
+    };
+    // The changes of lines() after the given revision, oldest first; nullopt when they are not all known
+    // (the lines were read anew or cleared, or many changes came since): the view is then filled anew.
+    std::optional<QList<TLineChange>> changesSince(quint64 revision) const;
 
     void Add(const QByteArray& line);
     void Delete(int position);
@@ -92,7 +103,16 @@ private:
     int m_heldPosition = -1;
     QString m_mirroredPath;    // the full path of the file the lines came from or went to; empty for none
     bool m_readFailed = false; // the last read failed (for the error's wording)
+    void noteChange(TLineChange change);
+    void noteNewLines();
+
     quint64 m_revision = 0;
+    struct TNotedChange {
+        quint64 revision;
+        TLineChange change;
+    };
+    std::deque<TNotedChange> m_changes;
+    quint64 m_changesKnownAfter = 0; // every change of lines() after this revision is in m_changes
 };
 
 // The list commands. Each writes the file only when the list changed; position is the selected line

@@ -735,9 +735,34 @@ void TReminderPage::buildContextMenu() {
 // ---- what the main window asks of the page
 
 void TReminderPage::showList() {
-    m_listBox->clear();
-    for (const QByteArray& line : m_list.lines())
-        m_listBox->addItem(fromListText(line));
+    // A page out of sight is filled when it is first shown; once filled, it follows the list row by row.
+    if (!m_listFilled && !isVisible())
+        return;
+    const auto changes = m_listFilled ? m_list.changesSince(m_listRevision) : std::nullopt;
+    if (changes) {
+        for (const TReminderList::TLineChange& change : *changes) {
+            switch (change.type) {
+            case TReminderList::TLineChange::Inserted:
+                m_listBox->insertItem(change.row, fromListText(change.line));
+                break;
+            case TReminderList::TLineChange::Removed:
+                delete m_listBox->takeItem(change.row);
+                break;
+            case TReminderList::TLineChange::Moved:
+                m_listBox->insertItem(change.to, m_listBox->takeItem(change.row));
+                break;
+            }
+        }
+    } else {
+        m_listBox->clear();
+        QStringList texts;
+        texts.reserve(m_list.Count());
+        for (const QByteArray& line : m_list.lines())
+            texts.append(fromListText(line));
+        m_listBox->addItems(texts);
+    }
+    m_listRevision = m_list.revision();
+    m_listFilled = true;
     m_listBox->clearSelection();
     m_listBox->setCurrentItem(nullptr);
 }
@@ -768,6 +793,8 @@ void TReminderPage::setClockText(const QString& text) {
 
 void TReminderPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!m_listFilled)
+        showList();
     setClockText(TimeToStr(m_clock.Time(), m_formatSettings));
 }
 
@@ -839,7 +866,7 @@ void TReminderPage::Add() {
             ComposeLine(toListText(TimeToStr(TTime::fromQTime(m_timePicker->time()), m_formatSettings)),
                         toListText(whenText()), toListText(message));
         m_list.Add(line);
-        m_listBox->addItem(fromListText(line));
+        showList();
         m_listBox->setCurrentRow(m_listBox->count() - 1);
     }
     resetEntryFields();

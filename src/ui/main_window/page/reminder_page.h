@@ -41,7 +41,8 @@ public:
     TReminderKind kind() const { return m_kind; }
     TReminderList& list() { return m_list; }
 
-    // The list control shows exactly the list's lines, none selected.
+    // The list control shows exactly the list's lines, none selected: the rows that changed since it was
+    // last shown are changed; a page not yet shown is filled when it is shown.
     void showList();
     // "Remove &All" button and menu item enabled exactly when the list has lines.
     void updateRemoveAllEnabled();
@@ -151,6 +152,8 @@ private:
 
     QHeaderView* m_header = nullptr;
     TTabbedListBox* m_listBox = nullptr;
+    bool m_listFilled = false;
+    quint64 m_listRevision = 0; // of the list as the control shows it
     QFrame* m_buttonColumn = nullptr;
     QLineEdit* m_soundEdit = nullptr;
 

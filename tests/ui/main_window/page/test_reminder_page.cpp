@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -274,6 +275,9 @@ private slots:
     void rightClickOpensTheMenuAndKeepsTheSelection();
     void moves_data();
     void moves();
+    void commandsChangeOnlyTheirRows_data();
+    void commandsChangeOnlyTheirRows();
+    void pageOutOfSightIsFilledWhenShown();
     void removeAll_data();
     void removeAll();
     void hideAndShowButtonsWriteTheSetting();
@@ -1060,6 +1064,72 @@ void TestReminderPage::moves() {
         QCOMPARE(f.listBox()->selectedRow(), -1);
         QCOMPARE(commandStates(f), QStringLiteral("EEDDDDDDD"));
     }
+}
+
+void TestReminderPage::commandsChangeOnlyTheirRows_data() {
+    QTest::addColumn<QStringList>("steps"); // "select n", a control of the daily page, "type", "file", "cancel"
+    QTest::addColumn<QStringList>("after"); // the messages shown
+    QTest::addColumn<int>("newRows");       // rows not shown before the steps
+    const QStringList abcd{"A", "B", "C", "D"};
+    QTest::newRow("remove") << QStringList{"select 1", "btnRemove3"} << QStringList{"A", "C", "D"} << 0;
+    QTest::newRow("up") << QStringList{"select 2", "btnUp3"} << QStringList{"A", "C", "B", "D"} << 0;
+    QTest::newRow("to top") << QStringList{"select 3", "MoveToTop3"} << QStringList{"D", "A", "B", "C"} << 0;
+    QTest::newRow("to bottom") << QStringList{"select 0", "btnMoveBottom3"} << QStringList{"B", "C", "D", "A"} << 0;
+    QTest::newRow("edit") << QStringList{"select 1", "btnEdit3"} << QStringList{"A", "C", "D"} << 0;
+    QTest::newRow("edit, cancel") << QStringList{"select 1", "btnEdit3", "btnDailyCancel"} << abcd << 1;
+    QTest::newRow("cancel alone (the exit command)") << QStringList{"cancel"} << abcd << 0;
+    QTest::newRow("add") << QStringList{"type", "btnDailyOK"} << abcd + QStringList{"E"} << 1;
+    // A file changed by someone else is read back whole.
+    QTest::newRow("cancel, file changed") << QStringList{"file", "cancel"} << QStringList{"X", "Y"} << 2;
+}
+
+// A command changes the rows it concerns and leaves every other row of the control as it is.
+void TestReminderPage::commandsChangeOnlyTheirRows() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, after);
+    QFETCH(int, newRows);
+    TPageFixture f(rkDaily, {sampleLine(rkDaily, "A"), sampleLine(rkDaily, "B"), sampleLine(rkDaily, "C"),
+                             sampleLine(rkDaily, "D")});
+    QSet<QListWidgetItem*> before;
+    for (int row = 0; row < f.listBox()->count(); ++row)
+        before.insert(f.listBox()->item(row));
+    for (const QString& step : steps) {
+        if (step.startsWith("select"))
+            f.select(step.section(' ', 1).toInt());
+        else if (step == "type")
+            f.message()->setText("E");
+        else if (step == "file")
+            f.writeFile({sampleLine(rkDaily, "X"), sampleLine(rkDaily, "Y")});
+        else if (step == "cancel")
+            f.page->Cancel();
+        else if (step.startsWith("btn"))
+            f.click(step);
+        else
+            f.action(step)->trigger();
+    }
+    QStringList messages;
+    for (const QString& line : f.shownLines())
+        messages << QString::fromUtf8(ParseLine(line.toUtf8()).MessageText);
+    QCOMPARE(messages, after);
+    QCOMPARE(f.shownLines(), f.memoryLines());
+    int fresh = 0;
+    for (int row = 0; row < f.listBox()->count(); ++row)
+        fresh += before.contains(f.listBox()->item(row)) ? 0 : 1;
+    QCOMPARE(fresh, newRows);
+}
+
+// The main window's pages are filled at their first showing, not at the start.
+void TestReminderPage::pageOutOfSightIsFilledWhenShown() {
+    TPageFixture f(rkWeekly, {"A", "B", "C"});
+    TReminderPage hidden(rkWeekly, f.list, f.clock, f.fs);
+    hidden.showList();
+    QCOMPARE(hidden.listBox()->count(), 0);
+    f.list.Delete(0);
+    hidden.showList();
+    hidden.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hidden));
+    QCOMPARE(hidden.listBox()->count(), 2);
+    QCOMPARE(hidden.listBox()->item(0)->text(), QStringLiteral("B"));
 }
 
 void TestReminderPage::removeAll_data() {
