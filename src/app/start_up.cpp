@@ -3,6 +3,7 @@
 
 #include "app/boot_code.h"
 #include "app/command_line.h"
+#include "app/end_signals.h"
 #include "app/single_instance.h"
 #include "app/window_raiser.h"
 #include "model/date_time.h"
@@ -22,6 +23,7 @@
 #include <QLocale>
 #include <QSessionManager>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -53,8 +55,8 @@ public:
     TProgramPeers(TfrmMain& frmMain, TAboutBox& aboutBox) : m_frmMain(frmMain), m_aboutBox(aboutBox) {}
     void ShowMainWindow() override { m_frmMain.ShowWindow(); }
     bool MainWindowVisible() const override { return m_frmMain.isVisible(); }
-    void CancelAll() override { m_frmMain.CancelAll(); }
-    void CloseMainWindow() override { m_frmMain.CloseRequest(); }
+    void ExitMainWindow() override { m_frmMain.ExitRequest(); }
+    QStringList SaveMainWindowForEnd() override { return m_frmMain.SaveForEnd(); }
     void ShowAboutBox() override {
         m_aboutBox.show();
         m_aboutBox.raise();
@@ -114,6 +116,10 @@ int runListCommand(int& argc, char** argv, const TCommand& command, const QStrin
 } // namespace
 
 int RunTickwell(int& argc, char** argv) {
+    // A write past a file size limit then fails with its error, which is reported, instead of ending the
+    // program with every change since the last save.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -168,9 +174,15 @@ int RunTickwell(int& argc, char** argv) {
     TWindowRaiser raiser([&peers] { peers.ShowMainWindow(); });
 
     QObject::connect(&instance, &TSingleInstance::raiseRequested, &raiser, &TWindowRaiser::bringForward);
-    QObject::connect(&frmRemind, &TfrmRemind::closed, &app, &QCoreApplication::quit);
-    // The session's question at log-out is the widget's close query. (Saving the session's state is no
-    // question to refuse: cancelling there would only disturb the session manager's checkpoints.)
+    // Closed before the loop runs (an end asked for during the catch-up): the loop does not start.
+    bool closed = false;
+    QObject::connect(&frmRemind, &TfrmRemind::closed, &app, [&closed] {
+        closed = true;
+        QCoreApplication::quit();
+    });
+    // At log-out the session's commit saves like Exit, refused while the main window shows or a list cannot
+    // be saved. (Saving the session's state is no question to refuse: cancelling there would only disturb the
+    // session manager's checkpoints.)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmRemind, &TfrmRemind::commitDataRequest);
 
     // Commands from later starts, run on the lists the window holds.
@@ -194,10 +206,16 @@ int RunTickwell(int& argc, char** argv) {
         return EncodeCommandReply(reply);
     });
 
+    // From here on the lists are loaded and the peers set: an end signal saves like Exit. One that came
+    // earlier waits in the pipe until the loop runs.
+    TEndSignals endSignals;
+    QObject::connect(&endSignals, &TEndSignals::endRequested, &frmRemind, &TfrmRemind::endFromOutside);
+
     TBootCode bootCode(frmMain);
     if (command.action == TCommand::caShow)
         frmMain.ShowWindow();
-    QApplication::exec();
+    if (!closed)
+        QApplication::exec();
     frmRemind.setPeers(nullptr);
     return 0;
 }

@@ -197,9 +197,13 @@ QList<QByteArray> TReminderList::savedLines() const {
 
 void TReminderList::SaveToFile(const QString& path) {
     const QString full = fullPath(path);
-    if (!mirrors(path))
+    if (!mirrors(path)) {
+        // With no line of its own the list has nothing to lose: the file stays as it is.
+        if (savedLines().isEmpty())
+            return;
         throw EFCreateError("Cannot create file " + full + ": it " +
                             (m_readFailed ? "could not be read" : "has not been read") + " and is kept as it is");
+    }
     const QByteArray data = composeListFile(savedLines());
     QSaveFile file(path);
     // Unbuffered, so that a failing write reports the system's reason (no space, file too large).

@@ -71,7 +71,7 @@ public:
     // synced). Throws EFCreateError naming the file and leaves the old file whole when it cannot.
     // An existing file is written over only when it is the one this list mirrors (read by it, found
     // absent by its load, or written by it): whatever kept a load from happening, a file never read is
-    // never lost to the lines in memory.
+    // never lost to the lines in memory (a list with no line leaves it as it is; one with lines throws).
     void SaveToFile(const QString& path);
 
     // The list's own file, at filePath().

@@ -21,8 +21,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <sys/resource.h>
 
 using XSession::xdotool;
 
@@ -61,8 +63,11 @@ template <typename Pred> std::optional<TXWindow> find(const QList<TXWindow>& win
 // One run of the program, from a copy of the executable in a folder of the test's own.
 class TProgram {
 public:
-    TProgram(const QString& exe, const QProcessEnvironment& env) {
+    // inChild runs in the child before the program starts (a resource limit of its own).
+    TProgram(const QString& exe, const QProcessEnvironment& env, const std::function<void()>& inChild = {}) {
         m_process.setProcessEnvironment(env);
+        if (inChild)
+            m_process.setChildProcessModifier(inChild);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(exe, {});
     }
@@ -632,20 +637,66 @@ private slots:
         TProgram program(m_exe, m_env);
         QVERIFY(program.waitReady());
         QVERIFY(program.waitIdle());
-        const QPoint from = program.where(isWidget).center();
-        xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});
-        for (int dx : {10, 25, 40, 50})
-            xdotool({"mousemove", QString::number(from.x() + dx), QString::number(from.y())});
-        const auto frame = program.waitFor(isDragFrame, 5000);
-        QVERIFY(frame);
-        QTRY_COMPARE_WITH_TIMEOUT(program.where(isDragFrame).topLeft(), QPoint(480, 154), 10000);
-        QCOMPARE(program.where(isWidget).topLeft(), QPoint(430, 154));
-        xdotool({"mouseup", "1"});
-        QVERIFY(program.waitGone(isDragFrame));
-        QTRY_COMPARE_WITH_TIMEOUT(program.where(isWidget).topLeft(), QPoint(480, 154), 10000);
+        dragWidgetRight(program, 50);
         // It stays there: a later event (the menu opening) finds it in the same place.
         QVERIFY(program.answers());
         QCOMPARE(program.where(isWidget).topLeft(), QPoint(480, 154));
+    }
+
+    void endSignalSavesLikeExit_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+    // kill, systemctl, a closed terminal or Ctrl+C end the program as Exit does: the lists, the widget's
+    // new place and "Last Boot" are saved, and the exit code is 0.
+    void endSignalSavesLikeExit() {
+        QFETCH(int, signal);
+        const QByteArrayList lines = farLines();
+        for (int kind = 0; kind < 4; ++kind)
+            writeFile(m_listDir + "/" + ListFiles[kind], lines[kind] + "\n"); // LF only: rewritten as CR LF
+        TProgram program(m_exe, m_env);
+        QVERIFY(program.waitReady());
+        QVERIFY(program.waitIdle());
+        dragWidgetRight(program, 50);
+        QCOMPARE(::kill(pid_t(program.pid()), signal), 0);
+        QCOMPARE(program.waitExit(), 0);
+        for (int kind = 0; kind < 4; ++kind)
+            QCOMPARE(readFile(m_listDir + "/" + ListFiles[kind]), lines[kind] + "\r\n");
+        QSettings ini(m_ini, QSettings::IniFormat);
+        QCOMPARE(ini.value("Tray/Position/Left").toString(), QStringLiteral("480"));
+        QCOMPARE(ini.value("Tray/Position/Top").toString(), QStringLiteral("154"));
+        QCOMPARE(ini.value("Events/Last Boot/ Date").toString(), DateToStr(QDate::currentDate(), m_fs));
+    }
+
+    // Under a file size limit smaller than the lists, Exit cannot save them: the program says so and keeps
+    // running (a write past the limit is an error, not the end of the program), and the files stay whole.
+    // A signal then still ends it with code 0.
+    void exitThatCannotSaveKeepsRunning() {
+        QByteArray once;
+        const QByteArray far = farLines()[0];
+        for (int i = 0; i < 200; ++i)
+            once += far + " " + QByteArray::number(i) + "\n";
+        QVERIFY(once.size() > 6000);
+        writeFile(m_listDir + "/Message.lst", once);
+        TProgram program(m_exe, m_env, [] {
+            const rlimit limit{4096, RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        QVERIFY(program.waitReady());
+        QVERIFY(program.waitIdle());
+        exitThroughWidgetMenu(program);
+        QVERIFY(program.waitFor(isBox, 10000));
+        QTest::qWait(500);
+        QVERIFY(program.running());
+        QVERIFY(program.where(isWidget).isValid());
+        QCOMPARE(readFile(m_listDir + "/Message.lst"), once);
+        xdotool({"key", "Return"});
+        QVERIFY(program.waitGone(isBox));
+        QCOMPARE(::kill(pid_t(program.pid()), SIGTERM), 0);
+        QCOMPARE(program.waitExit(), 0);
+        QCOMPARE(readFile(m_listDir + "/Message.lst"), once);
     }
 
 private:
@@ -675,6 +726,23 @@ private:
     }
 
     // The box is what is watched; the sound before it would only hold it back.
+    // Presses the widget, moves the pointer right in steps (only the frame follows) and lets go: the widget
+    // moves by exactly that much.
+    void dragWidgetRight(TProgram& program, int dx) {
+        const QPoint start = program.where(isWidget).topLeft();
+        const QPoint from = program.where(isWidget).center();
+        xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});
+        for (int step : {dx / 5, dx / 2, dx * 4 / 5, dx})
+            xdotool({"mousemove", QString::number(from.x() + step), QString::number(from.y())});
+        const auto frame = program.waitFor(isDragFrame, 5000);
+        QVERIFY(frame);
+        QTRY_COMPARE_WITH_TIMEOUT(program.where(isDragFrame).topLeft(), start + QPoint(dx, 0), 10000);
+        QCOMPARE(program.where(isWidget).topLeft(), start);
+        xdotool({"mouseup", "1"});
+        QVERIFY(program.waitGone(isDragFrame));
+        QTRY_COMPARE_WITH_TIMEOUT(program.where(isWidget).topLeft(), start + QPoint(dx, 0), 10000);
+    }
+
     void soundsOff() const {
         QSettings ini(m_ini, QSettings::IniFormat);
         for (int kind = 1; kind <= 4; ++kind)

@@ -2,6 +2,7 @@
 #include "ui/main_window/main_window.h"
 
 #include "model/date_time_text.h"
+#include "model/errors.h"
 #include "platform/sound_player.h"
 #include "platform/window_hints.h"
 #include "scheduling/reminder_scheduler.h"
@@ -271,11 +272,45 @@ void TfrmMain::FormHide() {
 }
 
 void TfrmMain::FormClose() {
-    // Each list is saved on its own, so one file that cannot be written costs no other list its save.
-    for (TReminderKind kind : AllReminderKinds)
-        RunGuarded([this, kind] { list(kind).save(); });
-    TSettingsStore store(eventsKey());
-    store.WriteString(SettingsKeys::LastBootDate, DateToStr(m_context.clock.Date(), m_context.formatSettings));
+    const QStringList failed = SaveForEnd();
+    if (!failed.isEmpty())
+        throw EFCreateError(failed.join(QLatin1Char('\n')));
+}
+
+// Each list is saved on its own, so one file that cannot be written costs no other list its save.
+QStringList TfrmMain::saveLists() {
+    QStringList failed;
+    for (TReminderKind kind : AllReminderKinds) {
+        try {
+            list(kind).save();
+        } catch (const EFileError& e) {
+            failed << e.message();
+        }
+    }
+    return failed;
+}
+
+QStringList TfrmMain::SaveForEnd() {
+    QStringList failed = saveLists();
+    try {
+        TSettingsStore store(eventsKey());
+        store.WriteString(SettingsKeys::LastBootDate, DateToStr(m_context.clock.Date(), m_context.formatSettings));
+    } catch (const ETickwellError& e) {
+        failed << e.message();
+    }
+    return failed;
+}
+
+void TfrmMain::ExitRequest() {
+    // The Cancels read the files back, so they wait until the files hold every line.
+    const QStringList failed = saveLists();
+    if (!failed.isEmpty())
+        throw EFCreateError(failed.join(QLatin1Char('\n')) +
+                            QStringLiteral("\nTickwell keeps running and keeps every reminder; exit again once the "
+                                           "list can be saved"));
+    CancelAll();
+    FormClose();
+    hide();
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

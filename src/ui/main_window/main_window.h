@@ -41,6 +41,13 @@ public:
     void ShowWindow();
     // The close request: saves the four lists, writes "Last Boot", then hides (FormHide if it was visible).
     void CloseRequest();
+    // The exit's part: the four lists are saved with every line in memory (those under edit too); only when
+    // all are on disk do the four Cancels and the close request follow. Throws, naming each file and why,
+    // when a list cannot be saved: nothing else is done then, and every line stays in memory.
+    void ExitRequest();
+    // The four lists and "Last Boot" saved without a box, for an end no one may be there to watch; the
+    // messages of what could not be saved.
+    QStringList SaveForEnd();
     // The Cancel operation of the four pages, in page order.
     void CancelAll();
     // The start-up catch-up over the four lists and the day references.
@@ -96,6 +103,7 @@ private:
 
     static int msecsToNextTick(const TDateTime& now);
     void queueScan(void (TfrmMain::*scan)());
+    QStringList saveLists();
     void setRepeatPeriod(int minutes);
     void applyOuterBounds(int left, int top, int width, int height);
     void fitToWantedOuter();

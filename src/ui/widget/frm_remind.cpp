@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widget/frm_remind.h"
 
+#include "model/errors.h"
 #include "platform/autostart.h"
 #include "platform/program_folders.h"
 #include "platform/window_hints.h"
@@ -234,10 +235,9 @@ void TfrmRemind::AboutTickwell1Click() {
 }
 
 void TfrmRemind::mnuCloseClick() {
-    if (m_peers) {
-        m_peers->CancelAll();
-        m_peers->CloseMainWindow();
-    }
+    // A list that cannot be saved stops the exit here: the program keeps running with every line.
+    if (m_peers)
+        m_peers->ExitMainWindow();
     // A widget that was never on the screen gets no close event from close(), so the form closes itself.
     if (closeForm())
         hide();
@@ -253,8 +253,38 @@ bool TfrmRemind::closeForm() {
 }
 
 void TfrmRemind::commitDataRequest(QSessionManager& manager) {
-    if (!FormCloseQuery() && manager.allowsInteraction())
-        manager.cancel();
+    if (!FormCloseQuery()) {
+        if (manager.allowsInteraction())
+            manager.cancel();
+        return;
+    }
+    const QStringList failed = saveForEnd();
+    if (failed.isEmpty())
+        return;
+    if (manager.allowsInteraction()) {
+        ShowErrorBox(failed.join(QLatin1Char('\n')) +
+                     QStringLiteral("\nTickwell keeps running and keeps every reminder until the list can be saved"));
+        manager.release();
+    }
+    manager.cancel();
+}
+
+void TfrmRemind::endFromOutside() {
+    // No box: the system ends the program soon after if it does not go.
+    for (const QString& message : saveForEnd())
+        qWarning("Tickwell: %s", qPrintable(message));
+    DeleteTrayIcon();
+    emit closed();
+}
+
+QStringList TfrmRemind::saveForEnd() {
+    QStringList failed = m_peers ? m_peers->SaveMainWindowForEnd() : QStringList();
+    try {
+        savePosition();
+    } catch (const ETickwellError& e) {
+        failed << e.message();
+    }
+    return failed;
 }
 
 void TfrmRemind::showEvent(QShowEvent* event) {

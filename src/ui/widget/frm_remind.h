@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -19,9 +20,12 @@ public:
     virtual ~TRemindPeers() = default;
     virtual void ShowMainWindow() = 0; // visible and to the front
     virtual bool MainWindowVisible() const = 0;
-    virtual void CancelAll() = 0;       // the Cancel of the four entry panels, in page order
-    virtual void CloseMainWindow() = 0; // saves the lists, writes "Last Boot", hides
-    virtual void ShowAboutBox() = 0;    // without blocking
+    // The exit's part: the four lists saved; only then the Cancel of the four entry panels and the close
+    // request ("Last Boot", hides). Throws when a list cannot be saved, and nothing else is done.
+    virtual void ExitMainWindow() = 0;
+    // The four lists and "Last Boot" saved without a box; the messages of what could not be saved.
+    virtual QStringList SaveMainWindowForEnd() = 0;
+    virtual void ShowAboutBox() = 0; // without blocking
 };
 
 // The desktop widget: a 32 x 32 frameless always-on-top window showing the program's icon, the tray
@@ -63,8 +67,12 @@ public:
     void AboutTickwell1Click();
     void mnuCloseClick(); // the exit command
 
-    // The session manager asks whether the program may end (log-out): refused while the main window shows.
+    // The session manager asks whether the program may end (log-out): everything is saved as by Exit, and
+    // the end is refused while the main window shows or a list could not be saved.
     void commitDataRequest(QSessionManager& manager);
+    // An end asked for from outside (a signal): saved as by Exit, without a box, then closed whatever
+    // could not be saved (the reasons go to the standard error stream).
+    void endFromOutside();
 
 signals:
     // The widget was closed: the program ends.
@@ -83,6 +91,7 @@ private:
     bool FormCloseQuery() const;
     void FormClose();
     void savePosition();
+    QStringList saveForEnd();
     void keepReachable();
     bool closeForm();
     void connectItem(QAction* item, void (TfrmRemind::*handler)());

@@ -3,6 +3,7 @@
 #include "main_window_fixture.h"
 
 #include "model/date_time_text.h"
+#include "model/errors.h"
 #include "settings/settings_keys.h"
 #include "ui/controls/number_spin_box.h"
 
@@ -21,6 +22,9 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace SettingsKeys;
 
@@ -61,6 +65,27 @@ int highlightedTab(const TfrmMain& window) {
     return found;
 }
 
+// A file size limit on this process, as a full disk or a quota gives one: a write past it fails with
+// EFBIG, as in the program, which ignores SIGXFSZ.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{bytes, m_before.rlim_max};
+        if (::setrlimit(RLIMIT_FSIZE, &limited) != 0)
+            qFatal("cannot limit the file size");
+    }
+    ~TFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_before{};
+    void (*m_handler)(int) = nullptr;
+};
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -93,6 +118,7 @@ private slots:
     void closeBoxHidesAndSaves();
     void lineUnderEditSurvivesCloseAndExit_data();
     void lineUnderEditSurvivesCloseAndExit();
+    void exitWhoseSaveFailsKeepsEveryLine();
     void closeCommandOnlyHides();
     void eachShowResetsThePickers();
     void buttonColumnsRestoredAtShow();
@@ -580,9 +606,7 @@ void TestMainWindow::lineUnderEditSurvivesCloseAndExit() {
     QTest::mouseClick(child<QPushButton>(*window, "btnEdit2"), Qt::LeftButton);
     QCOMPARE(window->list(rkWeekly).Count(), 2);
     if (exit) {
-        // The exit command's order: the four Cancels, then the close request.
-        window->CancelAll();
-        window->CloseRequest();
+        window->ExitRequest();
         QCOMPARE(window->list(rkWeekly).Count(), 3);
         QVERIFY(child<QLineEdit>(*window, "editWeekRemind")->text().isEmpty());
     } else {
@@ -592,6 +616,51 @@ void TestMainWindow::lineUnderEditSurvivesCloseAndExit() {
     }
     QVERIFY(!window->isVisible());
     QCOMPARE(f.readFile(f.listFile("DayMessage.lst")), file);
+    QVERIFY(f.errors.isEmpty());
+}
+
+// A failed exit is no exit: with no room for the list files the exit says which files and why, and keeps
+// running with every line in memory: the one under edit, and one typed after the last good save. Once there
+// is room again, the exit writes them all.
+void TestMainWindow::exitWhoseSaveFailsKeepsEveryLine() {
+    TMainWindowFixture f;
+    const QByteArray weeklyFile = "5:00:00 PM-Friday--A\r\n9:00:00 AM-Monday--B\r\n";
+    f.writeFile(f.listFile("DayMessage.lst"), weeklyFile);
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    window->pageControl()->setCurrentIndex(1);
+    auto* list = child<QListWidget>(*window, "TabbedList2");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QTest::mouseClick(child<QPushButton>(*window, "btnEdit2"), Qt::LeftButton);
+    const QByteArray typed = "9:30:00 AM-3/7/01--Typed while the disk was full";
+    {
+        const TFileSizeLimit full(8);
+        window->list(rkOnce).Add(typed);
+        QVERIFY_THROWS_EXCEPTION(EFCreateError, window->list(rkOnce).save());
+        QString message;
+        try {
+            window->ExitRequest();
+        } catch (const EFCreateError& e) {
+            message = e.message();
+        }
+        for (const char* name : {"Message.lst", "DayMessage.lst"})
+            QVERIFY2(message.contains("Cannot create file " + f.listFile(name) + ": " + qt_error_string(EFBIG)),
+                     qPrintable(message));
+        QVERIFY2(message.contains("keeps running"), qPrintable(message));
+    }
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->list(rkOnce).lines(), QList<QByteArray>{typed});
+    QVERIFY(window->list(rkWeekly).editOpen());
+    QCOMPARE(child<QLineEdit>(*window, "editWeekRemind")->text(), QStringLiteral("B"));
+    QCOMPARE(f.readFile(f.listFile("DayMessage.lst")), weeklyFile);
+    QVERIFY(!stored(LastBootDate));
+
+    window->ExitRequest();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(f.readFile(f.listFile("Message.lst")), typed + "\r\n");
+    QCOMPARE(f.readFile(f.listFile("DayMessage.lst")), weeklyFile);
+    QVERIFY(child<QLineEdit>(*window, "editWeekRemind")->text().isEmpty());
+    QVERIFY(stored(LastBootDate));
     QVERIFY(f.errors.isEmpty());
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/errors.h"
 #include "platform/autostart.h"
 #include "platform/program_folders.h"
 #include "settings/settings_keys.h"
@@ -40,11 +41,18 @@ public:
         visible = true;
     }
     bool MainWindowVisible() const override { return visible; }
-    void CancelAll() override { calls << QStringLiteral("cancel"); }
-    void CloseMainWindow() override {
-        calls << QStringLiteral("close");
+    // Fails as the main window does when a list cannot be saved: nothing else is done.
+    void ExitMainWindow() override {
+        calls << QStringLiteral("exit");
+        if (!saveError.isEmpty())
+            throw EFCreateError(saveError);
         visible = false;
     }
+    QStringList SaveMainWindowForEnd() override {
+        calls << QStringLiteral("save for end");
+        return saveError.isEmpty() ? QStringList() : QStringList{saveError};
+    }
+    QString saveError;
     void ShowAboutBox() override { calls << QStringLiteral("about"); }
     QStringList calls;
     bool visible = false;
@@ -459,13 +467,46 @@ private slots:
             peers.calls << (form.trayIconShown() ? QStringLiteral("closed with icon") : QStringLiteral("closed"));
         });
         item(form, "mnuClose")->trigger();
-        QCOMPARE(peers.calls, (QStringList{"cancel", "close", "closed"}));
+        QCOMPARE(peers.calls, (QStringList{"exit", "closed"}));
         QVERIFY(!form.isVisible());
         QVERIFY(!form.trayIconShown());
         const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
         QCOMPARE(QPoint(tray->ReadInteger(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, 0),
                         tray->ReadInteger(SettingsKeys::WidgetTop.section, SettingsKeys::WidgetTop.ident, 0)),
                  storedAfter);
+    }
+
+    // A list that cannot be saved: Exit says so and the program stays; an end asked for from outside (a
+    // signal) shows no box that no one may answer, keeps the widget's place and ends all the same.
+    void endWhileAListCannotBeSaved_data() {
+        QTest::addColumn<bool>("fromOutside");
+        QTest::newRow("exit command") << false;
+        QTest::newRow("from outside") << true;
+    }
+    void endWhileAListCannotBeSaved() {
+        QFETCH(bool, fromOutside);
+        TFakeAutostart autostart;
+        TFakePeers peers;
+        peers.saveError = QStringLiteral("Cannot create file /lists/Message.lst: File too large");
+        TfrmRemind form(autostart);
+        form.setPeers(&peers);
+        form.move(111, 222);
+        QSignalSpy closed(&form, &TfrmRemind::closed);
+        if (fromOutside)
+            form.endFromOutside();
+        else
+            item(form, "mnuClose")->trigger();
+        QCOMPARE(closed.count(), fromOutside ? 1 : 0);
+        QCOMPARE(peers.calls, QStringList{fromOutside ? "save for end" : "exit"});
+        const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
+        // Exit stopped before the widget closed: its place is written only once it does.
+        QCOMPARE(tray->ReadInteger(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, -1),
+                 fromOutside ? 111 : -1);
+        if (!fromOutside) {
+            QVERIFY(form.isVisible());
+            QCOMPARE(m_errors, QStringList{peers.saveError + "."});
+            m_errors.clear();
+        }
     }
 
 private:
