@@ -46,7 +46,13 @@ void TReminderScheduler::ClockTick(const TDateTime& now) {
 void TReminderScheduler::CheckAtTick(TReminderKind kind, const TDateTime& now) {
     ensureRolledOver(now.date);
     // The seconds are taken before any box opens, so a nested tick of this kind checks only later ones.
-    for (const TSecondRange& range : takeSecondsUpTo(kind, now))
+    std::vector<TSecondRange> ranges = takeSecondsUpTo(kind, now);
+    // The held day references are read when a line needs them; with more than one run, before any box.
+    if (ranges.size() > 1)
+        for (TSecondRange& range : ranges)
+            if (!range.refs)
+                range.refs = heldDayReferences();
+    for (const TSecondRange& range : ranges)
         checkRange(kind, range);
 }
 
@@ -121,11 +127,11 @@ std::vector<TReminderScheduler::TSecondRange> TReminderScheduler::takeSecondsUpT
         // A clock that went back checks nothing until it passes the last checked second again.
         if (nowSecond <= checked.second)
             return ranges;
-        ranges.push_back({now.date, checked.second + 1, nowSecond, heldDayReferences()});
+        ranges.push_back({now.date, checked.second + 1, nowSecond, std::nullopt});
     } else if (now.date > checked.date) {
         if (const std::optional<TSecondRange> endOfYesterday = uncheckedEndOfDayBefore(kind, now.date))
             ranges.push_back(*endOfYesterday);
-        ranges.push_back({now.date, 0, nowSecond, heldDayReferences()});
+        ranges.push_back({now.date, 0, nowSecond, std::nullopt});
     } else if (now.date.addDays(1) == checked.date) {
         // Set back across midnight: as within a day, nothing until the clock passes the last checked second.
         return ranges;
@@ -134,7 +140,7 @@ std::vector<TReminderScheduler::TSecondRange> TReminderScheduler::takeSecondsUpT
         std::optional<TMarkBeforeSetBack>& mark = m_markBeforeSetBack[kind];
         if (!mark || mark->upTo.position() < checked.position())
             mark = TMarkBeforeSetBack{checked, m_clock.MonotonicMSecs()};
-        ranges.push_back({now.date, nowSecond, nowSecond, heldDayReferences()});
+        ranges.push_back({now.date, nowSecond, nowSecond, std::nullopt});
     }
     checked = {now.date, nowSecond};
     return ranges;
@@ -193,6 +199,7 @@ void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& rang
                 candidates.emplace_back(position, range.first + int(i));
     }
     std::sort(candidates.begin(), candidates.end());
+    const TDayReferences refs = range.refs ? *range.refs : candidates.empty() ? TDayReferences{} : heldDayReferences();
     int previous = -1;
     for (const auto& [position, second] : candidates) {
         if (position == previous)
@@ -201,8 +208,7 @@ void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& rang
         const QByteArray& line = lines.at(position);
         const TReminderLine parsed = ParseLine(line);
         const QByteArray& timeText = texts[size_t(second - range.first)];
-        if (dueOrReported(kind, line,
-                          [&] { return IsDueAtTick(kind, parsed, range.date, timeText, range.refs, m_fs); }))
+        if (dueOrReported(kind, line, [&] { return IsDueAtTick(kind, parsed, range.date, timeText, refs, m_fs); }))
             raiseLine(kind, aoExactCheck, line, parsed.MessageText,
                       TDateTime{range.date, TTime::fromMSecs(second * 1000LL)});
     }

@@ -64,12 +64,12 @@ private:
         TCheckedUpTo upTo;
         qint64 monotonicMSecs = 0;
     };
-    // One run of seconds of one day, with the day references that hold for it.
+    // One run of seconds of one day, with the day references that hold for it (none: the held ones).
     struct TSecondRange {
         QDate date;
         int first = 0;
         int last = -1;
-        TDayReferences refs;
+        std::optional<TDayReferences> refs;
     };
     // Where each time text stands in a kind's lines (with a held line at its place), for one revision of
     // the list: a tick reads only the lines of its seconds. Built anew at the first check after a change.
