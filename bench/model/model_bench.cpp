@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Splitting one line, and loading and saving a 10,000-line list file (the save with its atomic rename
-// and syncs). The files lie under TMPDIR, so point it at the disk to be measured.
+// Splitting one line, and loading and saving list files of 1,000 to 1,000,000 lines (the save with its
+// atomic rename and syncs). The files lie under TMPDIR, so point it at the disk to be measured.
 #include "model/reminder_line.h"
 #include "model/reminder_list.h"
 #include "support/folder_location.h"
@@ -21,9 +21,9 @@ struct TFolder {
     TFolderLocation location{dir.path()};
 };
 
-TReminderList tenThousandLines(const TFolder& folder) {
+TReminderList listOf(const TFolder& folder, int count) {
     TReminderList list(rkOnce, folder.location);
-    for (int i = 0; i < 10'000; ++i)
+    for (int i = 0; i < count; ++i)
         list.Add(SixtyByteLine.left(50) + QByteArray::number(i).rightJustified(10, '0'));
     return list;
 }
@@ -36,26 +36,30 @@ void BM_ParseLine(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseLine);
 
-void BM_LoadList10k(benchmark::State& state) {
+// Read into a list that holds other lines, as at start.
+void BM_LoadList(benchmark::State& state) {
     TFolder folder;
-    TReminderList list = tenThousandLines(folder);
+    TReminderList list = listOf(folder, int(state.range(0)));
     list.save();
     for (auto _ : state) {
+        state.PauseTiming();
+        list.Clear();
+        state.ResumeTiming();
         list.load();
         benchmark::DoNotOptimize(list.Count());
     }
-    state.SetBytesProcessed(state.iterations() * (60 + 2) * 10'000);
+    state.SetBytesProcessed(state.iterations() * (60 + 2) * state.range(0));
 }
-BENCHMARK(BM_LoadList10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadList)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Unit(benchmark::kMillisecond);
 
-void BM_SaveList10k(benchmark::State& state) {
+void BM_SaveList(benchmark::State& state) {
     TFolder folder;
-    TReminderList list = tenThousandLines(folder);
+    TReminderList list = listOf(folder, int(state.range(0)));
     for (auto _ : state)
         list.save();
-    state.SetBytesProcessed(state.iterations() * (60 + 2) * 10'000);
+    state.SetBytesProcessed(state.iterations() * (60 + 2) * state.range(0));
 }
-BENCHMARK(BM_SaveList10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveList)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
