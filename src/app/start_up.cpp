@@ -178,7 +178,9 @@ int RunTickwell(int& argc, char** argv) {
     bool closed = false;
     QObject::connect(&frmRemind, &TfrmRemind::closed, &app, [&closed] {
         closed = true;
-        QCoreApplication::quit();
+        // exit, not quit: quit first asks every window to close, and the main window's close only hides
+        // it, which would cancel an end asked for while the window shows.
+        QCoreApplication::exit(0);
     });
     // At log-out the session's commit saves like Exit, refused while the main window shows or a list cannot
     // be saved. (Saving the session's state is no question to refuse: cancelling there would only disturb the
