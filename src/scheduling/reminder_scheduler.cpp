@@ -190,6 +190,10 @@ void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& rang
     // one of the seconds are read, each once with the first such second, in list order.
     const QList<QByteArray> lines = linesFor(kind, aoExactCheck);
     const TLineIndex& index = lineIndex(kind, lines);
+    if (index.positions.isEmpty()) {
+        reportUnreadLines(kind);
+        return;
+    }
     const std::vector<QByteArray> texts = timeTexts(range.first, range.last);
     std::vector<std::pair<int, int>> candidates; // position, second
     for (size_t i = 0; i < texts.size(); ++i) {
