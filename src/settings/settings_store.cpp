@@ -102,7 +102,7 @@ ESettingsError failedToCreateKey(const QString& section) {
 } // namespace
 
 struct TSettingsStore::Impl {
-    explicit Impl(const QString& path) : fileName(path) {
+    Impl(const QString& path, const QString& groupPath) : fileName(path), group(groupPath) {
         const QString reason = unusableReason(path);
         if (!reason.isEmpty()) {
             reports().add(QStringLiteral("file ") + path,
@@ -111,15 +111,43 @@ struct TSettingsStore::Impl {
         }
         settings.emplace(path, QSettings::IniFormat);
         index();
+        group = spelled(group);
     }
 
-    // Every name of the file found whatever its case. A name stored in more than one spelling is read
-    // from all of them, the first found winning per value; a write folds them into one spelling.
+    QStringList childrenOf(const QString& base, QStringList (QSettings::*children)() const) {
+        if (base.isEmpty())
+            return (*settings.*children)();
+        settings->beginGroup(base);
+        const QStringList names = (*settings.*children)();
+        settings->endGroup();
+        return names;
+    }
+
+    // The spellings in the file of the key's group path, each part matched whatever its case.
+    QStringList groupSpellings() {
+        QStringList found{QString()};
+        for (const QString& part : group.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            QStringList next;
+            for (const QString& base : std::as_const(found))
+                for (const QString& child : childrenOf(base, &QSettings::childGroups))
+                    if (child.compare(part, Qt::CaseInsensitive) == 0)
+                        next << joinPath(base, child);
+            found = next;
+        }
+        return found;
+    }
+
+    // Every name of the key's group found whatever its case. A name stored in more than one spelling is
+    // read from all of them, the first found winning per value; a write folds them into one spelling.
     void index() {
         spelling.clear();
         winner.clear();
+        indexed.clear();
         mixedSpellings = false;
-        for (const QString& raw : settings->allKeys()) {
+        for (const QString& base : groupSpellings())
+            for (const QString& key : childrenOf(base, &QSettings::allKeys))
+                indexed << joinPath(base, key);
+        for (const QString& raw : std::as_const(indexed)) {
             QString canonical;
             qsizetype from = 0;
             while (from <= raw.size()) {
@@ -165,7 +193,7 @@ struct TSettingsStore::Impl {
         QHash<QString, QVariant> values;
         for (auto it = winner.constBegin(); it != winner.constEnd(); ++it)
             values.insert(it.key(), settings->value(it.value()));
-        for (const QString& raw : settings->allKeys())
+        for (const QString& raw : std::as_const(indexed))
             settings->remove(raw);
         for (auto it = values.constBegin(); it != values.constEnd(); ++it)
             settings->setValue(spelled(it.key()), it.value());
@@ -247,6 +275,7 @@ struct TSettingsStore::Impl {
     std::optional<QSettings> settings; // none when the file must not be touched
     QHash<QString, QString> spelling;  // a lower-case path, or a prefix of one, to its spelling in the file
     QHash<QString, QString> winner;    // a lower-case value path to the stored path that is read
+    QStringList indexed;               // the stored paths below the key, in every spelling
     bool mixedSpellings = false;
     QString group; // the key's path in the file, empty for the program key
     bool writeThrough = false;
@@ -254,8 +283,8 @@ struct TSettingsStore::Impl {
     std::optional<Pending> pending;
 };
 
-TSettingsStore::TSettingsStore(const QString& keyPath) : d(std::make_unique<Impl>(fileName())) {
-    d->group = d->spelled(groupParts(keyPath).join(QLatin1Char('/')));
+TSettingsStore::TSettingsStore(const QString& keyPath)
+    : d(std::make_unique<Impl>(fileName(), groupParts(keyPath).join(QLatin1Char('/')))) {
     d->create();
 }
 
