@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/linux_autostart.h"
 
+#include "model/errors.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -147,7 +150,7 @@ private slots:
         const QString executable = programFolder + QStringLiteral("/tick well");
         TLinuxAutostart autostart(dir.filePath(QStringLiteral("autostart")));
 
-        QVERIFY(autostart.addRunEntry(executable));
+        autostart.addRunEntry(executable);
         const QByteArray entry = readAll(autostart.entryFile());
         QVERIFY(entry.startsWith("[Desktop Entry]\n"));
         const std::optional<QStringList> arguments = parseExec(entry);
@@ -184,7 +187,7 @@ private slots:
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
         TLinuxAutostart autostart(dir.filePath(QStringLiteral("autostart")));
-        QVERIFY(autostart.addRunEntry(executable));
+        autostart.addRunEntry(executable);
         QProcess launch;
         launch.start(gio, {QStringLiteral("launch"), autostart.entryFile()});
         QVERIFY(launch.waitForFinished());
@@ -196,7 +199,7 @@ private slots:
     void switchingOffRemovesTheEntry() {
         QTemporaryDir dir;
         TLinuxAutostart autostart(dir.filePath(QStringLiteral("autostart")));
-        QVERIFY(autostart.addRunEntry(QStringLiteral("/usr/bin/tickwell")));
+        autostart.addRunEntry(QStringLiteral("/usr/bin/tickwell"));
         QVERIFY(QFile::exists(autostart.entryFile()));
         autostart.deleteRunEntry();
         QVERIFY(!QFile::exists(autostart.entryFile()));
@@ -218,19 +221,44 @@ private slots:
     void writingAgainReplacesTheEntry() {
         QTemporaryDir dir;
         TLinuxAutostart autostart(dir.filePath(QStringLiteral("autostart")));
-        QVERIFY(autostart.addRunEntry(QStringLiteral("/old/tickwell")));
-        QVERIFY(autostart.addRunEntry(QStringLiteral("/new/tickwell")));
+        autostart.addRunEntry(QStringLiteral("/old/tickwell"));
+        autostart.addRunEntry(QStringLiteral("/new/tickwell"));
         QCOMPARE(*parseExec(readAll(autostart.entryFile())), QStringList{QStringLiteral("/new/tickwell")});
     }
 
-    void unwritableFolderReportsFailure() {
+    // Faults that stop root too: a file where the folder should be, and a folder (not empty) where the
+    // entry should be. The error names the entry and the system's reason; nothing else changes.
+    void failuresAreReported_data() {
+        QTest::addColumn<bool>("switchingOn");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("folder is a file") << true << "Cannot create file %1: ";
+        QTest::newRow("entry is a folder") << false << "Cannot delete file %1: ";
+    }
+    void failuresAreReported() {
+        QFETCH(bool, switchingOn);
+        QFETCH(QString, message);
         QTemporaryDir dir;
-        // A file where the folder should be stops root too.
-        QFile blocker(dir.filePath(QStringLiteral("autostart")));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        TLinuxAutostart autostart(blocker.fileName());
-        QVERIFY(!autostart.addRunEntry(QStringLiteral("/usr/bin/tickwell")));
+        const QString folder = dir.filePath(QStringLiteral("autostart"));
+        TLinuxAutostart autostart(folder);
+        if (switchingOn) {
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(autostart.entryFile() + QStringLiteral("/inside")));
+        }
+        QString error;
+        try {
+            if (switchingOn)
+                autostart.addRunEntry(QStringLiteral("/usr/bin/tickwell"));
+            else
+                autostart.deleteRunEntry();
+        } catch (const EFileError& e) {
+            error = e.message();
+        }
+        const QString expected = message.arg(autostart.entryFile());
+        QVERIFY2(error.startsWith(expected) && error.size() > expected.size(), qPrintable(error));
+        QCOMPARE(QFileInfo(folder).isFile(), switchingOn);
+        QCOMPARE(QFileInfo(autostart.entryFile()).isDir(), !switchingOn);
     }
 };
 

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/linux_autostart.h"
 
+#include "model/errors.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -55,13 +58,13 @@ QString TLinuxAutostart::execValue(const QString& executablePath) {
     return keyFileString(quoted);
 }
 
-bool TLinuxAutostart::addRunEntry(const QString& executablePath) {
-    if (!QDir().mkpath(m_folder))
-        return false;
+void TLinuxAutostart::addRunEntry(const QString& executablePath) {
+    // A folder that cannot be made shows in the open's reason.
+    QDir().mkpath(m_folder);
     // TryExec names the program by its path, so a desktop skips the entry once the program is gone.
     QSaveFile file(entryFile());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
+        throw EFCreateError(QStringLiteral("Cannot create file %1: %2").arg(entryFile(), file.errorString()));
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=Tickwell\n"
@@ -73,9 +76,12 @@ bool TLinuxAutostart::addRunEntry(const QString& executablePath) {
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(keyFileString(executablePath), execValue(executablePath));
     file.write(entry.toUtf8());
-    return file.commit();
+    if (!file.commit())
+        throw EFCreateError(QStringLiteral("Cannot create file %1: %2").arg(entryFile(), file.errorString()));
 }
 
 void TLinuxAutostart::deleteRunEntry() {
-    QFile::remove(entryFile());
+    QFile entry(entryFile());
+    if (QFileInfo::exists(entry.fileName()) && !entry.remove())
+        throw EFileError(QStringLiteral("Cannot delete file %1: %2").arg(entry.fileName(), entry.errorString()));
 }

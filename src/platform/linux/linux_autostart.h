@@ -12,7 +12,7 @@ public:
     // Tests keep the entry in a folder of their own.
     explicit TLinuxAutostart(QString autostartFolder);
 
-    bool addRunEntry(const QString& executablePath) override;
+    void addRunEntry(const QString& executablePath) override;
     void deleteRunEntry() override;
 
     QString entryFile() const;

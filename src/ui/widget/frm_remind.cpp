@@ -212,21 +212,27 @@ void TfrmRemind::DoNotShowInTray1Click() {
 
 void TfrmRemind::Windows1Click() {
     const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
+    // The caption and the stored flag change only once the entry has: a failure leaves both as they were.
     if (Windows1->text() == StartWithLoginCaption) {
-        Windows1->setText(DoNotStartWithLoginCaption);
         m_autostart.addRunEntry(QCoreApplication::applicationFilePath());
         tray->WriteBool(SettingsKeys::StartWithWindows, true);
+        Windows1->setText(DoNotStartWithLoginCaption);
     } else if (Windows1->text() == DoNotStartWithLoginCaption) {
-        Windows1->setText(StartWithLoginCaption);
         m_autostart.deleteRunEntry();
         tray->WriteBool(SettingsKeys::StartWithWindows, false);
+        Windows1->setText(StartWithLoginCaption);
     }
 }
 
 void TfrmRemind::Help1Click() {
     const QString page = ProgramFolders::resourceFile(QStringLiteral("Tickwell.html"));
-    if (QFileInfo(page).isFile())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    if (!QFileInfo(page).isFile())
+        throw EFOpenError(QStringLiteral("Cannot open file %1: the help page is missing").arg(page));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+        throw EFOpenError(
+            QStringLiteral("Cannot open the help page %1: a program that opens it in the browser, such as xdg-open, "
+                           "is needed")
+                .arg(page));
 }
 
 void TfrmRemind::AboutTickwell1Click() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/errors.h"
 #include "platform/autostart.h"
+#include "platform/linux/linux_autostart.h"
 #include "platform/program_folders.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QRubberBand>
@@ -25,10 +27,7 @@ namespace {
 
 class TFakeAutostart final : public TAutostart {
 public:
-    bool addRunEntry(const QString& executablePath) override {
-        calls << QStringLiteral("add ") + executablePath;
-        return true;
-    }
+    void addRunEntry(const QString& executablePath) override { calls << QStringLiteral("add ") + executablePath; }
     void deleteRunEntry() override { calls << QStringLiteral("delete"); }
     QStringList calls;
 };
@@ -253,6 +252,36 @@ private slots:
         QCOMPARE(autostart.calls, QStringList{QStringLiteral("delete")});
     }
 
+    // An entry that cannot be written (the autostart folder is a file) or removed (the entry is a folder)
+    // is reported; the caption and the stored flag stay as they were.
+    void startWithLoginThatCannotChange_data() {
+        QTest::addColumn<bool>("wasOn");
+        QTest::newRow("switching on") << false;
+        QTest::newRow("switching off") << true;
+    }
+    void startWithLoginThatCannotChange() {
+        QFETCH(bool, wasOn);
+        const QString folder = m_dir->filePath(QStringLiteral("autostart"));
+        TLinuxAutostart autostart(folder);
+        if (wasOn) {
+            TSettingsStore::Open(SettingsKeys::TrayKey)
+                ->WriteBool(SettingsKeys::StartWithWindows.section, SettingsKeys::StartWithWindows.ident, true);
+            QVERIFY(QDir().mkpath(autostart.entryFile() + QStringLiteral("/inside")));
+        } else {
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        TfrmRemind form(autostart);
+        QAction* windows1 = item(form, "Windows1");
+        const QString caption = windows1->text();
+        windows1->trigger();
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors[0].contains(autostart.entryFile()), qPrintable(m_errors[0]));
+        m_errors.clear();
+        QCOMPARE(windows1->text(), caption);
+        QCOMPARE(stored(SettingsKeys::StartWithWindows), wasOn ? QStringLiteral("1") : QStringLiteral("absent"));
+    }
+
     void positionIsKeptAcrossStarts() {
         TFakeAutostart autostart;
         {
@@ -411,6 +440,43 @@ private slots:
         const QString page = ProgramFolders::resourceFile(QStringLiteral("Tickwell.html"));
         QVERIFY2(QFile::exists(page), qPrintable(page));
         QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+    }
+
+    // Help hands the page to the desktop's opener, found on PATH: without one the user is told which page
+    // could not be opened and what is needed; with one (a stand-in that notes what it is given) the page
+    // is opened and nothing is said.
+    void helpNeedsABrowserOpener() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("the opener is looked for by the services of a desktop platform");
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray browser = qgetenv("BROWSER");
+        qunsetenv("BROWSER");
+        qunsetenv("DEFAULT_BROWSER");
+        const QString bin = m_dir->filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        qputenv("PATH", QFile::encodeName(bin));
+        TFakeAutostart autostart;
+        TfrmRemind form(autostart);
+        const QString page = ProgramFolders::resourceFile(QStringLiteral("Tickwell.html"));
+        item(form, "Help1")->trigger();
+        QCOMPARE(m_errors, QStringList{"Cannot open the help page " + page +
+                                       ": a program that opens it in the browser, such as xdg-open, is needed."});
+        m_errors.clear();
+
+        const QString noted = m_dir->filePath(QStringLiteral("opened"));
+        QFile opener(bin + QStringLiteral("/xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + QFile::encodeName(noted) + "'\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        item(form, "Help1")->trigger();
+        qputenv("PATH", path);
+        if (!browser.isNull())
+            qputenv("BROWSER", browser);
+        QTRY_VERIFY(QFileInfo(noted).size() > 0);
+        QFile openedFile(noted);
+        QVERIFY(openedFile.open(QIODevice::ReadOnly));
+        QCOMPARE(QUrl(QString::fromLocal8Bit(openedFile.readAll())), QUrl::fromLocalFile(page));
     }
 
     void closeIsRefusedWhileTheMainWindowShows() {
