@@ -645,14 +645,18 @@ private slots:
 
     void endSignalSavesLikeExit_data() {
         QTest::addColumn<int>("signal");
-        QTest::newRow("SIGTERM") << SIGTERM;
-        QTest::newRow("SIGHUP") << SIGHUP;
-        QTest::newRow("SIGINT") << SIGINT;
+        QTest::addColumn<bool>("mainWindowShown");
+        QTest::newRow("SIGTERM") << SIGTERM << false;
+        QTest::newRow("SIGHUP") << SIGHUP << false;
+        QTest::newRow("SIGINT") << SIGINT << false;
+        // The shown main window does not hold the end back, as it holds back a log-out.
+        QTest::newRow("SIGTERM, main window shown") << SIGTERM << true;
     }
     // kill, systemctl, a closed terminal or Ctrl+C end the program as Exit does: the lists, the widget's
     // new place and "Last Boot" are saved, and the exit code is 0.
     void endSignalSavesLikeExit() {
         QFETCH(int, signal);
+        QFETCH(bool, mainWindowShown);
         const QByteArrayList lines = farLines();
         for (int kind = 0; kind < 4; ++kind)
             writeFile(m_listDir + "/" + ListFiles[kind], lines[kind] + "\n"); // LF only: rewritten as CR LF
@@ -660,6 +664,10 @@ private slots:
         QVERIFY(program.waitReady());
         QVERIFY(program.waitIdle());
         dragWidgetRight(program, 50);
+        if (mainWindowShown) {
+            xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+            QVERIFY(program.waitFor(isMainWindow, 10000));
+        }
         QCOMPARE(::kill(pid_t(program.pid()), signal), 0);
         QCOMPARE(program.waitExit(), 0);
         for (int kind = 0; kind < 4; ++kind)
