@@ -4,6 +4,7 @@
 // ALSA, with a configuration of the test's own.
 #include "platform/linux/linux_sound_player.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -12,7 +13,9 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <numbers>
 #include <sndfile.h>
@@ -269,6 +272,42 @@ private slots:
         const auto [playElapsed, heard] = playAndRecord(player, wave);
         QVERIFY2(playElapsed >= ToneSeconds, qPrintable(QString::number(playElapsed)));
         QVERIFY2(std::abs(heard - ToneSeconds) <= 0.15, qPrintable(QStringLiteral("heard %1 s").arg(heard)));
+    }
+
+    // The server stops answering while the sound plays (stopped with SIGSTOP): the call gives up within a
+    // few seconds instead of waiting for it.
+    void serverThatStallsWhilePlaying() {
+        const QByteArray socket = qgetenv("PULSE_SERVER").mid(int(qstrlen("unix:")));
+        pid_t server = 0;
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+            if (entry.toInt() > 0 && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(socket) &&
+                entry.toInt() != ::getpid())
+                server = pid_t(entry.toInt());
+        }
+        QVERIFY2(server > 0, "the test's sound server was not found");
+        const QString wave = path("long.wav");
+        writeTone(wave, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 4 * ToneSeconds);
+        TLinuxSoundPlayer player(QString{});
+        std::atomic<bool> returned{false};
+        std::thread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            ::kill(server, SIGSTOP);
+            // Let it go on in the end whatever happens, so a player that waits for ever fails instead of hanging.
+            for (int i = 0; i < 200 && !returned; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ::kill(server, SIGCONT);
+        });
+        QElapsedTimer timer;
+        timer.start();
+        player.playWaveFile(wave);
+        const qint64 elapsed = timer.elapsed();
+        returned = true;
+        stopper.join();
+        QVERIFY2(elapsed < 7000, qPrintable(QString::number(elapsed)));
+        // The server answers again and is used as before.
+        const auto [playElapsed, heard] = playAndRecord(player, path("tone.wav"));
+        QVERIFY2(playElapsed >= ToneSeconds, qPrintable(QString::number(playElapsed)));
     }
 
     // From here on no sound server answers.
