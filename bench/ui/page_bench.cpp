@@ -81,8 +81,8 @@ void BM_PageMoveUp(benchmark::State& state) {
     }
 }
 
-void BM_PageAdd(benchmark::State& state) {
-    TShownPage shown(int(state.range(0)));
+// Adds a line through the page and takes it out again untimed.
+void addEachIteration(benchmark::State& state, TShownPage& shown) {
     for (auto _ : state) {
         shown.page->messageField()->setText(QStringLiteral("Added"));
         shown.page->Add();
@@ -93,6 +93,21 @@ void BM_PageAdd(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+void BM_PageAdd(benchmark::State& state) {
+    TShownPage shown(int(state.range(0)));
+    addEachIteration(state, shown);
+}
+
+// One Add while the list holds a line of 50 MB (an imported or generated list), shown on the page.
+void BM_PageAddBesideAHugeLine(benchmark::State& state) {
+    TShownPage shown(10);
+    shown.list.Add("9:00:00 AM-3/7/01--" + QByteArray(50'000'000, 'x'));
+    shown.page->showList();
+    TShownPage::settle();
+    addEachIteration(state, shown);
+}
+BENCHMARK(BM_PageAddBesideAHugeLine)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 #define PAGE_BENCHMARK(name)                                                                                           \
     BENCHMARK(name)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Unit(benchmark::kMillisecond)->MinTime(0.5)

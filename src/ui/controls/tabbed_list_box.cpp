@@ -19,6 +19,14 @@ int clampToInt(qint64 value) {
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// A line is drawn and measured up to this many characters: more is never on screen, and laying out a line
+// of many megabytes would take seconds and gigabytes at every paint.
+constexpr qsizetype MaxShownChars = 4096;
+
+QString shownText(const QString& line) {
+    return line.size() > MaxShownChars ? line.left(MaxShownChars) : line;
+}
+
 // Draws each line as the runs the list lays out, over the style's item background, through the style.
 class TTabbedItemDelegate final : public QStyledItemDelegate {
 public:
@@ -27,6 +35,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
+        opt.text = shownText(opt.text);
         QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
         // Some styles fit the text area to the text it holds, so it is measured with the whole line.
         const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
@@ -49,10 +58,15 @@ public:
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        opt.text = shownText(opt.text);
         const QFontMetrics fm(m_list->font());
-        const QList<TTabbedListBox::TRun> runs = m_list->layoutLine(index.data(Qt::DisplayRole).toString());
+        const QList<TTabbedListBox::TRun> runs = m_list->layoutLine(opt.text);
         const int width = runs.isEmpty() ? 0 : runs.last().x + fm.horizontalAdvance(runs.last().text);
-        const QSize base = QStyledItemDelegate::sizeHint(option, index);
+        // As the base class measures, over the shown text.
+        const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        const QSize base = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), opt.widget);
         return {std::max(base.width(), width + 8), std::max(MinimumItemHeight, fm.height())};
     }
 

@@ -8,8 +8,10 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <array>
 #include <memory>
 
 namespace {
@@ -49,6 +51,8 @@ private slots:
     void fontChangeReappliesTheStops();
     void everyLineIsDrawnWholeUnderEveryLook_data();
     void everyLineIsDrawnWholeUnderEveryLook();
+    void lineOfMegabytesIsLaidOutAsFarAsItCanBeSeen_data();
+    void lineOfMegabytesIsLaidOutAsFarAsItCanBeSeen();
     void clickOnALineSelectsItAndIsReported();
     void rightClickKeepsTheSelection();
     void arrowKeysMoveTheSelectionAndAreReported();
@@ -254,6 +258,34 @@ void TestTabbedListBox::everyLineIsDrawnWholeUnderEveryLook() {
                                 .arg(last - first)
                                 .arg(aloneLast - aloneFirst)));
     }
+}
+
+void TestTabbedListBox::lineOfMegabytesIsLaidOutAsFarAsItCanBeSeen_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("laidOut"); // the characters measured and drawn
+    QTest::newRow("short") << 100 << 100;
+    QTest::newRow("at the limit") << 4096 << 4096;
+    QTest::newRow("5 MB") << 5'000'000 << 4096;
+}
+
+// A line far wider than any screen is measured and drawn by its first characters, without laying out the
+// rest at every paint (which takes seconds and gigabytes for a line of megabytes).
+void TestTabbedListBox::lineOfMegabytesIsLaidOutAsFarAsItCanBeSeen() {
+    QFETCH(int, length);
+    QFETCH(int, laidOut);
+    std::array<TTabbedListBox, 2> lists; // the line, and a line of the characters laid out
+    lists[0].addItem(QString(length, QLatin1Char('x')));
+    lists[1].addItem(QString(laidOut, QLatin1Char('x')));
+    for (TTabbedListBox& list : lists) {
+        list.resize(300, 60);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(!list.viewport()->grab().isNull());
+    }
+    // The same width to scroll through: the line is measured by its first characters.
+    QVERIFY(lists[1].horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(lists[0].horizontalScrollBar()->maximum(), lists[1].horizontalScrollBar()->maximum());
+    QCOMPARE(lists[0].item(0)->text().size(), length);
 }
 
 void TestTabbedListBox::clickOnALineSelectsItAndIsReported() {
