@@ -10,6 +10,7 @@
 #include "model/errors.h"
 #include "model/format_settings.h"
 #include "platform/linux/linux_autostart.h"
+#include "platform/linux/linux_desktop_notifier.h"
 #include "platform/linux/linux_sound_player.h"
 #include "platform/linux/linux_system_data.h"
 #include "platform/program_folders.h"
@@ -161,6 +162,7 @@ int RunTickwell(int& argc, char** argv) {
     // Temporary files of saves that a crash cut short before their rename.
     RemoveStraySaveFiles(listLocation.listFolder());
     TLinuxSoundPlayer soundPlayer;
+    TLinuxDesktopNotifier notifier;
     TLinuxAutostart autostart;
     TLinuxSystemData systemData;
 
@@ -168,7 +170,7 @@ int RunTickwell(int& argc, char** argv) {
     TfrmRemind frmRemind(autostart);
     QApplication::setWindowIcon(frmRemind.windowIcon());
     TAboutBox aboutBox(systemData);
-    TfrmMain frmMain(TMainWindowContext{clock, formatSettings, listLocation, soundPlayer});
+    TfrmMain frmMain(TMainWindowContext{clock, formatSettings, listLocation, soundPlayer, notifier});
     TProgramPeers peers(frmMain, aboutBox);
     frmRemind.setPeers(&peers);
     TWindowRaiser raiser([&peers] { peers.ShowMainWindow(); });

@@ -81,6 +81,8 @@ inline constexpr std::array<TBoolKey, 4> ButtonsVisible{
 inline constexpr TBoolKey NotShowOnDeskTopRead{TrayKey, TrayIconSection, QLatin1String{"NotShowOnDeskTop"}, false};
 inline constexpr TBoolKey NotShowOnDesktopWritten{TrayKey, TrayIconSection, QLatin1String{"NotShowOnDesktop"}, false};
 inline constexpr TBoolKey TrayShow{TrayKey, TrayIconSection, QLatin1String{"TrayShow"}, true};
+// Every alert also as a desktop notification; off unless the user switches it on.
+inline constexpr TBoolKey Notify{TrayKey, TrayIconSection, QLatin1String{"Notify"}, false};
 inline constexpr TBoolKey StartWithWindows{TrayKey, StartSection, QLatin1String{"StartWithWindows"}, false};
 inline constexpr TIntegerKey WidgetTop{TrayKey, PositionSection, QLatin1String{"Top"}, 154};
 inline constexpr TIntegerKey WidgetLeft{TrayKey, PositionSection, QLatin1String{"Left"}, 430};

@@ -8,6 +8,8 @@
 #include "model/reminder_line.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStyleHints>
 #include <QSystemTrayIcon>
@@ -147,6 +150,41 @@ public:
 
 private:
     QProcess m_process;
+};
+
+// The desktop's notification server, as this test plays it on a private session bus: it records each
+// Notify call and answers it, or holds every call unanswered.
+class TNotificationServer : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    struct TCall {
+        QString appName;
+        uint replacesId;
+        QString icon;
+        QString summary;
+        QString body;
+        QStringList actions;
+        QVariantMap hints;
+        int timeout;
+    };
+    bool answers = true;
+    QList<TCall> calls;
+    QList<QDBusMessage> unanswered;
+
+public slots:
+    uint Notify(const QString& appName, uint replacesId, const QString& icon, const QString& summary,
+                const QString& body, const QStringList& actions, const QVariantMap& hints, int timeout,
+                const QDBusMessage& message) {
+        calls << TCall{appName, replacesId, icon, summary, body, actions, hints, timeout};
+        if (!answers) {
+            message.setDelayedReply(true);
+            unanswered << message;
+            return 0;
+        }
+        return uint(calls.size());
+    }
+    QStringList GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body")}; }
 };
 
 } // namespace
@@ -373,6 +411,103 @@ private slots:
         const TRun run = cli({"--add", "monthly", "3", "8:00", "after the crash"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(readFile(m_listDir + "/MonthMessage.lst"), QByteArray("08:00:00-3--after the crash\r\n"));
+    }
+
+    void notificationsOnAPrivateBus_data() {
+        QTest::addColumn<QString>("notify"); // the stored flag; empty for none
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("switched off") << "" << true;
+        QTest::newRow("switched on") << "1" << true;
+        QTest::newRow("a server that never answers") << "1" << false;
+    }
+
+    // Each alert goes to the session bus's notification server before its box opens, and its Show brings
+    // the box forward; a server that holds the call never holds the box.
+    void notificationsOnAPrivateBus() {
+        QFETCH(QString, notify);
+        QFETCH(bool, answers);
+        QProcess daemon;
+        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        QVERIFY(daemon.waitForStarted());
+        QVERIFY(daemon.waitForReadyRead(10000));
+        const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+        QVERIFY(!address.isEmpty());
+        const auto stopDaemon = qScopeGuard([&] {
+            daemon.kill();
+            daemon.waitForFinished();
+        });
+        TNotificationServer server;
+        server.answers = answers;
+        QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("notification-server"));
+        const auto disconnect = qScopeGuard([] { QDBusConnection::disconnectFromBus("notification-server"); });
+        QVERIFY(bus.isConnected());
+        QVERIFY(bus.registerObject("/org/freedesktop/Notifications", &server, QDBusConnection::ExportAllSlots));
+        QVERIFY(bus.registerService("org.freedesktop.Notifications"));
+
+        // Two reminders of this morning, shown by the catch-up at a start at ten: weekly first, then one-time.
+        soundsOff();
+        if (!notify.isEmpty())
+            QSettings(m_ini, QSettings::IniFormat).setValue("Tray/TrayIcon/Notify", notify);
+        const QDate monday(2027, 3, 15);
+        writeFile(m_listDir + "/DayMessage.lst",
+                  ComposeLine(text(TimeToStr(TTime::fromHMS(9, 30, 0), m_fs)), "Monday", "Standup") + "\r\n");
+        writeFile(m_listDir + "/Message.lst", ComposeLine(text(TimeToStr(TTime::fromHMS(9, 0, 0), m_fs)),
+                                                          text(DateToStr(monday, m_fs)), "Dentist") +
+                                                  "\r\n");
+        QProcessEnvironment env = fakedClock("2027-03-15 10:00:00");
+        env.insert("DBUS_SESSION_BUS_ADDRESS", address);
+        TProgram program(m_exe, env);
+
+        const auto first = program.waitFor(isBox);
+        QVERIFY(first);
+        if (notify.isEmpty()) {
+            xdotool({"key", "Return"});
+            QVERIFY(program.waitFor(isBox, 10000)); // the second box follows
+            QVERIFY(server.calls.isEmpty());
+            return;
+        }
+        // Sent before the box opened: here by the time the test has seen the box (give the bus a moment).
+        QTRY_COMPARE_WITH_TIMEOUT(server.calls.size(), 1, 5000);
+        const TNotificationServer::TCall weekly = server.calls[0];
+        QCOMPARE(weekly.appName, QStringLiteral("Tickwell"));
+        QCOMPARE(weekly.replacesId, 0u);
+        QCOMPARE(weekly.summary, QStringLiteral("WEEKLY REMINDER"));
+        QCOMPARE(weekly.body, QStringLiteral("Standup"));
+        QCOMPARE(weekly.actions, (QStringList{"show", "Show"}));
+        QCOMPARE(weekly.hints.value("urgency").toInt(), 1);
+        QCOMPARE(weekly.timeout, -1);
+
+        if (answers) {
+            // A window of another program covers the box; the notification's Show brings the box forward.
+            QWidget cover;
+            cover.setGeometry(0, 0, 1280, 800);
+            cover.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&cover, 15000));
+            cover.raise();
+            QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(cover.winId(), first->id), 15000);
+            QDBusMessage shown = QDBusMessage::createSignal("/org/freedesktop/Notifications",
+                                                            "org.freedesktop.Notifications", "ActionInvoked");
+            shown << 1u << QStringLiteral("show");
+            QVERIFY(bus.send(shown));
+            QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(first->id, cover.winId()), 15000);
+            cover.hide();
+        } else {
+            // The call is still unanswered while its box is up.
+            QCOMPARE(server.unanswered.size(), 1);
+        }
+        click(first->geometry.center());
+        xdotool({"key", "Return"});
+        QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == first->id; }));
+
+        // The one-time reminder's box: also not held by a server that has not answered the first call.
+        const auto second = program.waitFor(isBox, 10000);
+        QVERIFY(second);
+        QTRY_COMPARE_WITH_TIMEOUT(server.calls.size(), 2, 5000);
+        QCOMPARE(server.calls[1].summary, QStringLiteral("REMINDER"));
+        QCOMPARE(server.calls[1].body, QStringLiteral("Dentist"));
+        QCOMPARE(server.calls[1].hints.value("urgency").toInt(), 2);
+        if (!answers)
+            QCOMPARE(server.unanswered.size(), 2);
     }
 
     void exitSavesEverything() {
@@ -795,8 +930,8 @@ private:
         const auto menu = program.waitFor(isMenu, 10000);
         QVERIFY(menu);
         const QRect r = menu->geometry;
-        // Seven items and three separators, at their places in the menu.
-        const int y = which == FirstItem ? r.top() + 10 : which == AboutItem ? r.top() + 124 : r.bottom() - 10;
+        // Eight items and three separators, at their places in the menu.
+        const int y = which == FirstItem ? r.top() + 10 : which == AboutItem ? r.top() + 146 : r.bottom() - 10;
         xdotool({"mousemove", QString::number(r.left() + 40), QString::number(y)});
         QTest::qWait(150);
         xdotool({"click", "1"});

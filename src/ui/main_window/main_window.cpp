@@ -3,6 +3,7 @@
 
 #include "model/date_time_text.h"
 #include "model/errors.h"
+#include "platform/desktop_notifier.h"
 #include "platform/sound_player.h"
 #include "platform/window_hints.h"
 #include "scheduling/reminder_scheduler.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QPointer>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -26,6 +28,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -85,9 +88,9 @@ public:
         m_window.deferRestOfSecond();
         m_window.m_context.soundPlayer.playWaveFile(waveFile);
     }
-    void showAlert(TReminderKind, const QString& alertText) override {
+    void showAlert(TReminderKind kind, const QString& alertText) override {
         m_window.deferRestOfSecond();
-        showAlertBox(alertText);
+        m_window.showAlertBox(kind, alertText);
     }
     void reportError(const QString& message) override {
         m_window.deferRestOfSecond();
@@ -507,7 +510,24 @@ void TfrmMain::CatchUpMissed() {
     m_scheduling->scheduler.CatchUpMissed();
 }
 
-void TfrmMain::showAlertBox(const QString& alertText) {
+void TfrmMain::showAlertBox(TReminderKind kind, const QString& alertText) {
+    // Where the box is once it is open: the notification's Show brings it forward.
+    const auto openBox = std::make_shared<QPointer<QMessageBox>>();
+    try {
+        if (TSettingsStore::Open(SettingsKeys::TrayKey)->ReadBool(SettingsKeys::Notify)) {
+            // The banner's words and the message: the text after the last line break.
+            const QString summary = alertText.section(QLatin1Char('\r'), 0, 0).simplified();
+            const QString body = alertText.mid(alertText.lastIndexOf(QLatin1Char('\r')) + 1);
+            m_context.notifier.notify({summary, body, kind == rkOnce}, [openBox] {
+                if (QMessageBox* box = *openBox) {
+                    box->raise();
+                    box->activateWindow();
+                }
+            });
+        }
+    } catch (const ETickwellError&) {
+        // A setting that cannot be read leaves the notification out; the box is shown all the same.
+    }
     // A copy: a box opened inside this one may be answered by the same hook.
     if (const TAlertBoxHook hook = alertBoxHook()) {
         hook(alertText);
@@ -517,5 +537,6 @@ void TfrmMain::showAlertBox(const QString& alertText) {
     box.setTextFormat(Qt::PlainText);
     // The window is usually hidden: a reminder must not open beneath other programs' windows.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    *openBox = &box;
     box.exec();
 }

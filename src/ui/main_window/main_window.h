@@ -17,6 +17,7 @@
 class QTabWidget;
 class QTimer;
 class TReminderPage;
+class TDesktopNotifier;
 class TSoundPlayer;
 
 // What the main window needs from the rest of the program; every reference outlives the window.
@@ -25,6 +26,7 @@ struct TMainWindowContext {
     const TFormatSettings& formatSettings;
     const TListLocation& listLocation;
     TSoundPlayer& soundPlayer;
+    TDesktopNotifier& notifier;
 };
 
 // The four-page editing window. It owns the four reminder lists and the two timers (the second's checks
@@ -110,7 +112,8 @@ private:
     void showPage(int index);
     void resetPickers();
     void setMonthDay(const QDate& today);
-    static void showAlertBox(const QString& alertText);
+    // The desktop notification first when it is switched on, then the box.
+    void showAlertBox(TReminderKind kind, const QString& alertText);
 
     TMainWindowContext m_context;
     std::array<std::unique_ptr<TReminderList>, 4> m_lists;

@@ -30,6 +30,8 @@ const QString TfrmRemind::DoNotShowInTrayCaption = QStringLiteral("Do &Not Show 
 const QString TfrmRemind::ShowInTrayCaption = QStringLiteral("Show In &Tray");
 const QString TfrmRemind::StartWithLoginCaption = QStringLiteral("Start With &Login");
 const QString TfrmRemind::DoNotStartWithLoginCaption = QStringLiteral("D&o not Start With Login");
+const QString TfrmRemind::ShowNotificationsCaption = QStringLiteral("Show &Notifications");
+const QString TfrmRemind::DoNotShowNotificationsCaption = QStringLiteral("Do &not Show Notifications");
 const QString TfrmRemind::TrayTip = QStringLiteral("Tickwell: Right Click for Menu");
 const QString TfrmRemind::WidgetHint = QStringLiteral("Tickwell: Right click for Menu");
 
@@ -84,6 +86,7 @@ TfrmRemind::TfrmRemind(TAutostart& autostart, QWidget* parent)
     Hide1 = addItem(pmnSysTrayEx, "Hide1", QStringLiteral("Show On Desktop"));
     DoNotShowInTray1 = addItem(pmnSysTrayEx, "DoNotShowInTray1", DoNotShowInTrayCaption);
     Windows1 = addItem(pmnSysTrayEx, "Windows1", StartWithLoginCaption);
+    Notify1 = addItem(pmnSysTrayEx, "Notify1", ShowNotificationsCaption);
     addSeparator(pmnSysTrayEx, "N2");
     Help1 = addItem(pmnSysTrayEx, "Help1", QStringLiteral("Help"));
     AboutTickwell1 = addItem(pmnSysTrayEx, "AboutTickwell1", QStringLiteral("About Tickwell"));
@@ -94,6 +97,7 @@ TfrmRemind::TfrmRemind(TAutostart& autostart, QWidget* parent)
     connectItem(Hide1, &TfrmRemind::Hide1Click);
     connectItem(DoNotShowInTray1, &TfrmRemind::DoNotShowInTray1Click);
     connectItem(Windows1, &TfrmRemind::Windows1Click);
+    connectItem(Notify1, &TfrmRemind::Notify1Click);
     connectItem(Help1, &TfrmRemind::Help1Click);
     connectItem(AboutTickwell1, &TfrmRemind::AboutTickwell1Click);
     connectItem(mnuClose, &TfrmRemind::mnuCloseClick);
@@ -142,6 +146,8 @@ void TfrmRemind::FormCreate() {
         }
         Windows1->setText(tray->ReadBool(SettingsKeys::StartWithWindows) ? DoNotStartWithLoginCaption
                                                                          : StartWithLoginCaption);
+        Notify1->setText(tray->ReadBool(SettingsKeys::Notify) ? DoNotShowNotificationsCaption
+                                                              : ShowNotificationsCaption);
     }
     // A stored value others may read: the program's folder and the name the program has always had.
     const auto program = TSettingsStore::Open(SettingsKeys::PathName.group);
@@ -221,6 +227,17 @@ void TfrmRemind::Windows1Click() {
         m_autostart.deleteRunEntry();
         tray->WriteBool(SettingsKeys::StartWithWindows, false);
         Windows1->setText(StartWithLoginCaption);
+    }
+}
+
+void TfrmRemind::Notify1Click() {
+    const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
+    if (Notify1->text() == ShowNotificationsCaption) {
+        tray->WriteBool(SettingsKeys::Notify, true);
+        Notify1->setText(DoNotShowNotificationsCaption);
+    } else if (Notify1->text() == DoNotShowNotificationsCaption) {
+        tray->WriteBool(SettingsKeys::Notify, false);
+        Notify1->setText(ShowNotificationsCaption);
     }
 }
 

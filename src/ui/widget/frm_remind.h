@@ -41,14 +41,16 @@ public:
     void setPeers(TRemindPeers* peers);
 
     // Run-time captions of the three toggles.
-    static const QString ShowOnDesktopCaption;       // "&Show On Desktop"
-    static const QString DoNotShowOnDesktopCaption;  // "&Do Not Show On Desktop"
-    static const QString DoNotShowInTrayCaption;     // "Do &Not Show In Tray"
-    static const QString ShowInTrayCaption;          // "Show In &Tray"
-    static const QString StartWithLoginCaption;      // "Start With &Login"
-    static const QString DoNotStartWithLoginCaption; // "D&o not Start With Login"
-    static const QString TrayTip;                    // "Tickwell: Right Click for Menu"
-    static const QString WidgetHint;                 // "Tickwell: Right click for Menu"
+    static const QString ShowOnDesktopCaption;          // "&Show On Desktop"
+    static const QString DoNotShowOnDesktopCaption;     // "&Do Not Show On Desktop"
+    static const QString DoNotShowInTrayCaption;        // "Do &Not Show In Tray"
+    static const QString ShowInTrayCaption;             // "Show In &Tray"
+    static const QString StartWithLoginCaption;         // "Start With &Login"
+    static const QString DoNotStartWithLoginCaption;    // "D&o not Start With Login"
+    static const QString ShowNotificationsCaption;      // "Show &Notifications"
+    static const QString DoNotShowNotificationsCaption; // "Do &not Show Notifications"
+    static const QString TrayTip;                       // "Tickwell: Right Click for Menu"
+    static const QString WidgetHint;                    // "Tickwell: Right click for Menu"
 
     // Shows the tray icon; false when the desktop has no tray. An icon already shown stays as it is.
     bool AddTrayIcon();
@@ -63,6 +65,7 @@ public:
     void Hide1Click();
     void DoNotShowInTray1Click();
     void Windows1Click();
+    void Notify1Click();
     void Help1Click();
     void AboutTickwell1Click();
     void mnuCloseClick(); // the exit command
@@ -112,6 +115,7 @@ private:
     QAction* Hide1 = nullptr;
     QAction* DoNotShowInTray1 = nullptr;
     QAction* Windows1 = nullptr;
+    QAction* Notify1 = nullptr;
     QAction* Help1 = nullptr;
     QAction* AboutTickwell1 = nullptr;
     QAction* mnuClose = nullptr;

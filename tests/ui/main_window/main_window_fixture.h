@@ -23,6 +23,7 @@ struct TMainWindowFixture {
     TFormatSettings formatSettings = TFormatSettings::example();
     std::unique_ptr<TFolderLocation> location;
     TRecordingSoundPlayer sound;
+    TRecordingNotifier notifier;
     QStringList alerts;
     QStringList errors;
 
@@ -47,7 +48,7 @@ struct TMainWindowFixture {
 
     QString glyphFolder() const { return dir.filePath(QStringLiteral("glyphs")); }
     QString listFile(const char* name) const { return dir.filePath(QLatin1String(name)); }
-    TMainWindowContext context() { return {clock, formatSettings, *location, sound}; }
+    TMainWindowContext context() { return {clock, formatSettings, *location, sound, notifier}; }
     std::unique_ptr<TfrmMain> makeWindow() { return std::make_unique<TfrmMain>(context()); }
 
     static void writeFile(const QString& path, const QByteArray& bytes) {

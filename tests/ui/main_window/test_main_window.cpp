@@ -127,6 +127,8 @@ private slots:
     void testButtonPlaysThePagesSoundThenShowsTheBox_data();
     void testButtonPlaysThePagesSoundThenShowsTheBox();
     void alertBoxOnScreen();
+    void notificationBeforeEachBoxWhenSwitchedOn_data();
+    void notificationBeforeEachBoxWhenSwitchedOn();
     void catchUpShowsTodaysMissedReminders();
 };
 
@@ -812,6 +814,48 @@ void TestMainWindow::alertBoxOnScreen() {
     QVERIFY(!text.contains(QLatin1Char('\r')));
     QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("                    REMINDER                  "));
     QVERIFY(text.endsWith(QStringLiteral("\n\nDentist <b>at</b> ten")));
+}
+
+void TestMainWindow::notificationBeforeEachBoxWhenSwitchedOn_data() {
+    QTest::addColumn<QString>("stored"); // Tray/TrayIcon/Notify; empty for none
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("never set") << "" << false;
+    QTest::newRow("off") << "0" << false;
+    QTest::newRow("on") << "1" << true;
+    QTest::newRow("not a flag") << "yes" << false;
+}
+
+void TestMainWindow::notificationBeforeEachBoxWhenSwitchedOn() {
+    QFETCH(QString, stored);
+    QFETCH(bool, sent);
+    TMainWindowFixture f;
+    if (!stored.isEmpty())
+        TSettingsStore::Open(SettingsKeys::TrayKey)
+            ->WriteString(SettingsKeys::Notify.section, SettingsKeys::Notify.ident, stored);
+    f.writeFile(f.listFile("Message.lst"), "9:30:00 AM-3/7/01--Dentist -- at ten\r\n");
+    f.writeFile(f.listFile("MonthMessage.lst"), "8:00:00 AM-7--Rent\r\n");
+    QStringList events;
+    TfrmMain::setAlertBoxHookForTesting([&](const QString& text) {
+        events
+            << QStringLiteral("box %1 after %2").arg(text.section(QLatin1Char('\r'), -1)).arg(f.notifier.sent.size());
+    });
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    QTest::mouseClick(child<QPushButton>(*window, "btnTest"), Qt::LeftButton);
+    window->pageControl()->setCurrentIndex(3);
+    QTest::mouseClick(child<QPushButton>(*window, "btnMonthTest"), Qt::LeftButton);
+    QCOMPARE(events, sent ? (QStringList{"box Dentist -- at ten after 1", "box Rent after 2"})
+                          : (QStringList{"box Dentist -- at ten after 0", "box Rent after 0"}));
+    if (!sent)
+        return;
+    QCOMPARE(f.notifier.sent[0].notification.summary, QStringLiteral("REMINDER"));
+    QCOMPARE(f.notifier.sent[0].notification.body, QStringLiteral("Dentist -- at ten"));
+    QVERIFY(f.notifier.sent[0].notification.critical);
+    QCOMPARE(f.notifier.sent[1].notification.summary, QStringLiteral("MONTHLY REMINDER"));
+    QCOMPARE(f.notifier.sent[1].notification.body, QStringLiteral("Rent"));
+    QVERIFY(!f.notifier.sent[1].notification.critical);
+    // Show after the box has gone does nothing.
+    f.notifier.sent[0].onShow();
 }
 
 void TestMainWindow::catchUpShowsTodaysMissedReminders() {

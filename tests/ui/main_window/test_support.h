@@ -5,6 +5,7 @@
 
 #include "model/date_time.h"
 #include "model/reminder_list.h"
+#include "platform/desktop_notifier.h"
 #include "platform/sound_player.h"
 #include "support/folder_location.h"
 
@@ -12,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 // A clock that stands still at a set moment, or runs on from it with real time.
 class TFakeClock final : public TClock {
@@ -35,6 +38,19 @@ public:
 private:
     TDateTime m_now{QDate(2001, 3, 7), TTime::fromHMS(9, 30, 0)};
     QElapsedTimer m_running;
+};
+
+// Shows nothing and remembers every notification with its Show action, as a server would hold them.
+class TRecordingNotifier final : public TDesktopNotifier {
+public:
+    void notify(const TNotification& notification, std::function<void()> onShow) override {
+        sent.push_back({notification, std::move(onShow)});
+    }
+    struct TSent {
+        TNotification notification;
+        std::function<void()> onShow;
+    };
+    std::vector<TSent> sent;
 };
 
 // Plays nothing and remembers what it was asked to play.

@@ -111,8 +111,9 @@ private slots:
         QStringList captions;
         for (QAction* action : form.menu()->actions())
             captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(captions, (QStringList{"Tickwell", "-", "&Do Not Show On Desktop", "Do &Not Show In Tray",
-                                        "Start With &Login", "-", "Help", "About Tickwell", "-", "Exit Tickwell"}));
+        QCOMPARE(captions,
+                 (QStringList{"Tickwell", "-", "&Do Not Show On Desktop", "Do &Not Show In Tray", "Start With &Login",
+                              "Show &Notifications", "-", "Help", "About Tickwell", "-", "Exit Tickwell"}));
         QCOMPARE(autostart.calls, QStringList());
 
         // Kept as it always was: the program's folder and the old file name, whatever this file is called.
@@ -218,7 +219,7 @@ private slots:
     void toggleCaptionMatchingNeitherDoesNothing() {
         TFakeAutostart autostart;
         TfrmRemind form(autostart);
-        for (const char* name : {"Hide1", "DoNotShowInTray1", "Windows1"}) {
+        for (const char* name : {"Hide1", "DoNotShowInTray1", "Windows1", "Notify1"}) {
             item(form, name)->setText(QStringLiteral("Elsewhere"));
             item(form, name)->trigger();
             QCOMPARE(item(form, name)->text(), QStringLiteral("Elsewhere"));
@@ -227,6 +228,27 @@ private slots:
         QCOMPARE(stored(SettingsKeys::NotShowOnDeskTopRead), QStringLiteral("absent"));
         QCOMPARE(stored(SettingsKeys::TrayShow), QStringLiteral("absent"));
         QCOMPARE(stored(SettingsKeys::StartWithWindows), QStringLiteral("absent"));
+        QCOMPARE(stored(SettingsKeys::Notify), QStringLiteral("absent"));
+        QCOMPARE(autostart.calls, QStringList());
+    }
+
+    void notificationsToggle() {
+        TFakeAutostart autostart;
+        {
+            TfrmRemind form(autostart);
+            QAction* notify1 = item(form, "Notify1");
+            QCOMPARE(notify1->text(), QStringLiteral("Show &Notifications"));
+            notify1->trigger();
+            QCOMPARE(notify1->text(), QStringLiteral("Do &not Show Notifications"));
+            QCOMPARE(stored(SettingsKeys::Notify), QStringLiteral("1"));
+        }
+        // The caption follows the stored flag at the next start.
+        TfrmRemind form(autostart);
+        QAction* notify1 = item(form, "Notify1");
+        QCOMPARE(notify1->text(), QStringLiteral("Do &not Show Notifications"));
+        notify1->trigger();
+        QCOMPARE(notify1->text(), QStringLiteral("Show &Notifications"));
+        QCOMPARE(stored(SettingsKeys::Notify), QStringLiteral("0"));
         QCOMPARE(autostart.calls, QStringList());
     }
 
