@@ -19,8 +19,8 @@
 #include <QHideEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QShortcut>
 #include <QPointer>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
