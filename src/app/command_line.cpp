@@ -100,9 +100,10 @@ TCommandReply add(const QStringList& values, const std::function<TReminderList&(
     TReminderList& target = lists(*kind);
     target.Add(line);
     try {
-        target.save();
+        SaveAdded(target, line);
     } catch (const ETickwellError& error) {
-        target.Delete(target.Count() - 1);
+        if (target.Count() > 0 && target.Line(target.Count() - 1) == line)
+            target.Delete(target.Count() - 1);
         return CommandFailed(1, error.message());
     }
     return {0, listed(*kind, line), {}, *kind};
@@ -127,6 +128,9 @@ TCommandReply remove(const QStringList& values, const std::function<TReminderLis
     target.Delete(number - 1);
     try {
         target.save();
+    } catch (const EFChangedOutsideError& error) {
+        // The list holds the file as it is now: nothing to put back.
+        return {1, {}, CommandFailed(1, error.message()).err, *kind};
     } catch (const ETickwellError& error) {
         target.Clear();
         for (const QByteArray& kept : before)

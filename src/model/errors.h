@@ -32,6 +32,10 @@ class EFCreateError : public EFileError {
 class EFOpenError : public EFileError {
     using EFileError::EFileError;
 };
+// A list file changed by someone else since the list last read or wrote it: not written over.
+class EFChangedOutsideError : public EFileError {
+    using EFileError::EFileError;
+};
 
 // Settings store failures ("Failed to set data for '%s'", "Failed to create key %s", "Invalid data type for '%s'").
 class ESettingsError : public ETickwellError {

@@ -166,6 +166,7 @@ void TReminderList::LoadFromFile(const QString& path) {
     }
     m_mirroredPath = full;
     m_readFailed = false;
+    m_mirroredBytes = data;
     QList<QByteArray> lines = parseListFile(data);
     if (m_heldLine) {
         // The file holds the held line at its place when a save ran during the edit.
@@ -187,6 +188,35 @@ bool TReminderList::mirrors(const QString& path) const {
     return m_mirroredPath == fullPath(path) || !QFileInfo::exists(path);
 }
 
+bool TReminderList::changedOutside(const QString& path) const {
+    if (m_mirroredPath != fullPath(path))
+        return true;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return m_mirroredBytes.has_value();
+    if (!m_mirroredBytes || !info.isFile() || info.size() != m_mirroredBytes->size())
+        return true;
+    QFile file(path);
+    return !file.open(QIODevice::ReadOnly) || file.readAll() != *m_mirroredBytes;
+}
+
+void TReminderList::refuseIfChangedOutside(const QString& path) {
+    const QString full = fullPath(path);
+    if (m_mirroredPath != full || !changedOutside(path))
+        return;
+    load();
+    throw EFChangedOutsideError("The file " + full +
+                                " was changed outside Tickwell, so this change was not made; nothing was lost: the "
+                                "list shows the file as it is now");
+}
+
+bool TReminderList::reloadIfChangedOutside() {
+    if (!changedOutside(filePath()))
+        return false;
+    load();
+    return true;
+}
+
 QList<QByteArray> TReminderList::savedLines() const {
     if (!m_heldLine)
         return m_lines;
@@ -204,6 +234,7 @@ void TReminderList::SaveToFile(const QString& path) {
         throw EFCreateError("Cannot create file " + full + ": it " +
                             (m_readFailed ? "could not be read" : "has not been read") + " and is kept as it is");
     }
+    refuseIfChangedOutside(path);
     const QByteArray data = composeListFile(savedLines());
     QSaveFile file(path);
     // Unbuffered, so that a failing write reports the system's reason (no space, file too large).
@@ -215,6 +246,7 @@ void TReminderList::SaveToFile(const QString& path) {
         throw EFCreateError("Cannot create file " + full + ": " + reasonOf(file));
     m_mirroredPath = full;
     m_readFailed = false;
+    m_mirroredBytes = data;
     SyncFolder(QFileInfo(path).absolutePath());
 }
 
@@ -230,6 +262,7 @@ void TReminderList::load() {
         Clear();
         m_mirroredPath = fullPath(path);
         m_readFailed = false;
+        m_mirroredBytes.reset();
     }
 }
 
@@ -239,9 +272,11 @@ void TReminderList::save() {
 
 bool TReminderList::deleteFile() {
     const QString path = filePath();
+    refuseIfChangedOutside(path);
     if (!mirrors(path) || (QFileInfo::exists(path) && !QFile::remove(path)))
         return false;
     m_mirroredPath = fullPath(path);
+    m_mirroredBytes.reset();
     return true;
 }
 
@@ -326,4 +361,18 @@ bool MoveLineToTop(TReminderList& list, int position) {
 bool MoveLineToBottom(TReminderList& list, int position) {
     return validPosition(list, position) && position < list.Count() - 1 &&
            moveAndSave(list, position, list.Count() - 1);
+}
+
+bool SaveAdded(TReminderList& list, const std::optional<QByteArray>& added) {
+    try {
+        list.save();
+        return false;
+    } catch (const EFChangedOutsideError&) {
+        // Nothing to make again after an OK that added nothing: the file's lines are shown, as they are.
+        if (added) {
+            list.Add(*added);
+            list.save();
+        }
+        return true;
+    }
 }

@@ -72,13 +72,18 @@ public:
     // An existing file is written over only when it is the one this list mirrors (read by it, found
     // absent by its load, or written by it): whatever kept a load from happening, a file never read is
     // never lost to the lines in memory (a list with no line leaves it as it is; one with lines throws).
+    // A file changed by someone else since this list last read or wrote it is not written over either: the
+    // list reads it instead and EFChangedOutsideError says so.
     void SaveToFile(const QString& path);
+    // Reads the list's own file again when someone else changed it (or it was never read); true when read.
+    bool reloadIfChangedOutside();
 
     // The list's own file, at filePath().
     bool fileExists() const;
-    void load();       // empty list, then LoadFromFile when the file exists
-    void save();       // SaveToFile(filePath())
-    bool deleteFile(); // true when no file is left; a file this list does not mirror is kept
+    void load(); // empty list, then LoadFromFile when the file exists
+    void save(); // SaveToFile(filePath())
+    bool
+    deleteFile(); // true when no file is left; a file this list does not mirror is kept; changed outside: as a save
 
     // A line taken out for editing: while an edit is open, every save writes it back at its old place
     // (kept between the same neighbours as lines are removed and moved), so nothing is lost if the program
@@ -95,6 +100,9 @@ public:
 
 private:
     bool mirrors(const QString& path) const;
+    bool changedOutside(const QString& path) const;
+    // Reads the file and throws EFChangedOutsideError when someone else changed it since.
+    void refuseIfChangedOutside(const QString& path);
 
     TReminderKind m_kind;
     const TListLocation& m_location;
@@ -103,6 +111,7 @@ private:
     int m_heldPosition = -1;
     QString m_mirroredPath;    // the full path of the file the lines came from or went to; empty for none
     bool m_readFailed = false; // the last read failed (for the error's wording)
+    std::optional<QByteArray> m_mirroredBytes; // the file as last read or written; nullopt when there was none
     void noteChange(TLineChange change);
     void noteNewLines();
 
@@ -124,3 +133,7 @@ bool MoveLineUp(TReminderList& list, int position);
 bool MoveLineDown(TReminderList& list, int position);
 bool MoveLineToTop(TReminderList& list, int position);
 bool MoveLineToBottom(TReminderList& list, int position);
+// Saves the list after an Add (added: the line just added, if any). When the file changed outside since it
+// was last read or written, its lines are read and the Add, being clear on any lines, is made again on
+// them. Returns true when the lines were read anew.
+bool SaveAdded(TReminderList& list, const std::optional<QByteArray>& added);

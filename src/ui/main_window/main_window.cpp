@@ -16,6 +16,8 @@
 #include "ui/main_window/page/reminder_page.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHideEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -202,6 +204,7 @@ void TfrmMain::FormCreate() {
         RunGuarded([this, kind] { list(kind).load(); });
         page(kind).showList();
     }
+    watchListFiles();
 
     for (TReminderKind kind : AllReminderKinds) {
         page(kind).setWaveFile(store.ReadString(WaveFileName(kind)));
@@ -212,6 +215,50 @@ void TfrmMain::FormCreate() {
     resetPickers();
     for (TReminderKind kind : AllReminderKinds)
         page(kind).updateRemoveAllEnabled();
+}
+
+void TfrmMain::watchListFiles() {
+    m_listWatcher = new QFileSystemWatcher(this);
+    m_listReload = new QTimer(this);
+    m_listReload->setSingleShot(true);
+    // A writer's burst of changes is read once, well within two seconds of its end.
+    m_listReload->setInterval(300);
+    connect(m_listWatcher, &QFileSystemWatcher::fileChanged, m_listReload, qOverload<>(&QTimer::start));
+    connect(m_listWatcher, &QFileSystemWatcher::directoryChanged, m_listReload, qOverload<>(&QTimer::start));
+    connect(m_listReload, &QTimer::timeout, this, &TfrmMain::reloadChangedLists);
+    rewatchListFiles();
+}
+
+void TfrmMain::rewatchListFiles() {
+    QStringList paths{QFileInfo(list(rkOnce).filePath()).absolutePath()};
+    for (TReminderKind kind : AllReminderKinds)
+        if (QFileInfo::exists(list(kind).filePath()))
+            paths << list(kind).filePath();
+    const QStringList watched = m_listWatcher->files() + m_listWatcher->directories();
+    for (const QString& path : paths)
+        if (!watched.contains(path))
+            m_listWatcher->addPath(path);
+}
+
+void TfrmMain::reloadChangedLists() {
+    rewatchListFiles();
+    for (TReminderKind kind : AllReminderKinds) {
+        if (list(kind).editOpen())
+            continue;
+        try {
+            if (list(kind).reloadIfChangedOutside()) {
+                page(kind).showList();
+                page(kind).updateRemoveAllEnabled();
+            }
+            m_reloadErrors[kind].clear();
+        } catch (const ETickwellError& error) {
+            // Told once: the folder changes with every save, and the file stays as it is until someone mends it.
+            if (error.message() != m_reloadErrors[kind]) {
+                m_reloadErrors[kind] = error.message();
+                ShowErrorBox(error.message());
+            }
+        }
+    }
 }
 
 void TfrmMain::FormShow() {

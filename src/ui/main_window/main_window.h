@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QFileSystemWatcher;
 class QTabWidget;
 class QTimer;
 class TReminderPage;
@@ -102,6 +103,12 @@ private:
     void deferRestOfSecond();
     void tmrEventTimer();
     void runTestAlerts(TReminderKind kind);
+    // Changes made to the list files outside the program are read soon after, unless an edit is open
+    // on the page: the files and their folder are watched (an editor's save replaces a file and so ends
+    // the watch on it, which is set again).
+    void watchListFiles();
+    void rewatchListFiles();
+    void reloadChangedLists();
 
     static int msecsToNextTick(const TDateTime& now);
     void queueScan(void (TfrmMain::*scan)());
@@ -118,6 +125,9 @@ private:
     TMainWindowContext m_context;
     std::array<std::unique_ptr<TReminderList>, 4> m_lists;
     std::array<TReminderPage*, 4> m_pages{};
+    QFileSystemWatcher* m_listWatcher = nullptr;
+    QTimer* m_listReload = nullptr;
+    std::array<QString, 4> m_reloadErrors; // the last one told for each list, not told again
     QTabWidget* PageControl1 = nullptr;
     QTimer* tmrTime = nullptr;
     QTimer* tmrEvent = nullptr;

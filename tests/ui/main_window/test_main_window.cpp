@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -130,6 +131,8 @@ private slots:
     void notificationBeforeEachBoxWhenSwitchedOn_data();
     void notificationBeforeEachBoxWhenSwitchedOn();
     void catchUpShowsTodaysMissedReminders();
+    void handEditsAreReadLive();
+    void editOpenWhileTheFileChanges();
 };
 
 void TestMainWindow::firstShowUsesTheFirstBounds() {
@@ -874,6 +877,90 @@ void TestMainWindow::catchUpShowsTodaysMissedReminders() {
     auto next = f.makeWindow();
     next->CatchUpMissed();
     QVERIFY(f.alerts.isEmpty());
+}
+
+namespace {
+
+// Another program writes the file: in place, or as an editor saves, into a new file renamed over it.
+void writeOutside(const QString& file, const QByteArray& bytes, bool replace) {
+    QProcess shell;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("FILE", file);
+    env.insert("NEW", QString::fromUtf8(bytes));
+    shell.setProcessEnvironment(env);
+    shell.start("sh", {"-c", replace ? "printf '%s' \"$NEW\" > \"$FILE.new\" && mv \"$FILE.new\" \"$FILE\""
+                                     : "printf '%s' \"$NEW\" > \"$FILE\""});
+    QVERIFY(shell.waitForFinished());
+    QCOMPARE(shell.exitCode(), 0);
+}
+
+QStringList shownLines(const QListWidget& list) {
+    QStringList lines;
+    for (int row = 0; row < list.count(); ++row)
+        lines << list.item(row)->text();
+    return lines;
+}
+
+} // namespace
+
+// The page, the scans and the file follow a file another program changed, within two seconds; a
+// command on lines the file no longer holds is refused, the file left as it is.
+void TestMainWindow::handEditsAreReadLive() {
+    TMainWindowFixture f;
+    const QString file = f.listFile("Message.lst");
+    f.writeFile(file, "9:00:00 AM-3/8/01--A\r\n");
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    auto* list = child<QListWidget>(*window, "TabbedList1");
+    QCOMPARE(shownLines(*list), QStringList{"9:00:00 AM-3/8/01--A"});
+
+    writeOutside(file, "9:00:00 AM-3/8/01--A\r\n10:00:00 AM-3/8/01--B\r\n", false);
+    QTRY_COMPARE_WITH_TIMEOUT(shownLines(*list), (QStringList{"9:00:00 AM-3/8/01--A", "10:00:00 AM-3/8/01--B"}), 2000);
+    // An editor's save replaces the file, and again: each is read.
+    writeOutside(file, "11:00:00 AM-3/8/01--C\n", true);
+    QTRY_COMPARE_WITH_TIMEOUT(shownLines(*list), QStringList{"11:00:00 AM-3/8/01--C"}, 2000);
+    writeOutside(file, "11:00:00 AM-3/8/01--C\n12:00:00 PM-3/8/01--D\n", true);
+    QTRY_COMPARE_WITH_TIMEOUT(shownLines(*list), (QStringList{"11:00:00 AM-3/8/01--C", "12:00:00 PM-3/8/01--D"}), 2000);
+    QCOMPARE(window->list(rkOnce).Count(), 2);
+    QVERIFY(f.errors.isEmpty());
+
+    // Remove of a line shown before the file changed (no time for the watch to read it): refused, told.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    writeOutside(file, "8:00:00 AM-3/8/01--E\r\n", false);
+    QTest::mouseClick(child<QPushButton>(*window, "btnRemove"), Qt::LeftButton);
+    QCOMPARE(f.errors.size(), 1);
+    QVERIFY2(f.errors[0].contains("was changed outside Tickwell"), qPrintable(f.errors[0]));
+    QCOMPARE(f.readFile(file), QByteArray("8:00:00 AM-3/8/01--E\r\n"));
+    QCOMPARE(shownLines(*list), QStringList{"8:00:00 AM-3/8/01--E"});
+}
+
+// While an edit is open the page is not read anew; its OK then adds to what the file holds by then.
+void TestMainWindow::editOpenWhileTheFileChanges() {
+    TMainWindowFixture f;
+    const QString file = f.listFile("DayMessage.lst");
+    f.writeFile(file, "5:00:00 PM-Friday--A\r\n9:00:00 AM-Monday--B\r\n");
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    window->pageControl()->setCurrentIndex(1);
+    auto* list = child<QListWidget>(*window, "TabbedList2");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QTest::mouseClick(child<QPushButton>(*window, "btnEdit2"), Qt::LeftButton);
+    QCOMPARE(shownLines(*list), QStringList{"5:00:00 PM-Friday--A"});
+
+    const QByteArray outside = "5:00:00 PM-Friday--A\r\n9:00:00 AM-Monday--B\r\n7:00:00 AM-Sunday--synced\r\n";
+    writeOutside(file, outside, true);
+    QTest::qWait(2500);
+    QCOMPARE(shownLines(*list), QStringList{"5:00:00 PM-Friday--A"});
+    QCOMPARE(f.readFile(file), outside);
+
+    child<QLineEdit>(*window, "editWeekRemind")->setText("B later");
+    QTest::mouseClick(child<QPushButton>(*window, "btnDayOK"), Qt::LeftButton);
+    QVERIFY(f.errors.isEmpty());
+    const QByteArray added = window->list(rkWeekly).Line(window->list(rkWeekly).Count() - 1);
+    QVERIFY(added.endsWith("--B later"));
+    // Nothing lost: the synced line stays, and so does the old B, which the file still held.
+    QCOMPARE(f.readFile(file), outside + added + "\r\n");
+    QCOMPARE(shownLines(*list).size(), 4);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -859,6 +859,7 @@ void TReminderPage::resetEntryFields() {
 
 void TReminderPage::Add() {
     const QString message = m_message->text();
+    std::optional<QByteArray> added;
     if (!message.isEmpty()) {
         // A line under edit is replaced by this one, so it is no longer held back.
         m_list.endEdit();
@@ -866,11 +867,17 @@ void TReminderPage::Add() {
             ComposeLine(toListText(TimeToStr(TTime::fromQTime(m_timePicker->time()), m_formatSettings)),
                         toListText(whenText()), toListText(message));
         m_list.Add(line);
+        added = line;
         showList();
         m_listBox->setCurrentRow(m_listBox->count() - 1);
     }
     resetEntryFields();
-    m_list.save();
+    if (SaveAdded(m_list, added)) {
+        // Read anew, as it was changed outside, and the line added to what the file holds now.
+        showList();
+        if (added)
+            m_listBox->setCurrentRow(m_listBox->count() - 1);
+    }
     applyEntryStates(TEntryOperation::eoAdd);
     m_message->setFocus();
     const QDate today = m_clock.Date();
