@@ -192,8 +192,9 @@ bool TReminderList::changedOutside(const QString& path) const {
     if (m_mirroredPath != fullPath(path))
         return true;
     const QFileInfo info(path);
+    // A file deleted outside holds nothing that a write could lose.
     if (!info.exists())
-        return m_mirroredBytes.has_value();
+        return false;
     if (!m_mirroredBytes || !info.isFile() || info.size() != m_mirroredBytes->size())
         return true;
     QFile file(path);

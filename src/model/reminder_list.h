@@ -73,7 +73,7 @@ public:
     // absent by its load, or written by it): whatever kept a load from happening, a file never read is
     // never lost to the lines in memory (a list with no line leaves it as it is; one with lines throws).
     // A file changed by someone else since this list last read or wrote it is not written over either: the
-    // list reads it instead and EFChangedOutsideError says so.
+    // list reads it instead and EFChangedOutsideError says so. (A file deleted outside has nothing to lose.)
     void SaveToFile(const QString& path);
     // Reads the list's own file again when someone else changed it (or it was never read); true when read.
     bool reloadIfChangedOutside();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A list file changed by another program between the list's last read or write and its next save: the
 // change is never written over; an Add is made again on the new lines, any other command is refused.
+// A file deleted outside loses nothing to a write and is written anew.
 #include "list_fixture.h"
 #include "model/errors.h"
 
@@ -64,8 +65,9 @@ private slots:
         list.load();
         changeOutside(list.filePath(), way);
 
-        const bool changed = way != "same bytes";
-        const QByteArray outside = way == "deleted" ? QByteArray() : changed ? Outside : Before;
+        // A deleted file has nothing to lose: it is written anew like an unchanged one.
+        const bool changed = way == "in place" || way == "editor's replace";
+        const QByteArray outside = changed ? Outside : Before;
         TAlwaysYes yes;
         const std::function<void()> run = [&] {
             if (command == "add") {
@@ -94,9 +96,7 @@ private slots:
             // Made again on the lines as they are now.
             QCOMPARE(readBytes(list.filePath()), outside + Added + "\r\n");
         } else if (refused) {
-            QCOMPARE(exists, way != "deleted");
-            if (exists)
-                QCOMPARE(readBytes(list.filePath()), outside);
+            QCOMPARE(readBytes(list.filePath()), outside);
         } else if (command == "remove") {
             QCOMPARE(readBytes(list.filePath()), QByteArray("9:00:00 AM-1/3/26--B\r\n"));
         } else if (command == "move") {
