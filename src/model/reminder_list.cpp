@@ -4,9 +4,11 @@
 #include "model/errors.h"
 #include "model/folder_sync.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -166,7 +168,7 @@ void TReminderList::LoadFromFile(const QString& path) {
     }
     m_mirroredPath = full;
     m_readFailed = false;
-    m_mirroredBytes = data;
+    stampMirrored(path, data);
     QList<QByteArray> lines = parseListFile(data);
     if (m_heldLine) {
         // The file holds the held line at its place when a save ran during the edit.
@@ -195,10 +197,17 @@ bool TReminderList::changedOutside(const QString& path) const {
     // A file deleted outside holds nothing that a write could lose.
     if (!info.exists())
         return false;
-    if (!m_mirroredBytes || !info.isFile() || info.size() != m_mirroredBytes->size())
+    if (!m_mirroredStamp || !info.isFile() || info.size() != m_mirroredStamp->size)
         return true;
+    if (info.lastModified().toMSecsSinceEpoch() == m_mirroredStamp->modifiedMSecs)
+        return false;
+    // Written again since, perhaps with the same bytes (a sync, a touch): only other bytes are a change.
     QFile file(path);
-    return !file.open(QIODevice::ReadOnly) || file.readAll() != *m_mirroredBytes;
+    return !file.open(QIODevice::ReadOnly) || qHash(file.readAll()) != m_mirroredStamp->digest;
+}
+
+void TReminderList::stampMirrored(const QString& path, const QByteArray& data) {
+    m_mirroredStamp = TFileStamp{data.size(), QFileInfo(path).lastModified().toMSecsSinceEpoch(), qHash(data)};
 }
 
 void TReminderList::refuseIfChangedOutside(const QString& path) {
@@ -247,7 +256,7 @@ void TReminderList::SaveToFile(const QString& path) {
         throw EFCreateError("Cannot create file " + full + ": " + reasonOf(file));
     m_mirroredPath = full;
     m_readFailed = false;
-    m_mirroredBytes = data;
+    stampMirrored(path, data);
     SyncFolder(QFileInfo(path).absolutePath());
 }
 
@@ -263,7 +272,7 @@ void TReminderList::load() {
         Clear();
         m_mirroredPath = fullPath(path);
         m_readFailed = false;
-        m_mirroredBytes.reset();
+        m_mirroredStamp.reset();
     }
 }
 
@@ -277,7 +286,7 @@ bool TReminderList::deleteFile() {
     if (!mirrors(path) || (QFileInfo::exists(path) && !QFile::remove(path)))
         return false;
     m_mirroredPath = fullPath(path);
-    m_mirroredBytes.reset();
+    m_mirroredStamp.reset();
     return true;
 }
 

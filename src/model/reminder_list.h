@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <deque>
 #include <optional>
 
@@ -111,7 +112,15 @@ private:
     int m_heldPosition = -1;
     QString m_mirroredPath;    // the full path of the file the lines came from or went to; empty for none
     bool m_readFailed = false; // the last read failed (for the error's wording)
-    std::optional<QByteArray> m_mirroredBytes; // the file as last read or written; nullopt when there was none
+    // The file as last read or written, told apart from another's write by its size and time, or when those
+    // changed by a digest of its bytes (a copy would double the memory of a long list); nullopt for none.
+    struct TFileStamp {
+        qint64 size = 0;
+        qint64 modifiedMSecs = 0;
+        size_t digest = 0;
+    };
+    std::optional<TFileStamp> m_mirroredStamp;
+    void stampMirrored(const QString& path, const QByteArray& data);
     void noteChange(TLineChange change);
     void noteNewLines();
 
