@@ -863,14 +863,17 @@ void TReminderPage::Add() {
     if (!message.isEmpty()) {
         // A line under edit is replaced by this one, so it is no longer held back.
         m_list.endEdit();
+        // A message left as Edit showed it keeps its bytes, whatever text they would not read back as.
+        const QByteArray messageText = message == m_editedMessage.shown ? m_editedMessage.bytes : toListText(message);
         const QByteArray line =
             ComposeLine(toListText(TimeToStr(TTime::fromQTime(m_timePicker->time()), m_formatSettings)),
-                        toListText(whenText()), toListText(message));
+                        toListText(whenText()), messageText);
         m_list.Add(line);
         added = line;
         showList();
         m_listBox->setCurrentRow(m_listBox->count() - 1);
     }
+    m_editedMessage = {};
     resetEntryFields();
     if (SaveAdded(m_list, added)) {
         // Read anew, as it was changed outside, and the line added to what the file holds now.
@@ -891,7 +894,8 @@ void TReminderPage::Edit() {
     const int position = m_listBox->selectedRow();
     if (position >= 0) {
         const TReminderLine line = ParseLine(m_list.Line(position));
-        m_message->setText(fromListText(line.MessageText));
+        m_editedMessage = {fromListText(line.MessageText), line.MessageText};
+        m_message->setText(m_editedMessage.shown);
         m_timePicker->setTime(StrToTime(fromListText(line.TimeText), m_formatSettings).toQTime());
         if (m_datePicker) {
             const QDate today = m_clock.Date();
@@ -918,6 +922,7 @@ void TReminderPage::Cancel() {
         setDayField(DayOfMonthText(m_pickingCalendar->date()));
     // The edit ends first so the file is read back whole, the held line at its place included; a read
     // that fails keeps the lines in memory, that line among them.
+    m_editedMessage = {};
     m_list.putBackHeldLine();
     const auto cancelled = [this] {
         showList();

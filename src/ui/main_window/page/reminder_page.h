@@ -169,6 +169,13 @@ private:
     QPushButton* m_btnHideButtons = nullptr;
     QPushButton* m_btnClose = nullptr;
 
+    // The message of the line taken out by Edit: as shown in the field, and its bytes in the file.
+    struct TEditedMessage {
+        QString shown;
+        QByteArray bytes;
+    };
+    TEditedMessage m_editedMessage;
+
     QMenu* m_menu = nullptr;
     QAction* m_mnuDelete = nullptr;
     QAction* m_mnuEdit = nullptr;

@@ -253,6 +253,8 @@ private slots:
     void enterOnAnEmptyFieldAddsNothingAndRewritesTheFile();
     void failedWriteOfAddIsReported();
     void editThenOkMovesTheLineToTheEnd();
+    void editThenOkKeepsTheMessagesBytes_data();
+    void editThenOkKeepsTheMessagesBytes();
     void editThenCancelBringsTheLineBack();
     void heldLineSurvivesACancelWhoseReadFails();
     void editOfTheSecondOfTwoEqualLines();
@@ -668,6 +670,35 @@ void TestReminderPage::editThenOkMovesTheLineToTheEnd() {
     QCOMPARE(f.fileLines(), (QStringList{lines[0], lines[1], lines[3], lines[4], lines[2]}));
     QCOMPARE(f.shownLines(), f.fileLines());
     QCOMPARE(f.listBox()->selectedRow(), 4);
+}
+
+void TestReminderPage::editThenOkKeepsTheMessagesBytes_data() {
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("written");
+    // Bytes that are no UTF-8 (Latin-1 "\xe9\xe8\xbd") show as replacement characters; left alone they stay.
+    QTest::newRow("Latin-1, unchanged") << QByteArray("caf\xe9 \xe8\xbd") << QString()
+                                        << QByteArray("caf\xe9 \xe8\xbd");
+    QTest::newRow("UTF-8, unchanged") << QByteArray("caf\xc3\xa9") << QString() << QByteArray("caf\xc3\xa9");
+    // Changed, the text as typed is written in the files' encoding.
+    QTest::newRow("Latin-1, changed") << QByteArray("caf\xe9") << "!" << QByteArray("caf\xef\xbf\xbd!");
+    QTest::newRow("UTF-8, changed") << QByteArray("caf\xc3\xa9") << QStringLiteral(" \u20ac")
+                                    << QByteArray("caf\xc3\xa9 \xe2\x82\xac");
+}
+
+void TestReminderPage::editThenOkKeepsTheMessagesBytes() {
+    QFETCH(QByteArray, message);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, written);
+    TPageFixture f(rkOnce, {sampleLine(rkOnce, message), sampleLine(rkOnce, "B")});
+    f.select(0);
+    f.click("btnEdit");
+    // As an input method types it (the test's keys are ASCII only).
+    f.message()->end(false);
+    f.message()->insert(typed);
+    f.click("btnOK");
+    QCOMPARE(f.fileBytes(), sampleLine(rkOnce, "B") + "\r\n" + sampleLine(rkOnce, written) + "\r\n");
+    QCOMPARE(f.list.lines(), (QList<QByteArray>{sampleLine(rkOnce, "B"), sampleLine(rkOnce, written)}));
 }
 
 void TestReminderPage::editThenCancelBringsTheLineBack() {
