@@ -5,7 +5,10 @@
 #include "model/reminder_list.h"
 #include "support/folder_location.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -60,6 +63,23 @@ void BM_SaveList(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * (60 + 2) * state.range(0));
 }
 BENCHMARK(BM_SaveList)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Unit(benchmark::kMillisecond);
+
+// What a watched file's change event costs when the list's own save caused it (stat only), and when the
+// file was written again with the same bytes (read and digest).
+void BM_CheckOutsideChange(benchmark::State& state) {
+    TFolder folder;
+    TReminderList list = listOf(folder, int(state.range(0)));
+    list.save();
+    if (state.range(1)) {
+        QFile file(list.filePath());
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.reloadIfChangedOutside());
+    state.SetLabel(state.range(1) ? "same bytes, newer time" : "own save");
+}
+BENCHMARK(BM_CheckOutsideChange)->ArgsProduct({{1'000, 1'000'000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
