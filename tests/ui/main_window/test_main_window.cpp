@@ -7,6 +7,8 @@
 #include "settings/settings_keys.h"
 #include "ui/controls/number_spin_box.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -99,6 +101,7 @@ private slots:
     void storedBoundsAreBroughtOntoTheScreen();
     void escapeHidesLikeClose();
     void focusStartsInTheMessageField();
+    void everyControlHasAnAccessibleName();
     void storedActivePageIsClampedToAPage_data();
     void storedActivePageIsClampedToAPage();
     void tabHighlightFollowsThePage();
@@ -246,6 +249,28 @@ void TestMainWindow::focusStartsInTheMessageField() {
     QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(*window, "editDailyRemind"));
     QTest::keyClicks(QApplication::focusWidget(), "Call Sam");
     QCOMPARE(child<QLineEdit>(*window, "editDailyRemind")->text(), QStringLiteral("Call Sam"));
+}
+
+// Screen readers name each control by its caption or its label, as assistive technology reads it.
+void TestMainWindow::everyControlHasAnAccessibleName() {
+    TMainWindowFixture f;
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    QStringList unnamed;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const bool operable = control->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton*>(control);
+        // The tabs carry the pages' captions; drop-down lists and calendars are windows of their own.
+        if (!operable || control->isHidden() || qobject_cast<QTabWidget*>(control) || control->window() != window.get())
+            continue;
+        // The inner field of a spin box or picker is named through its box.
+        if (qobject_cast<QAbstractSpinBox*>(control->parentWidget()) ||
+            qobject_cast<QComboBox*>(control->parentWidget()))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << control->objectName() + "(" + control->metaObject()->className() + ")";
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
 }
 
 void TestMainWindow::storedActivePageIsClampedToAPage_data() {

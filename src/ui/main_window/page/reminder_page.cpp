@@ -363,6 +363,24 @@ TReminderPage::TReminderPage(TReminderKind kind, TReminderList& list, const TClo
     m_mnuPlay->setEnabled(false);
     restoreButtonColumn(true);
     showList();
+    nameForAssistiveTechnology();
+}
+
+// Screen readers name a field by the caption beside it; the fields without one by what their hint says.
+void TReminderPage::nameForAssistiveTechnology() {
+    const std::initializer_list<std::pair<const char*, QWidget*>> captioned{
+        {"lblMessage", m_message},
+        {"lblWhen", m_dayField ? static_cast<QWidget*>(m_dayField) : m_datePicker},
+        {"lblTime", m_timePicker},
+        {"stxtNumHours", m_hours},
+        {"stxtMinutes", m_minutes}};
+    for (const auto& [labelName, field] : captioned)
+        if (auto* label = findChild<QLabel*>(QLatin1String(labelName)); label && field)
+            label->setBuddy(field);
+    if (m_pickingCalendar)
+        m_pickingCalendar->setAccessibleName(m_pickingCalendar->toolTip());
+    const TPageInfo& info = PageInfo[m_kind];
+    m_listBox->setAccessibleName(QString::fromLatin1(info.firstSectionText).simplified() + QStringLiteral(", Message"));
 }
 
 TReminderPage::~TReminderPage() {

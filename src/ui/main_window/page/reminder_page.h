@@ -114,6 +114,7 @@ private:
     enum class TEntryOperation { eoAdd, eoEdit, eoCancel };
 
     void buildEntryPanel(QGroupBox* box);
+    void nameForAssistiveTechnology();
     void buildListPanel(QWidget* panel);
     void buildButtonColumn();
     void buildContextMenu();
