@@ -7,11 +7,11 @@ set(TICKWELL_TEST_ENV
     "LANG=C.UTF-8" "LC_ALL=C.UTF-8" "TZ=UTC" "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/offscreen-screen.json"
     "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
-# tickwell_add_test(NAME n LABEL layer SOURCES ... [LIBS ...] [ENV k=v ...] [TIMEOUT s] [WRAPPER script] [SERIAL])
+# tickwell_add_test(NAME n LABEL layer SOURCES ... [LIBS ...] [ENV k=v ...] [TIMEOUT s] [WRAPPER script [args...]] [SERIAL])
 # Builds a QTest executable and registers it with CTest under its layer's label. SERIAL runs it alone:
 # for tests that measure real time, which a busy machine would stretch.
 function(tickwell_add_test)
-  cmake_parse_arguments(T "SERIAL" "NAME;LABEL;TIMEOUT;WRAPPER" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS;ENV;WRAPPER" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)

@@ -64,44 +64,16 @@ template <typename Pred> std::optional<TXWindow> find(const QList<TXWindow>& win
 }
 
 // One run of the program, from a copy of the executable in a folder of the test's own.
-class TProgram {
+class TProgram : public TProgramProcess {
 public:
-    // inChild runs in the child before the program starts (a resource limit of its own).
-    TProgram(const QString& exe, const QProcessEnvironment& env, const std::function<void()>& inChild = {}) {
-        m_process.setProcessEnvironment(env);
-        if (inChild)
-            m_process.setChildProcessModifier(inChild);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(exe, {});
-    }
-    ~TProgram() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-    qint64 pid() const { return m_process.processId(); }
-    QProcess& process() { return m_process; }
-    bool running() const { return m_process.state() == QProcess::Running; }
+    using TProgramProcess::TProgramProcess;
     QList<TXWindow> windows() const { return XSession::visibleWindows(pid()); }
 
     template <typename Pred> std::optional<TXWindow> waitFor(Pred pred, int timeoutMs = StartTimeoutMs) {
-        QDeadlineTimer deadline(timeoutMs);
-        do {
-            if (auto w = find(windows(), pred))
-                return w;
-            QTest::qWait(50);
-        } while (!deadline.hasExpired() && running());
-        return std::nullopt;
+        return waitUntil([&] { return find(windows(), pred); }, timeoutMs);
     }
     template <typename Pred> bool waitGone(Pred pred, int timeoutMs = 10000) {
-        QDeadlineTimer deadline(timeoutMs);
-        while (find(windows(), pred)) {
-            if (deadline.hasExpired())
-                return false;
-            QTest::qWait(50);
-        }
-        return true;
+        return waitUntilGone([&] { return find(windows(), pred); }, timeoutMs);
     }
     // Where the first window of the kind lies; an empty rectangle when there is none.
     template <typename Pred> QRect where(Pred pred) const {
@@ -142,14 +114,6 @@ public:
         QTest::qWait(int(std::max<qint64>(0, doubleClickMs + 100 - sincePress.elapsed())));
         return opened && !find(windows(), isMenu);
     }
-    int waitExit(int timeoutMs = 30000) {
-        if (!m_process.waitForFinished(timeoutMs))
-            return -1;
-        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
-    }
-
-private:
-    QProcess m_process;
 };
 
 // The desktop's notification server, as this test plays it on a private session bus: it records each
@@ -193,9 +157,8 @@ class TestEndToEnd : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        m_builtExe = qEnvironmentVariable("TICKWELL_EXE");
-        QVERIFY2(QFile::exists(m_builtExe), "TICKWELL_EXE names the built program");
-        QVERIFY2(QGuiApplication::platformName() == "xcb", "runs on an X display (tests/e2e/with-x-display)");
+        m_builtExe = builtProgram();
+        QVERIFY2(!m_builtExe.isEmpty() && onXDisplay(), "TICKWELL_EXE names the built program, run on an X display");
         // The tray host may still be taking over the tray when the display is handed over; a program started
         // before that would go without its tray icon.
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 30000);
@@ -203,29 +166,13 @@ private slots:
     }
 
     void init() {
-        m_root = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_root->isValid());
+        TProgramCopy copy = copyProgram(m_builtExe);
+        QVERIFY(!copy.exe.isEmpty());
+        m_root = std::move(copy.root);
         const QString r = m_root->path();
-        // The program and the files shipped beside it; the lists go beside this copy, never into the build.
-        m_appDir = r + "/app";
-        QVERIFY(QDir().mkpath(m_appDir));
-        m_exe = m_appDir + "/tickwell";
-        QVERIFY(QFile::copy(m_builtExe, m_exe));
-        const QString shipped = QFileInfo(m_builtExe).absolutePath();
-        for (const char* name : {"Tickwell.html", "check.bmp", "undo.bmp"})
-            QFile::copy(shipped + "/" + name, m_appDir + "/" + QLatin1String(name));
-        QVERIFY(QDir().mkpath(r + "/home/.config"));
-        QVERIFY(QDir().mkpath(r + "/home/.local/share"));
-        QVERIFY(QDir().mkpath(r + "/run"));
-        QFile::setPermissions(r + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert("HOME", r + "/home");
-        m_env.insert("XDG_CONFIG_HOME", r + "/home/.config");
-        m_env.insert("XDG_DATA_HOME", r + "/home/.local/share");
-        m_env.insert("XDG_RUNTIME_DIR", r + "/run");
-        m_env.insert("QT_QPA_PLATFORM", "xcb");
-        m_env.insert("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1:verify_asan_link_order=0");
-        m_env.remove("SESSION_MANAGER");
+        m_appDir = copy.appDir;
+        m_exe = copy.exe;
+        m_env = copy.env;
         m_listDir = QFileInfo(m_appDir).isWritable() ? m_appDir : r + "/home/.local/share/Tickwell";
         m_ini = r + "/home/.config/Orvanesoft/Tickwell.conf";
         xdotool({"mousemove", "0", "400"});
@@ -516,6 +463,8 @@ private slots:
             writeFile(m_listDir + "/" + ListFiles[kind], lines[kind] + "\n"); // LF only: rewritten as CR LF
         TProgram program(m_exe, m_env);
         QVERIFY(program.waitReady());
+        // A press before the start is over is lost.
+        QVERIFY(program.waitIdle());
         openTrayMenu(program);
         xdotool({"key", "Up", "Return"}); // the last item, "Exit Tickwell"
         QVERIFY(program.waitGone(isTrayIcon));

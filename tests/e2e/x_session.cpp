@@ -1,8 +1,73 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "e2e/x_session.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+
+QString builtProgram() {
+    const QString exe = qEnvironmentVariable("TICKWELL_EXE");
+    return QFile::exists(exe) ? exe : QString();
+}
+
+bool onXDisplay() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+TProgramCopy copyProgram(const QString& builtExe) {
+    TProgramCopy copy;
+    copy.root = std::make_unique<QTemporaryDir>();
+    if (!copy.root->isValid())
+        return copy;
+    const QString root = copy.root->path();
+    // The lists go beside this copy, never into the build.
+    copy.appDir = root + "/app";
+    const QString exe = copy.appDir + "/tickwell";
+    if (!QDir().mkpath(copy.appDir) || !QFile::copy(builtExe, exe))
+        return copy;
+    const QString shipped = QFileInfo(builtExe).absolutePath();
+    for (const char* name : {"Tickwell.html", "check.bmp", "undo.bmp"})
+        QFile::copy(shipped + "/" + name, copy.appDir + "/" + QLatin1String(name));
+    if (!QDir().mkpath(root + "/home/.config/Orvanesoft") || !QDir().mkpath(root + "/home/.local/share") ||
+        !QDir().mkpath(root + "/run"))
+        return copy;
+    QFile::setPermissions(root + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    copy.env = QProcessEnvironment::systemEnvironment();
+    copy.env.insert("HOME", root + "/home");
+    copy.env.insert("XDG_CONFIG_HOME", root + "/home/.config");
+    copy.env.insert("XDG_DATA_HOME", root + "/home/.local/share");
+    copy.env.insert("XDG_RUNTIME_DIR", root + "/run");
+    copy.env.insert("QT_QPA_PLATFORM", "xcb");
+    copy.env.insert("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1:verify_asan_link_order=0");
+    copy.env.remove("SESSION_MANAGER");
+    copy.exe = exe;
+    return copy;
+}
+
+TProgramProcess::TProgramProcess(const QString& exe, const QProcessEnvironment& env,
+                                 const std::function<void()>& inChild) {
+    m_process.setProcessEnvironment(env);
+    if (inChild)
+        m_process.setChildProcessModifier(inChild);
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(exe, {});
+}
+
+TProgramProcess::~TProgramProcess() {
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+int TProgramProcess::waitExit(int timeoutMs) {
+    if (!m_process.waitForFinished(timeoutMs))
+        return -1;
+    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
+}
 
 namespace XSession {
 

@@ -422,14 +422,20 @@ void TfrmMain::applyOuterBounds(int left, int top, int width, int height) {
 }
 
 // Stored values are outer bounds. The frame a window manager adds is known only once the window is on
-// the screen; until then the last frame seen (none before the first show) is taken off the client size.
+// the screen: until then the window is placed by its frame's corner and the last frame seen (none before
+// the first show) is taken off the client size; once it is known, the client's own place and size are set.
 void TfrmMain::fitToWantedOuter() {
     if (windowHandle() && !windowHandle()->frameMargins().isNull())
         m_frame = windowHandle()->frameMargins();
     const QSize frame(m_frame.left() + m_frame.right(), m_frame.top() + m_frame.bottom());
     setMinimumSize(QSize(600, 470) - frame);
-    move(m_wantedOuter.topLeft()); // the frame's corner
-    resize(m_wantedOuter.size() - frame);
+    if (m_frame.isNull()) {
+        move(m_wantedOuter.topLeft());
+        resize(m_wantedOuter.size());
+    } else {
+        setGeometry(
+            QRect(m_wantedOuter.topLeft() + QPoint(m_frame.left(), m_frame.top()), m_wantedOuter.size() - frame));
+    }
 }
 
 bool TfrmMain::event(QEvent* event) {
