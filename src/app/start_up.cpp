@@ -175,7 +175,9 @@ int RunTickwell(int& argc, char** argv) {
     frmRemind.setPeers(&peers);
     TWindowRaiser raiser([&peers] { peers.ShowMainWindow(); });
 
-    QObject::connect(&instance, &TSingleInstance::raiseRequested, &raiser, &TWindowRaiser::bringForward);
+    // Queued: what it opens (and any box it shows) runs after the request is read, not inside it.
+    QObject::connect(&instance, &TSingleInstance::raiseRequested, &raiser, &TWindowRaiser::bringForward,
+                     Qt::QueuedConnection);
     // Closed before the loop runs (an end asked for during the catch-up): the loop does not start.
     bool closed = false;
     QObject::connect(&frmRemind, &TfrmRemind::closed, &app, [&closed] {
