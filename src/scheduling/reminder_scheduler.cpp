@@ -222,11 +222,11 @@ void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& rang
 const TReminderScheduler::TLineIndex& TReminderScheduler::lineIndex(TReminderKind kind,
                                                                     const QList<QByteArray>& lines) {
     TLineIndex& index = m_indexes[kind];
-    const quint64 revision = m_window.list(kind).revision();
+    const TReminderList& list = m_window.list(kind);
+    const quint64 revision = list.revision();
     if (index.built && index.revision == revision)
         return index;
-    index.positions.clear();
-    for (int position = 0; position < lines.size(); ++position) {
+    const auto add = [&](int position) {
         const std::string_view timeText = timeTextOf(lines.at(position));
         // Looked up without a copy; a key is copied only the first time its text is met.
         const QByteArray key = QByteArray::fromRawData(timeText.data(), qsizetype(timeText.size()));
@@ -234,8 +234,26 @@ const TReminderScheduler::TLineIndex& TReminderScheduler::lineIndex(TReminderKin
         if (found == index.positions.end())
             found = index.positions.insert(QByteArray(key.constData(), key.size()), {});
         found->append(position);
+    };
+    // Lines added at the end, the usual change, are added to the index; any other change builds it anew.
+    const auto changes =
+        index.built && !index.held && !list.editOpen() ? list.changesSince(index.revision) : std::nullopt;
+    const bool appended =
+        changes && index.count + changes->size() == lines.size() &&
+        std::all_of(changes->begin(), changes->end(), [&, row = index.count](const auto& change) mutable {
+            return change.type == TReminderList::TLineChange::Inserted && change.row == row++;
+        });
+    if (appended) {
+        for (int position = int(index.count); position < lines.size(); ++position)
+            add(position);
+    } else {
+        index.positions.clear();
+        for (int position = 0; position < lines.size(); ++position)
+            add(position);
     }
     index.revision = revision;
+    index.count = lines.size();
+    index.held = list.editOpen();
     index.built = true;
     return index;
 }

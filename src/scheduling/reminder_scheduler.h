@@ -72,10 +72,13 @@ private:
         std::optional<TDayReferences> refs;
     };
     // Where each time text stands in a kind's lines (with a held line at its place), for one revision of
-    // the list: a tick reads only the lines of its seconds. Built anew at the first check after a change.
+    // the list: a tick reads only the lines of its seconds. Brought up to date at the first check after a
+    // change.
     struct TLineIndex {
         bool built = false;
         quint64 revision = 0;
+        qsizetype count = 0; // lines indexed
+        bool held = false;   // a held line was among them
         QHash<QByteArray, QList<int>> positions;
     };
     // The settings a time text depends on.

@@ -312,6 +312,9 @@ void TestReminderScheduler::listChangedBetweenTicks_data() {
     // A is due first, B and C one second later; the change comes after the tick of A.
     QTest::newRow("none") << "" << QStringList{"A", "B", "C"};
     QTest::newRow("line added") << "add" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("two lines added") << "add add" << QStringList{"A", "B", "C", "D", "D"};
+    QTest::newRow("added, then the first removed") << "add remove 0" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("added while an edit is open") << "edit 1 add" << QStringList{"A", "B", "C", "D"};
     QTest::newRow("line above removed") << "remove 0" << QStringList{"A", "B", "C"};
     QTest::newRow("due line removed") << "remove 1" << QStringList{"A", "C"};
     QTest::newRow("moved to the top") << "move 2 0" << QStringList{"A", "C", "B"};
@@ -333,27 +336,32 @@ void TestReminderScheduler::listChangedBetweenTicks() {
     rig.tickAll();
 
     TReminderList& list = rig.window.list(rkWeekly);
-    const QStringList words = change.split(' ');
-    if (words[0] == "add") {
-        rig.add(rkWeekly, timeText(17, 0, 1, rig.fs), "Thursday", "D");
-    } else if (words[0] == "remove") {
-        list.Delete(words[1].toInt());
-    } else if (words[0] == "move") {
-        list.Move(words[1].toInt(), words[2].toInt());
-    } else if (words[0] == "edit") {
-        list.takeOutForEdit(words[1].toInt());
-        if (words.size() > 2)
+    // Steps one after another: "add", "remove n", "move n m", "edit n" (then "end"), "load", "clear".
+    QStringList words = change.split(' ', Qt::SkipEmptyParts);
+    while (!words.isEmpty()) {
+        const QString step = words.takeFirst();
+        if (step == "add") {
+            rig.add(rkWeekly, timeText(17, 0, 1, rig.fs), "Thursday", "D");
+        } else if (step == "remove") {
+            list.Delete(words.takeFirst().toInt());
+        } else if (step == "move") {
+            const int from = words.takeFirst().toInt();
+            list.Move(from, words.takeFirst().toInt());
+        } else if (step == "edit") {
+            list.takeOutForEdit(words.takeFirst().toInt());
+        } else if (step == "end") {
             list.endEdit();
-    } else if (words[0] == "load") {
-        const QString file = folder.filePath(QStringLiteral("DayMessage.lst"));
-        QFile lines(file);
-        QVERIFY(lines.open(QIODevice::WriteOnly));
-        lines.write(ComposeLine(timeText(9, 0, 0, rig.fs), "Thursday", "not now") + "\r\n" +
-                    ComposeLine(timeText(17, 0, 1, rig.fs), "Thursday", "B2") + "\r\n");
-        lines.close();
-        list.LoadFromFile(file);
-    } else if (words[0] == "clear") {
-        list.Clear();
+        } else if (step == "load") {
+            const QString file = folder.filePath(QStringLiteral("DayMessage.lst"));
+            QFile lines(file);
+            QVERIFY(lines.open(QIODevice::WriteOnly));
+            lines.write(ComposeLine(timeText(9, 0, 0, rig.fs), "Thursday", "not now") + "\r\n" +
+                        ComposeLine(timeText(17, 0, 1, rig.fs), "Thursday", "B2") + "\r\n");
+            lines.close();
+            list.LoadFromFile(file);
+        } else if (step == "clear") {
+            list.Clear();
+        }
     }
     rig.setLocal(Thursday, at(17, 0, 1, 100));
     rig.tickAll();
