@@ -48,19 +48,32 @@ constexpr qint64 MaxFileSize = 1024 * 1024;
 
 // The problems met while reading, each told once per run.
 struct TReports {
-    QStringList pending;
+    QList<std::pair<QString, QString>> pending; // what, message
     QSet<QString> told;
+    QSet<QString> shown; // taken to be shown
     void add(const QString& what, const QString& message) {
         if (told.contains(what))
             return;
         told.insert(what);
-        pending << message;
+        pending.append({what, message});
+    }
+    QStringList take() {
+        QStringList messages;
+        for (const auto& [what, message] : std::exchange(pending, {})) {
+            shown.insert(what);
+            messages << message;
+        }
+        return messages;
     }
 };
 
 TReports& reports() {
     static TReports r;
     return r;
+}
+
+QString refusedFile(const QString& path) {
+    return QStringLiteral("file ") + path;
 }
 
 // Why the file must be neither read nor replaced; empty when it can be used. Asked without opening
@@ -105,7 +118,7 @@ struct TSettingsStore::Impl {
     Impl(const QString& path, const QString& groupPath) : fileName(path), group(groupPath) {
         const QString reason = unusableReason(path);
         if (!reason.isEmpty()) {
-            reports().add(QStringLiteral("file ") + path,
+            reports().add(refusedFile(path),
                           reason.arg(path) + QStringLiteral(": settings are read as their defaults and not saved"));
             return;
         }
@@ -219,6 +232,10 @@ struct TSettingsStore::Impl {
     void write(const QString& section, const QString& ident, const QString& text) {
         const QString sectionPath = joinPath(group, section);
         const bool sectionExists = settings && spelling.contains(sectionPath.toLower());
+        // Once the user has been told that a refused file is not saved, its writes are no news: not a
+        // box at every hide of the main window.
+        if (!settings && reports().shown.contains(refusedFile(fileName)))
+            return;
         if (!settings || !canWrite(fileName))
             throw sectionExists ? failedToSetData(ident) : failedToCreateKey(section);
         if (mixedSpellings)
@@ -372,7 +389,7 @@ QString TSettingsStore::fileName() {
 }
 
 QStringList TSettingsStore::takeReports() {
-    return std::exchange(reports().pending, {});
+    return reports().take();
 }
 
 void TSettingsStore::setFileNameForTesting(const QString& path) {

@@ -13,7 +13,8 @@ class QSettings;
 // (~/.config/Orvanesoft/Tickwell.conf). A store lives for one handler: open, use, drop.
 // Names are resolved without regard to case; a missing or unreadable value gives the caller's default.
 // A value that is not text, and a settings file that is not a regular file or is larger than 1 MB (never
-// opened, never written over), read as missing and are told once per run through takeReports().
+// opened, never written over), read as missing and are told once per run through takeReports(); writes
+// into such a file fail until that report has been taken, and are dropped unsaid after.
 // A store made on the stack writes its changes when it goes (the destructor throws ESettingsError when
 // they cannot be written). A store made by Open() writes every change at once, so the error comes from
 // the Write call: a std::unique_ptr cannot pass an error out of a destructor.

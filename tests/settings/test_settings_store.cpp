@@ -458,6 +458,11 @@ private slots:
                             .arg(m_file, reason)});
         QCOMPARE(TSettingsStore(TrayKey).ReadBool(TrayShow), true);
         QCOMPARE(TSettingsStore::takeReports(), QStringList());
+        // Told that nothing is saved, a write is no news any more; it still writes nothing.
+        TSettingsStore::Open(TrayKey)->WriteBool(TrayShow, false);
+        TSettingsStore(EventsKey).WriteInteger(Interval, 8);
+        QCOMPARE(TSettingsStore(EventsKey).ReadInteger(Interval), 0);
+        QCOMPARE(TSettingsStore::takeReports(), QStringList());
         // Still what it was.
         const QFileInfo after(m_file);
         QCOMPARE(after.isFile(), info.isFile());

@@ -28,6 +28,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace SettingsKeys;
 
@@ -116,6 +117,7 @@ private slots:
     void unreadableListIsReportedAndTheRestLoads();
     void settingThatIsNotTextCostsNoLine_data();
     void settingThatIsNotTextCostsNoLine();
+    void refusedSettingsFileIsToldOnce();
     void hideStoresSoundsAndPlayFlags();
     void closeRequestSavesListsAndLastBoot();
     void closeRequestSavesTheOtherListsWhenOneFails();
@@ -554,6 +556,25 @@ void TestMainWindow::settingThatIsNotTextCostsNoLine() {
     QVERIFY(f.readFile(f.listFile("Message.lst")).startsWith(lines));
     QCOMPARE(window->list(rkOnce).Count(), 4);
     QCOMPARE(f.errors.size(), 1);
+}
+
+// A settings file that is a FIFO is refused: that it is not saved is told once, not again at every hide of
+// the window; the FIFO stays as it was.
+void TestMainWindow::refusedSettingsFileIsToldOnce() {
+    TMainWindowFixture f;
+    const QString file = TSettingsStore::fileName();
+    QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    auto window = f.makeWindow();
+    for (int i = 0; i < 3; ++i) {
+        window->ShowWindow();
+        window->hide();
+    }
+    QCOMPARE(f.errors, QStringList{QStringLiteral("The settings file %1 is not a regular file: settings are read "
+                                                  "as their defaults and not saved.")
+                                       .arg(file)});
+    struct stat info {};
+    QCOMPARE(::lstat(QFile::encodeName(file).constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
 }
 
 void TestMainWindow::hideStoresSoundsAndPlayFlags() {
