@@ -19,8 +19,8 @@ TTime wholeSecondsOf(const TTime& time) {
 
 } // namespace
 
-TDayReferences DayReferencesOf(const QString& editDayStr, const QString& editMonthStr) {
-    return {toListText(editDayStr), toListText(editMonthStr)};
+TDayReferences DayReferencesOf(const QString& dayName, const QString& dayOfMonth) {
+    return {toListText(dayName), toListText(dayOfMonth)};
 }
 
 bool IsDueAtTick(TReminderKind kind, const TReminderLine& line, const QDate& today, const QByteArray& timeText,

@@ -10,12 +10,12 @@
 #include <QDate>
 #include <QString>
 
-// The texts of editDayStr and editMonthStr as list bytes, compared byte for byte with WhenText.
+// The held day name and day-of-month text as list bytes, compared byte for byte with WhenText.
 struct TDayReferences {
     QByteArray dayStr;
     QByteArray monthStr;
 };
-TDayReferences DayReferencesOf(const QString& editDayStr, const QString& editMonthStr);
+TDayReferences DayReferencesOf(const QString& dayName, const QString& dayOfMonth);
 
 // The exact check of one second: timeText is the time text of that second, today the date it belongs to.
 // The when-part is tested first. Throws EConvertError when a one-time or daily WhenText is not a date.

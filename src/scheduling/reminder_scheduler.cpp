@@ -70,7 +70,7 @@ void TReminderScheduler::CatchUpMissed() {
     const QString lastClose = m_window.lastCloseDate();
     ensureRolledOver(start.date);
     TCatchUpContext context{start.time, lastClose, start.date, DateToStr(start.date, m_fs),
-                            DayReferencesOf(m_window.editDayStr(), m_window.editMonthStr()), m_window.repeatOn(),
+                            DayReferencesOf(m_window.heldDayName(), m_window.heldDayOfMonth()), m_window.repeatOn(),
                             // One-time lines compare with the start too: the seconds from the start on
                             // belong to the exact check, which shows them even while a catch-up box is
                             // open, so comparing with a later moment would show them twice.
@@ -175,7 +175,7 @@ std::optional<TReminderScheduler::TSecondRange> TReminderScheduler::uncheckedEnd
 }
 
 TDayReferences TReminderScheduler::heldDayReferences() const {
-    return DayReferencesOf(m_window.editDayStr(), m_window.editMonthStr());
+    return DayReferencesOf(m_window.heldDayName(), m_window.heldDayOfMonth());
 }
 
 void TReminderScheduler::ensureRolledOver(const QDate& today) {

@@ -7,8 +7,8 @@ void RollOverDay(TSchedulingWindow& window, const QDate& today) {
     window.setEntryDates(today);
     const QString dayName = DayName(today);
     window.setEntryDayName(dayName);
-    window.setEditDayStr(dayName);
+    window.setHeldDayName(dayName);
     const QString dayOfMonth = DayOfMonthText(today);
     window.setEntryDayOfMonth(dayOfMonth);
-    window.setEditMonthStr(dayOfMonth);
+    window.setHeldDayOfMonth(dayOfMonth);
 }

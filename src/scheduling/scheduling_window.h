@@ -14,24 +14,25 @@ class TSchedulingWindow {
 public:
     virtual ~TSchedulingWindow() = default;
 
-    // The live list of a kind (TabbedList1 to TabbedList4); the reference stays valid for the whole run.
+    // The live list of a kind; the reference stays valid for the whole run.
     virtual TReminderList& list(TReminderKind kind) = 0;
 
-    // The day references: editDayStr (today's day name) and editMonthStr (today's day-of-month text).
-    virtual QString editDayStr() const = 0;
-    virtual void setEditDayStr(const QString& text) = 0;
-    virtual QString editMonthStr() const = 0;
-    virtual void setEditMonthStr(const QString& text) = 0;
+    // The held day references the weekly and monthly due tests compare with: the day name and the
+    // day-of-month text of the day the window last rolled over to.
+    virtual QString heldDayName() const = 0;
+    virtual void setHeldDayName(const QString& text) = 0;
+    virtual QString heldDayOfMonth() const = 0;
+    virtual void setHeldDayOfMonth(const QString& text) = 0;
 
     // Whether any clock label can be seen; hidden ones are set when they are shown.
     virtual bool clockLabelsShown() const = 0;
-    // stxtRemind, stxtWeek, stxtMonth, stxtDaily, in that order, to the current time text.
+    // Every kind's clock label, in the order of the kinds, to the current time text.
     virtual void setClockLabels(const QString& timeText) = 0;
-    // The date of DTPWeekEvents, DTPEvents, DTPDailyEvents, DTPMonthEvents, in that order; time pickers untouched.
+    // The date of every kind's entry date picker; the time pickers stay as they are.
     virtual void setEntryDates(const QDate& date) = 0;
-    // The text of cbDay (weekly day field).
+    // The text of the weekly entry's day field.
     virtual void setEntryDayName(const QString& dayName) = 0;
-    // The text of cbDays (monthly day field).
+    // The text of the monthly entry's day field.
     virtual void setEntryDayOfMonth(const QString& dayText) = 0;
 
     // Whether the interval repeat is on (the repeat timer's interval is not 0).
@@ -42,5 +43,6 @@ public:
     virtual QString lastCloseDate() const = 0;
 };
 
-// The day rollover for the given date: entry dates, cbDay then editDayStr, cbDays then editMonthStr.
+// The day rollover for the given date: entry dates, weekly day field then held day name, monthly day field then
+// held day of month.
 void RollOverDay(TSchedulingWindow& window, const QDate& today);

@@ -60,13 +60,13 @@ public:
     }
 
     TReminderList& list(TReminderKind kind) override { return *m_lists[kind]; }
-    QString editDayStr() const override { return dayStr; }
-    void setEditDayStr(const QString& text) override {
+    QString heldDayName() const override { return dayStr; }
+    void setHeldDayName(const QString& text) override {
         calls << "editDayStr=" + text;
         dayStr = text;
     }
-    QString editMonthStr() const override { return monthStr; }
-    void setEditMonthStr(const QString& text) override {
+    QString heldDayOfMonth() const override { return monthStr; }
+    void setHeldDayOfMonth(const QString& text) override {
         calls << "editMonthStr=" + text;
         monthStr = text;
     }

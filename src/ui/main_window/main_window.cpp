@@ -62,10 +62,12 @@ public:
         : m_window(window), scheduler(window.m_context.clock, window.m_context.formatSettings, *this, *this) {}
 
     TReminderList& list(TReminderKind kind) override { return m_window.list(kind); }
-    QString editDayStr() const override { return m_window.page(rkWeekly).dayReferenceField()->text(); }
-    void setEditDayStr(const QString& text) override { m_window.page(rkWeekly).dayReferenceField()->setText(text); }
-    QString editMonthStr() const override { return m_window.page(rkMonthly).dayReferenceField()->text(); }
-    void setEditMonthStr(const QString& text) override { m_window.page(rkMonthly).dayReferenceField()->setText(text); }
+    QString heldDayName() const override { return m_window.page(rkWeekly).dayReferenceField()->text(); }
+    void setHeldDayName(const QString& text) override { m_window.page(rkWeekly).dayReferenceField()->setText(text); }
+    QString heldDayOfMonth() const override { return m_window.page(rkMonthly).dayReferenceField()->text(); }
+    void setHeldDayOfMonth(const QString& text) override {
+        m_window.page(rkMonthly).dayReferenceField()->setText(text);
+    }
     void setClockLabels(const QString& timeText) override {
         for (TReminderKind kind : {rkOnce, rkWeekly, rkMonthly, rkDaily})
             if (m_window.page(kind).isVisible())
