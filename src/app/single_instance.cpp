@@ -24,13 +24,14 @@ constexpr int MaxClients = 8;
 constexpr int ClientTimeoutMSecs = 3000;
 
 // A folder the user alone can reach: a real folder (not a link), owned by the user, closed to everyone
-// else. A folder of the user's own that is open wider is closed first.
-bool isPrivateFolder(const QString& path) {
+// else. closeWider: a folder of the user's own that is open wider is closed first; only for the
+// program's own folder, never for one the environment names (that may be the home folder).
+bool isPrivateFolder(const QString& path, bool closeWider) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
         return false;
-    if ((st.st_mode & 077) != 0 && ::chmod(name.constData(), 0700) != 0)
+    if ((st.st_mode & 077) != 0 && (!closeWider || ::chmod(name.constData(), 0700) != 0))
         return false;
     return true;
 }
@@ -41,7 +42,7 @@ QString privateFolderIn(const QString& parent, const QString& name) {
         return {};
     const QString path = QDir(parent).absoluteFilePath(name);
     ::mkdir(QFile::encodeName(path).constData(), 0700);
-    return isPrivateFolder(path) ? path : QString();
+    return isPrivateFolder(path, true) ? path : QString();
 }
 
 // The user's runtime folder when it is the user's own; otherwise a private folder in the temporary
@@ -50,7 +51,7 @@ QString runtimeFolder(const QString& folder) {
     if (!folder.isEmpty())
         return folder;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime))
+    if (QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime, false))
         return runtime;
     const QString own = QStringLiteral("tickwell-%1").arg(::geteuid());
     QString fallback = privateFolderIn(QDir::tempPath(), own);

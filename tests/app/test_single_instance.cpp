@@ -209,12 +209,13 @@ private slots:
     // Where the runtime folder is missing or not the user's own, the lock goes into a private folder of the
     // user's: never a path at the root, never a folder someone else could open.
     void runtimeFolderNotTheUsers_data() {
-        QTest::addColumn<QString>("runtime");  // unset, nobody's, open, file
+        QTest::addColumn<QString>("runtime");  // unset, nobody's, open, own open, file
         QTest::addColumn<bool>("tempTaken");   // the fallback in the temporary folder is nobody's
         QTest::addColumn<QString>("expected"); // temp or cache
         QTest::newRow("unset") << "unset" << false << "temp";
         QTest::newRow("another user's") << "nobody" << false << "temp";
         QTest::newRow("open to all") << "open" << false << "temp";
+        QTest::newRow("the user's, open to others") << "own open" << false << "temp";
         QTest::newRow("a file") << "file" << false << "temp";
         QTest::newRow("another user's, temporary fallback taken") << "nobody" << true << "cache";
     }
@@ -232,6 +233,8 @@ private slots:
             giveToNobody(folders.runtime);
         else if (runtime == QLatin1String("open"))
             giveToNobody(folders.runtime, 0777);
+        else if (runtime == QLatin1String("own open"))
+            QCOMPARE(::chmod(QFile::encodeName(folders.runtime).constData(), 0755), 0);
         else {
             QVERIFY(QDir(folders.runtime).removeRecursively());
             QFile file(folders.runtime);
@@ -246,6 +249,9 @@ private slots:
         QVERIFY(first.waitFor("ready"));
         QVERIFY(ownedBy(folder, ::geteuid(), 0700));
         QVERIFY(QFile::exists(folder + QStringLiteral("/tickwell.lock")));
+        // A folder the environment names is the user's to set, whatever else shares it.
+        if (runtime == QLatin1String("own open"))
+            QVERIFY(ownedBy(folders.runtime, ::geteuid(), 0755));
         // A second start finds the first and brings it forward.
         TSingleInstance second;
         QCOMPARE(second.lockPath(), folder + QStringLiteral("/tickwell.lock"));
