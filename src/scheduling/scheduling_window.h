@@ -26,7 +26,7 @@ public:
 
     // Whether any clock label can be seen; hidden ones are set when they are shown.
     virtual bool clockLabelsShown() const = 0;
-    // Every kind's clock label, in the order of the kinds, to the current time text.
+    // Every kind's clock label to the current time text.
     virtual void setClockLabels(const QString& timeText) = 0;
     // The date of every kind's entry date picker; the time pickers stay as they are.
     virtual void setEntryDates(const QDate& date) = 0;
