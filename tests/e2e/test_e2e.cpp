@@ -349,6 +349,17 @@ private slots:
         QCOMPARE(readFile(m_listDir + "/Message.lst"), QByteArray("10:00:00-1/3/20--from the command line\r\n"));
     }
 
+    // With no program running, --show starts it with its main window open.
+    void showWithNoProgramRunningStartsOne() {
+        TProgram program(m_exe, m_env, {}, {"--show"});
+        QVERIFY(program.waitFor(isMainWindow));
+        QVERIFY(program.waitReady());
+        QVERIFY(QFile::exists(m_root->path() + "/run/tickwell.lock"));
+        openTrayMenu(program);
+        chooseItem(program, LastItem);
+        QCOMPARE(program.waitExit(), 0);
+    }
+
     // A program that was killed left its lock and socket: the command works on the files.
     void commandLineAfterAKilledProgram() {
         TProgram program(m_exe, m_env);

@@ -48,12 +48,12 @@ TProgramCopy copyProgram(const QString& builtExe) {
 }
 
 TProgramProcess::TProgramProcess(const QString& exe, const QProcessEnvironment& env,
-                                 const std::function<void()>& inChild) {
+                                 const std::function<void()>& inChild, const QStringList& args) {
     m_process.setProcessEnvironment(env);
     if (inChild)
         m_process.setChildProcessModifier(inChild);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(exe, {});
+    m_process.start(exe, args);
 }
 
 TProgramProcess::~TProgramProcess() {

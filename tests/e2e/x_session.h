@@ -43,7 +43,8 @@ bool onXDisplay();
 class TProgramProcess {
 public:
     // inChild runs in the child before the program starts (a resource limit of its own).
-    TProgramProcess(const QString& exe, const QProcessEnvironment& env, const std::function<void()>& inChild = {});
+    TProgramProcess(const QString& exe, const QProcessEnvironment& env, const std::function<void()>& inChild = {},
+                    const QStringList& args = {});
     ~TProgramProcess();
     TProgramProcess(const TProgramProcess&) = delete;
     TProgramProcess& operator=(const TProgramProcess&) = delete;
