@@ -23,9 +23,11 @@ void TLinuxDesktopNotifier::notify(const TNotification& notification, std::funct
     if (!bus.isConnected())
         return;
     if (!m_listening) {
-        m_listening = bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
+        // Matched by path and interface, not by the service's name: the bus would first have to tell its
+        // owner, and a signal that came before would be lost. A stray sender can at most raise a box.
+        m_listening = bus.connect(QString(), Path, Interface, QStringLiteral("ActionInvoked"), this,
                                   SLOT(actionInvoked(uint, QString))) &&
-                      bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
+                      bus.connect(QString(), Path, Interface, QStringLiteral("NotificationClosed"), this,
                                   SLOT(notificationClosed(uint, uint)));
     }
     QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
