@@ -153,7 +153,7 @@ private slots:
                 return w && w->outer != window->outer && w->outer.width() != window->outer.width() ? w : std::nullopt;
             });
             QVERIFY(after);
-            QTest::qWait(500); // the last configure reaches the program
+            // The program sees the configures before the Escape typed after them: X keeps their order.
             moved = program.mainWindow()->outer;
             hideWithEscape(program, *after);
             QCOMPARE(storedBounds(), moved);

@@ -44,3 +44,7 @@ QRect reachableBounds(int left, int top, int width, int height, const QPoint& de
     const QScreen* primary = QGuiApplication::primaryScreen();
     return primary ? fittedInto(atDefault, primary->availableGeometry()) : atDefault;
 }
+
+bool windowPlacesAreKnown() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}

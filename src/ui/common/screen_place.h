@@ -9,3 +9,7 @@
 // off every screen go to `defaultPlace` (onto the primary screen, should that not fit either).
 // The four numbers are taken as stored, whatever they are.
 QRect reachableBounds(int left, int top, int width, int height, const QPoint& defaultPlace);
+
+// Whether the windowing system tells the program where its windows are. A Wayland compositor places
+// windows itself and reports no place, so none is to be written over a stored one.
+bool windowPlacesAreKnown();

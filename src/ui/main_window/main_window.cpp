@@ -312,8 +312,10 @@ void TfrmMain::FormHide() {
     setRepeatPeriod(m_interval);
 
     const QRect outer = frameGeometry();
-    store.WriteInteger(MainTop, outer.top());
-    store.WriteInteger(MainLeft, outer.left());
+    if (windowPlacesAreKnown()) {
+        store.WriteInteger(MainTop, outer.top());
+        store.WriteInteger(MainLeft, outer.left());
+    }
     store.WriteInteger(MainHeight, outer.height());
     store.WriteInteger(MainWidth, outer.width());
 

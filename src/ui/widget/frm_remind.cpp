@@ -23,6 +23,7 @@
 #include <QSessionManager>
 #include <QSystemTrayIcon>
 #include <QUrl>
+#include <QWindow>
 
 const QString TfrmRemind::ShowOnDesktopCaption = QStringLiteral("&Show On Desktop");
 const QString TfrmRemind::DoNotShowOnDesktopCaption = QStringLiteral("&Do Not Show On Desktop");
@@ -349,8 +350,9 @@ void TfrmRemind::FormClose() {
 }
 
 void TfrmRemind::savePosition() {
-    // A widget that never came on the desktop still stands at the design position, not at the stored one.
-    if (!m_placed)
+    // A widget that never came on the desktop still stands at the design position, not at the stored one;
+    // under Wayland its place is not known.
+    if (!m_placed || !windowPlacesAreKnown())
         return;
     const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
     tray->WriteInteger(SettingsKeys::WidgetTop, y());
@@ -396,6 +398,9 @@ void TfrmRemind::imgStartMouseDown(QMouseEvent* event) {
         return;
     }
     if (event->button() != Qt::LeftButton)
+        return;
+    // Under Wayland only the compositor moves windows: it is asked to, and shows the move itself.
+    if (!windowPlacesAreKnown() && windowHandle() && windowHandle()->startSystemMove())
         return;
     // Qt grabs the mouse for the image while the button is down; the frame is a window of its own so it
     // can be drawn anywhere on the screen.
