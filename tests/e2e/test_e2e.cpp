@@ -446,6 +446,13 @@ private slots:
             QDBusMessage shown = QDBusMessage::createSignal("/org/freedesktop/Notifications",
                                                             "org.freedesktop.Notifications", "ActionInvoked");
             shown << 1u << QStringLiteral("show");
+            // The same signal from another program on the bus is not the server's: the box stays covered.
+            QDBusConnection stranger = QDBusConnection::connectToBus(address, QStringLiteral("stranger"));
+            const auto disconnectStranger = qScopeGuard([] { QDBusConnection::disconnectFromBus("stranger"); });
+            QVERIFY(stranger.isConnected());
+            QVERIFY(stranger.send(shown));
+            QTest::qWait(2000);
+            QVERIFY(stackedAbove(cover.winId(), first->id));
             QVERIFY(bus.send(shown));
             QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(first->id, cover.winId()), 15000);
             cover.hide();

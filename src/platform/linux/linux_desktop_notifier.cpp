@@ -24,9 +24,9 @@ void TLinuxDesktopNotifier::notify(const TNotification& notification, std::funct
         return;
     if (!m_listening) {
         // Matched by path and interface, not by the service's name: the bus would first have to tell its
-        // owner, and a signal that came before would be lost. A stray sender can at most raise a box.
+        // owner, and a signal that came before would be lost. The sender is checked in the slot instead.
         m_listening = bus.connect(QString(), Path, Interface, QStringLiteral("ActionInvoked"), this,
-                                  SLOT(actionInvoked(uint, QString))) &&
+                                  SLOT(actionInvoked(uint, QString, QDBusMessage))) &&
                       bus.connect(QString(), Path, Interface, QStringLiteral("NotificationClosed"), this,
                                   SLOT(notificationClosed(uint, uint)));
     }
@@ -40,15 +40,16 @@ void TLinuxDesktopNotifier::notify(const TNotification& notification, std::funct
             [this, watcher, onShow = std::move(onShow)](QDBusPendingCallWatcher*) {
                 watcher->deleteLater();
                 const QDBusPendingReply<uint> reply = *watcher;
+                // The connection that answered is the only one whose Show is taken for this id.
                 if (reply.isValid())
-                    m_onShow.insert(reply.value(), onShow);
+                    m_onShow.insert(reply.value(), {reply.reply().service(), onShow});
             });
 }
 
-void TLinuxDesktopNotifier::actionInvoked(uint id, const QString& actionKey) {
+void TLinuxDesktopNotifier::actionInvoked(uint id, const QString& actionKey, const QDBusMessage& message) {
     const auto found = m_onShow.constFind(id);
-    if (found != m_onShow.constEnd() && actionKey == ShowAction)
-        (*found)();
+    if (found != m_onShow.constEnd() && actionKey == ShowAction && message.service() == found->server)
+        found->onShow();
 }
 
 void TLinuxDesktopNotifier::notificationClosed(uint id, uint) {

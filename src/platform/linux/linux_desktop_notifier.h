@@ -3,6 +3,7 @@
 
 #include "platform/desktop_notifier.h"
 
+#include <QDBusMessage>
 #include <QHash>
 #include <QObject>
 
@@ -15,10 +16,14 @@ public:
 
 private slots:
     // Slots by name: the bus connects its signals only so.
-    void actionInvoked(uint id, const QString& actionKey);
+    void actionInvoked(uint id, const QString& actionKey, const QDBusMessage& message);
     void notificationClosed(uint id, uint reason);
 
 private:
     bool m_listening = false;
-    QHash<uint, std::function<void()>> m_onShow; // by the server's id, while the notification is up
+    struct TShown {
+        QString server; // the unique bus name that answered the call
+        std::function<void()> onShow;
+    };
+    QHash<uint, TShown> m_onShow; // by the server's id, while the notification is up
 };
