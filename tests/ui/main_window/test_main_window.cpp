@@ -55,6 +55,16 @@ template <typename T> T* child(QObject& parent, const char* name) {
     return found;
 }
 
+// Shows the weekly page and takes its second line out for editing, through the controls.
+QListWidget* editSecondWeeklyLine(TfrmMain& window) {
+    window.ShowWindow();
+    window.pageControl()->setCurrentIndex(1);
+    auto* list = child<QListWidget>(window, "TabbedList2");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QTest::mouseClick(child<QPushButton>(window, "btnEdit2"), Qt::LeftButton);
+    return list;
+}
+
 // The tab drawn highlighted, or -1; fails when more than one is.
 int highlightedTab(const TfrmMain& window) {
     const QTabBar* bar = window.pageControl()->tabBar();
@@ -650,11 +660,7 @@ void TestMainWindow::lineUnderEditSurvivesCloseAndExit() {
     const QByteArray file = "5:00:00 PM-Friday--A\r\n9:00:00 AM-Monday--B\r\n8:00:00 AM-Sunday--C\r\n";
     f.writeFile(f.listFile("DayMessage.lst"), file);
     auto window = f.makeWindow();
-    window->ShowWindow();
-    window->pageControl()->setCurrentIndex(1);
-    auto* list = child<QListWidget>(*window, "TabbedList2");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-    QTest::mouseClick(child<QPushButton>(*window, "btnEdit2"), Qt::LeftButton);
+    editSecondWeeklyLine(*window);
     QCOMPARE(window->list(rkWeekly).Count(), 2);
     if (exit) {
         window->ExitRequest();
@@ -678,11 +684,7 @@ void TestMainWindow::exitWhoseSaveFailsKeepsEveryLine() {
     const QByteArray weeklyFile = "5:00:00 PM-Friday--A\r\n9:00:00 AM-Monday--B\r\n";
     f.writeFile(f.listFile("DayMessage.lst"), weeklyFile);
     auto window = f.makeWindow();
-    window->ShowWindow();
-    window->pageControl()->setCurrentIndex(1);
-    auto* list = child<QListWidget>(*window, "TabbedList2");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-    QTest::mouseClick(child<QPushButton>(*window, "btnEdit2"), Qt::LeftButton);
+    editSecondWeeklyLine(*window);
     const QByteArray typed = "9:30:00 AM-3/7/01--Typed while the disk was full";
     {
         const TFileSizeLimit full(8);
@@ -986,11 +988,7 @@ void TestMainWindow::editOpenWhileTheFileChanges() {
     const QString file = f.listFile("DayMessage.lst");
     f.writeFile(file, "5:00:00 PM-Friday--A\r\n9:00:00 AM-Monday--B\r\n");
     auto window = f.makeWindow();
-    window->ShowWindow();
-    window->pageControl()->setCurrentIndex(1);
-    auto* list = child<QListWidget>(*window, "TabbedList2");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-    QTest::mouseClick(child<QPushButton>(*window, "btnEdit2"), Qt::LeftButton);
+    auto* list = editSecondWeeklyLine(*window);
     QCOMPARE(shownLines(*list), QStringList{"5:00:00 PM-Friday--A"});
 
     const QByteArray outside = "5:00:00 PM-Friday--A\r\n9:00:00 AM-Monday--B\r\n7:00:00 AM-Sunday--synced\r\n";
