@@ -11,7 +11,8 @@ namespace {
 const QDate Day(2026, 4, 30);
 
 // Lines at times all over the day whose day parts never match, so a tick compares every line and
-// raises nothing; the few whose time comes are read in full and found not due.
+// raises nothing; the few whose time comes are read in full and found not due. A first tick then builds
+// the lists' indexes.
 void fillLists(TSchedulingRig& rig, int perKind) {
     QRandomGenerator random(42);
     const std::array<QByteArray, 4> never{"1/1/99", "Someday", "1/1/2099", "32"};
@@ -22,14 +23,13 @@ void fillLists(TSchedulingRig& rig, int perKind) {
                     "message " + QByteArray::number(i));
         }
     }
+    rig.clock.advance(1000);
+    rig.tickAll();
 }
 
 void BM_TickNothingDue(benchmark::State& state) {
     TSchedulingRig rig(Day, TTime::fromHMS(8, 0, 0));
     fillLists(rig, int(state.range(0)));
-    // The first tick builds the lists' indexes.
-    rig.clock.advance(1000);
-    rig.tickAll();
     for (auto _ : state) {
         rig.clock.advance(1000);
         rig.tickAll();
@@ -51,8 +51,6 @@ void BM_FirstTickAfterThreeHours(benchmark::State& state) {
         state.PauseTiming();
         TSchedulingRig rig(Day, TTime::fromHMS(8, 0, 0));
         fillLists(rig, int(state.range(0)));
-        rig.clock.advance(1000);
-        rig.tickAll();
         rig.clock.advance(3 * 3'600'000);
         state.ResumeTiming();
         rig.tickAll();
@@ -75,8 +73,6 @@ BENCHMARK(BM_FirstTickAfterThreeHours)
 void BM_FirstTickAfterAnAdd(benchmark::State& state) {
     TSchedulingRig rig(Day, TTime::fromHMS(8, 0, 0));
     fillLists(rig, int(state.range(0)));
-    rig.clock.advance(1000);
-    rig.tickAll();
     for (auto _ : state) {
         rig.add(rkWeekly, "1:00:00 AM", "Someday", "added");
         rig.clock.advance(1000);
