@@ -17,43 +17,54 @@
 
 namespace {
 
-const std::array<QString, 4> KindNames{QStringLiteral("once"), QStringLiteral("weekly"), QStringLiteral("daily"),
-                                       QStringLiteral("monthly")};
-
 TCommandReply badInput(const QString& message) {
     return CommandFailed(2, message);
 }
 
+QString kindName(TReminderKind kind) {
+    return QString::fromLatin1(KindInfo(kind).name);
+}
+
 std::optional<TReminderKind> kindNamed(const QString& name) {
     for (const TReminderKind kind : AllReminderKinds)
-        if (KindNames[kind] == name)
+        if (kindName(kind) == name)
             return kind;
     return std::nullopt;
 }
 
+// "once, weekly, daily or monthly"
+QString kindNames() {
+    QString names;
+    for (const TReminderKind kind : AllReminderKinds)
+        names += (kind == AllReminderKinds.front()  ? QString()
+                  : kind == AllReminderKinds.back() ? QStringLiteral(" or ")
+                                                    : QStringLiteral(", ")) +
+                 kindName(kind);
+    return names;
+}
+
 QString notAKind(const QString& name) {
-    return QStringLiteral("'%1' is not a kind of reminder (once, weekly, daily or monthly)").arg(name);
+    return QStringLiteral("'%1' is not a kind of reminder (%2)").arg(name, kindNames());
 }
 
 // KIND, TIME, WHEN and MESSAGE, tab-separated, as the line stands in the file.
 QByteArray listed(TReminderKind kind, const QByteArray& line) {
     const TReminderLine parsed = ParseLine(line);
-    return KindNames[kind].toLatin1() + '\t' + parsed.TimeText + '\t' + parsed.WhenText + '\t' + parsed.MessageText +
-           '\n';
+    return QByteArray(KindInfo(kind).name) + '\t' + parsed.TimeText + '\t' + parsed.WhenText + '\t' +
+           parsed.MessageText + '\n';
 }
 
 // The when-part as the page's own fields give it: a date text, a day name, a day of the month.
 QString whenTextOf(TReminderKind kind, const QString& when, const TFormatSettings& fs, const QDate& today) {
-    switch (kind) {
-    case rkOnce:
-    case rkDaily:
+    switch (KindInfo(kind).when) {
+    case wkDate:
         return DateToStr(StrToDate(when, fs, today), fs);
-    case rkWeekly:
+    case wkDayName:
         for (const QString& name : WeekdayNames)
             if (name.compare(when, Qt::CaseInsensitive) == 0)
                 return name;
         throw EConvertError(QStringLiteral("'%1' is not a day of the week").arg(when));
-    case rkMonthly: {
+    case wkDayOfMonth: {
         bool ok = false;
         const int day = when.toInt(&ok);
         if (!ok || day < 1 || day > 31 || IntToStr(day) != when.trimmed())
@@ -117,12 +128,12 @@ TCommandReply remove(const QStringList& values, const std::function<TReminderLis
     bool ok = false;
     const int number = values[1].toInt(&ok);
     if (!ok || number < 1 || number > target.savedLines().size())
-        return badInput(QStringLiteral("There is no line %1 in the %2 list").arg(values[1], KindNames[*kind]));
+        return badInput(QStringLiteral("There is no line %1 in the %2 list").arg(values[1], kindName(*kind)));
     // Lines are numbered as listed, a line under edit included; that one is the edit's to keep or drop.
     if (target.editOpen())
         return CommandFailed(
             1, QStringLiteral("The %1 list is being edited in Tickwell's main window; finish the edit first")
-                   .arg(KindNames[*kind]));
+                   .arg(kindName(*kind)));
     const QList<QByteArray> before = target.lines();
     const QByteArray line = before[number - 1];
     target.Delete(number - 1);
@@ -152,11 +163,13 @@ TCommandReply CommandFailed(int exitCode, const QString& message) {
 
 std::variant<TCommand, TCommandReply> ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Tickwell, a desktop reminder utility. Without an option it starts, or brings the running Tickwell "
-        "forward.\nKIND is once, weekly, daily or monthly. WHEN is a date (once, daily: the first day), a day of "
-        "the week (weekly) or a day of the month (monthly); TIME is a time, both in your regional forms. N counts "
-        "from 1, as --list shows the lines of a kind.\nExit codes: 0 done, 1 failed, 2 bad input."));
+    parser.setApplicationDescription(
+        QStringLiteral("Tickwell, a desktop reminder utility. Without an option it starts, or brings the running "
+                       "Tickwell forward.\nKIND is %1. WHEN is a date (once, daily: the first day), a day of the week "
+                       "(weekly) or a day of the month (monthly); TIME is a time, both in your regional forms. N "
+                       "counts from 1, as --list shows the lines of a kind.\nExit codes: 0 done, 1 failed, 2 bad "
+                       "input.")
+            .arg(kindNames()));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version."));

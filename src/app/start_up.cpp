@@ -100,7 +100,7 @@ int runListCommand(int& argc, char** argv, const TCommand& command, const QStrin
         return printed(*reply);
     const TFormatSettings formatSettings = TFormatSettings::fromLocale(QLocale::system());
     const TProgramListLocation location;
-    std::array<std::unique_ptr<TReminderList>, 4> lists;
+    std::array<std::unique_ptr<TReminderList>, ReminderKindCount> lists;
     for (const TReminderKind kind : AllReminderKinds)
         lists[kind] = std::make_unique<TReminderList>(kind, location);
     const TSystemClock clock;

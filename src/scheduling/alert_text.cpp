@@ -8,21 +8,12 @@ namespace {
 const QString CR = QStringLiteral("\r");
 constexpr qint64 LateAfterMSecs = 60'000;
 
-QString banner(TReminderKind kind, TAlertOccasion occasion) {
-    const QString spaces18(18, QLatin1Char(' '));
-    switch (kind) {
-    case rkOnce:
-        return QString(20, QLatin1Char(' ')) + QStringLiteral("REMINDER") + spaces18 + CR + CR +
-               (occasion == aoTest ? QStringLiteral("Today is. ") : QStringLiteral("Today is... "));
-    case rkWeekly:
-        return spaces18 + QStringLiteral("WEEKLY REMINDER") + spaces18 + CR + CR + QStringLiteral("Today is... ");
-    case rkDaily:
-        return spaces18 + QStringLiteral("DAILY REMINDER") + spaces18 + CR + CR + QStringLiteral("Today is... ");
-    case rkMonthly:
-        return spaces18 + QStringLiteral("MONTHLY  REMINDER") + QString(14, QLatin1Char(' ')) + CR + CR +
-               QStringLiteral("Today is... ");
-    }
-    Q_UNREACHABLE();
+// The kind's word between blanks, then the date's lead-in.
+QString banner(TReminderKind kind, bool oneTimeTest) {
+    const TReminderKindInfo& info = KindInfo(kind);
+    return QString(info.bannerIndent, QLatin1Char(' ')) + QLatin1String(info.bannerWord) +
+           QString(info.bannerTrail, QLatin1Char(' ')) + CR + CR +
+           (oneTimeTest ? QStringLiteral("Today is. ") : QStringLiteral("Today is... "));
 }
 
 } // namespace
@@ -43,7 +34,7 @@ QString ComposeAlertText(TReminderKind kind, TAlertOccasion occasion, const QStr
     const QString timePhrase = oneTimeTest ? QStringLiteral(" The Time is. ") : QStringLiteral(" The Time is... ");
     const QString breakBeforeMessage = kind == rkOnce && occasion == aoExactCheck ? CR : CR + CR;
     const QString lateLine = due ? LateLine(*due, moment, fs) : QString();
-    return banner(kind, occasion) +
+    return banner(kind, oneTimeTest) +
            FormatDateTime(QStringLiteral("dddd, mmmm d, yyyy,"), moment.date, moment.time, fs) + CR + timePhrase +
            FormatDateTime(QStringLiteral("h:mm AM/PM"), moment.date, moment.time, fs) +
            (lateLine.isEmpty() ? QString() : CR + lateLine) + breakBeforeMessage + messageText;

@@ -78,7 +78,7 @@ void TReminderScheduler::CatchUpMissed() {
     // Started just before midnight: the end of yesterday is still the exact checks' own, shown first; the
     // catch-up covers today only. Taken before the hand-over, then checked after it, so that ticks nested
     // in those boxes leave the seconds before the start to the catch-up.
-    std::array<std::optional<TSecondRange>, 4> endsOfYesterday;
+    std::array<std::optional<TSecondRange>, ReminderKindCount> endsOfYesterday;
     for (const TReminderKind kind : AllReminderKinds) {
         endsOfYesterday[kind] = uncheckedEndOfDayBefore(kind, start.date);
         if (endsOfYesterday[kind])
@@ -94,7 +94,7 @@ void TReminderScheduler::CatchUpMissed() {
     for (const TReminderKind kind : AllReminderKinds)
         if (endsOfYesterday[kind])
             checkRange(kind, *endsOfYesterday[kind]);
-    for (const TReminderKind kind : {rkWeekly, rkDaily, rkMonthly, rkOnce}) {
+    for (const TReminderKind kind : CatchUpOrder) {
         forEachLine(kind, aoCatchUp, [&](const QByteArray& line) {
             const TReminderLine parsed = ParseLine(line);
             if (dueOrReported(kind, line, [&] { return IsDueForCatchUp(kind, parsed, context, m_fs); }))

@@ -125,9 +125,9 @@ private:
     const TFormatSettings& m_fs;
     TSchedulingWindow& m_window;
     TAlertPresenter& m_presenter;
-    std::array<TCheckedUpTo, 4> m_checked;
-    std::array<std::optional<TMarkBeforeSetBack>, 4> m_markBeforeSetBack;
-    std::array<TLineIndex, 4> m_indexes;
+    std::array<TCheckedUpTo, ReminderKindCount> m_checked;
+    std::array<std::optional<TMarkBeforeSetBack>, ReminderKindCount> m_markBeforeSetBack;
+    std::array<TLineIndex, ReminderKindCount> m_indexes;
     QDate m_rolledOver;
     QSet<QByteArray> m_reported;
     // The lines of a kind noted and not yet reported: how many, the first and its error.
@@ -136,7 +136,7 @@ private:
         QByteArray firstLine;
         QString firstError;
     };
-    std::array<TUnreadLines, 4> m_unread;
+    std::array<TUnreadLines, ReminderKindCount> m_unread;
     TTimeForm m_textsForm;
     int m_textsFirst = 0;
     std::vector<QByteArray> m_texts;

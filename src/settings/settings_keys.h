@@ -4,6 +4,7 @@
 #include "model/reminder_kind.h"
 
 #include <QLatin1String>
+#include <algorithm>
 #include <array>
 
 // Every key, section, ident and default the program reads or writes, so no name is typed twice.
@@ -39,28 +40,11 @@ inline constexpr QLatin1String LastBootSection{"Last Boot"};
 inline constexpr QLatin1String TrayIconSection{"TrayIcon"};
 inline constexpr QLatin1String StartSection{"Start"};
 inline constexpr QLatin1String CurrentVersionSection{"Current Version"};
-// One per kind, in page order.
-inline constexpr std::array<QLatin1String, 4> PlaySoundSections{
-    QLatin1String{"Play Sound1"}, QLatin1String{"Play Sound2"}, QLatin1String{"Play Sound3"},
-    QLatin1String{"Play Sound4"}};
-// One per page.
-inline constexpr std::array<QLatin1String, 4> ButtonSections{QLatin1String{"Button1"}, QLatin1String{"Button2"},
-                                                             QLatin1String{"Button3"}, QLatin1String{"Button4"}};
 
-// Events: the main window, the interval, the alarm sounds and the day of the last close.
+// Events: the main window, the interval and the day of the last close (the alarm sounds are per kind, below).
 inline constexpr TIntegerKey Interval{EventsKey, TimeSection, QLatin1String{"Interval"}, 0};
 inline constexpr TIntegerKey HourInterval{EventsKey, TimeSection, QLatin1String{"HourInterval"}, 0};
 inline constexpr TIntegerKey MinuteInterval{EventsKey, TimeSection, QLatin1String{"MinuteInterval"}, 0};
-inline constexpr std::array<TStringKey, 4> WaveFileNames{
-    TStringKey{EventsKey, AlarmSoundSection, QLatin1String{"WaveFileName1"}, QLatin1String{""}},
-    TStringKey{EventsKey, AlarmSoundSection, QLatin1String{"WaveFileName2"}, QLatin1String{""}},
-    TStringKey{EventsKey, AlarmSoundSection, QLatin1String{"WaveFileName3"}, QLatin1String{""}},
-    TStringKey{EventsKey, AlarmSoundSection, QLatin1String{"WaveFileName4"}, QLatin1String{""}}};
-inline constexpr std::array<TBoolKey, 4> PlaySounds{
-    TBoolKey{EventsKey, PlaySoundSections[0], QLatin1String{"Play"}, true},
-    TBoolKey{EventsKey, PlaySoundSections[1], QLatin1String{"Play"}, true},
-    TBoolKey{EventsKey, PlaySoundSections[2], QLatin1String{"Play"}, true},
-    TBoolKey{EventsKey, PlaySoundSections[3], QLatin1String{"Play"}, true}};
 inline constexpr TIntegerKey MainTop{EventsKey, PositionSection, QLatin1String{"Top"}, 114};
 inline constexpr TIntegerKey MainLeft{EventsKey, PositionSection, QLatin1String{"Left"}, 67};
 inline constexpr TIntegerKey MainHeight{EventsKey, SizeSection, QLatin1String{"Height"}, 506};
@@ -68,13 +52,6 @@ inline constexpr TIntegerKey MainWidth{EventsKey, SizeSection, QLatin1String{"Wi
 inline constexpr TIntegerKey ActivePage{EventsKey, PageSection, QLatin1String{"Active Page"}, 0};
 // The ident starts with a blank; stored files rely on it.
 inline constexpr TStringKey LastBootDate{EventsKey, LastBootSection, QLatin1String{" Date"}, QLatin1String{""}};
-
-// Buttons: visibility of the four button columns.
-inline constexpr std::array<TBoolKey, 4> ButtonsVisible{
-    TBoolKey{ButtonsKey, ButtonSections[0], QLatin1String{"Visible"}, true},
-    TBoolKey{ButtonsKey, ButtonSections[1], QLatin1String{"Visible"}, true},
-    TBoolKey{ButtonsKey, ButtonSections[2], QLatin1String{"Visible"}, true},
-    TBoolKey{ButtonsKey, ButtonSections[3], QLatin1String{"Visible"}, true}};
 
 // Tray: the desktop widget and the tray icon. The widget reads "NotShowOnDeskTop" and the desktop
 // toggle writes "NotShowOnDesktop"; names are compared without case, so both are one value.
@@ -92,15 +69,34 @@ inline constexpr TStringKey PathName{ProgramKey, CurrentVersionSection, QLatin1S
 // The file name "PathName" records after the executable's folder, whatever the executable is called.
 inline constexpr QLatin1String PathNameFile{"Tickwell.exe"};
 
-// Per-kind lookups; the kind's number in the names is its page order plus one.
-constexpr const TStringKey& WaveFileName(TReminderKind kind) {
-    return WaveFileNames[kind];
+// A kind's keys carry its number after a fixed name: "WaveFileName2", "Play Sound2", "Button2".
+namespace Detail {
+template <std::size_t N> struct TNumberedNames {
+    static_assert(ReminderKindCount <= 9, "one digit");
+    std::array<std::array<char, N + 1>, ReminderKindCount> names{};
+    constexpr explicit TNumberedNames(const char (&name)[N]) {
+        for (const TReminderKindInfo& info : ReminderKinds) {
+            std::copy_n(name, N - 1, names[info.kind].begin());
+            names[info.kind][N - 1] = char('0' + info.number);
+        }
+    }
+    constexpr QLatin1String operator[](TReminderKind kind) const { return QLatin1String(names[kind].data(), N); }
+};
+inline constexpr TNumberedNames WaveFileIdents{"WaveFileName"};
+inline constexpr TNumberedNames PlaySoundSections{"Play Sound"};
+inline constexpr TNumberedNames ButtonSections{"Button"};
+} // namespace Detail
+
+// Events: the kind's alarm sound and its play flag.
+constexpr TStringKey WaveFileName(TReminderKind kind) {
+    return {EventsKey, AlarmSoundSection, Detail::WaveFileIdents[kind], QLatin1String{""}};
 }
-constexpr const TBoolKey& PlaySound(TReminderKind kind) {
-    return PlaySounds[kind];
+constexpr TBoolKey PlaySound(TReminderKind kind) {
+    return {EventsKey, Detail::PlaySoundSections[kind], QLatin1String{"Play"}, true};
 }
-constexpr const TBoolKey& ButtonVisible(TReminderKind kind) {
-    return ButtonsVisible[kind];
+// Buttons: whether the kind's page shows its button column.
+constexpr TBoolKey ButtonVisible(TReminderKind kind) {
+    return {ButtonsKey, Detail::ButtonSections[kind], QLatin1String{"Visible"}, true};
 }
 
 } // namespace SettingsKeys

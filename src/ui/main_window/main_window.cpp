@@ -13,6 +13,7 @@
 #include "ui/common/error_box.h"
 #include "ui/common/screen_place.h"
 #include "ui/controls/number_spin_box.h"
+#include "ui/main_window/page/page_info.h"
 #include "ui/main_window/page/reminder_page.h"
 
 #include <QCloseEvent>
@@ -44,12 +45,6 @@ TfrmMain::TAlertBoxHook& alertBoxHook() {
 // milliseconds of its second while the clock already reads that second.
 constexpr int TickDelayAfterSecondMs = 5;
 
-// The tab sheets, in page order.
-constexpr std::array<const char*, 4> TabSheetNames{"tbsReminder", "tbsWeekReminder", "tbsDailyReminder", "tbsMonth"};
-
-// The pages whose date picker or picking calendar the day rollover sets, in the order it sets them.
-constexpr std::array<TReminderKind, 4> RolloverDateOrder{rkWeekly, rkOnce, rkDaily, rkMonthly};
-
 QString eventsKey() {
     return SettingsKeys::EventsKey;
 }
@@ -69,12 +64,12 @@ public:
         m_window.page(rkMonthly).dayReferenceField()->setText(text);
     }
     void setClockLabels(const QString& timeText) override {
-        for (TReminderKind kind : {rkOnce, rkWeekly, rkMonthly, rkDaily})
+        for (TReminderKind kind : AllReminderKinds)
             if (m_window.page(kind).isVisible())
                 m_window.page(kind).setClockText(timeText);
     }
     void setEntryDates(const QDate& date) override {
-        for (TReminderKind kind : RolloverDateOrder)
+        for (TReminderKind kind : AllReminderKinds)
             m_window.page(kind).setEntryDate(date);
     }
     void setEntryDayName(const QString& dayName) override { m_window.page(rkWeekly).setDayField(dayName); }
@@ -138,8 +133,8 @@ TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
     for (TReminderKind kind : AllReminderKinds) {
         m_lists[kind] = std::make_unique<TReminderList>(kind, context.listLocation);
         auto* page = new TReminderPage(kind, *m_lists[kind], context.clock, context.formatSettings, PageControl1);
-        page->setObjectName(QLatin1String(TabSheetNames[kind]));
-        PageControl1->addTab(page, QLatin1String(KindInfo(kind).pageCaption));
+        page->setObjectName(QLatin1String(PageInfoOf(kind).tabSheet));
+        PageControl1->addTab(page, QLatin1String(PageInfoOf(kind).caption));
         m_pages[kind] = page;
         connect(page, &TReminderPage::closeRequested, this, &TfrmMain::btnHideClick);
         connect(page, &TReminderPage::pageSwitchRequested, PageControl1, &QTabWidget::setCurrentIndex);
@@ -534,10 +529,11 @@ void TfrmMain::runSecondScans(TSecondScans scans) {
         const int index = scans.next++;
         m_restOfSecond = scans;
         RunGuarded([this, index, &scans] {
-            if (index == 0)
+            // The one-time scan is the clock tick's, and comes first.
+            if (AllReminderKinds[index] == rkOnce)
                 m_scheduling->scheduler.ClockTick(scans.now);
             else
-                m_scheduling->scheduler.CheckAtTick(std::array{rkWeekly, rkDaily, rkMonthly}[index - 1], scans.now);
+                m_scheduling->scheduler.CheckAtTick(AllReminderKinds[index], scans.now);
         });
         if (!m_restOfSecond)
             break;

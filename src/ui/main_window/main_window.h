@@ -123,11 +123,11 @@ private:
     void showAlertBox(TReminderKind kind, const QString& alertText);
 
     TMainWindowContext m_context;
-    std::array<std::unique_ptr<TReminderList>, 4> m_lists;
-    std::array<TReminderPage*, 4> m_pages{};
+    std::array<std::unique_ptr<TReminderList>, ReminderKindCount> m_lists;
+    std::array<TReminderPage*, ReminderKindCount> m_pages{};
     QFileSystemWatcher* m_listWatcher = nullptr;
     QTimer* m_listReload = nullptr;
-    std::array<QString, 4> m_reloadErrors; // the last one told for each list, not told again
+    std::array<QString, ReminderKindCount> m_reloadErrors; // the last one told for each list, not told again
     QTabWidget* PageControl1 = nullptr;
     QTimer* tmrTime = nullptr;
     QTimer* tmrEvent = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/common/error_box.h"
 #include "ui/controls/number_spin_box.h"
 #include "ui/controls/tabbed_list_box.h"
+#include "ui/main_window/page/page_info.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -36,195 +37,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// What differs between the four pages. Names of the line commands follow one pattern (btnRemove,
-// btnRemove2 ...; DeleteMessage1 ...), so only the irregular ones stand here.
-struct TPageInfo {
-    const char* entryBox;
-    const char* listPanel;
-    const char* header;
-    const char* firstSectionText;
-    int firstSectionWidth;
-    bool firstSectionDraggable; // between 120 and 200 pixels
-    int messageIndent;          // blanks before "Message" in the second section
-    const char* menu;
-    const char* soundEdit;
-    int buttonColumnWidth;
-    const char* buttonSuffix; // "" on the first page, then "2", "3", "4"
-    const char* messageField;
-    const char* whenField;
-    const char* whenLabel;
-    const char* pickingCalendar; // weekly and monthly only
-    const char* timePicker;
-    const char* clockText;
-    const char* okButton;
-    const char* cancelButton;
-    const char* testButton;
-    const char* dayReference; // hidden editDayStr / editMonthStr
-    const char* soundButton;
-    const char* closeButton;
-    const char* alarmSoundItemCaption;
-    const char* closeItemCaption;
-    // Context-menu separators, top to bottom.
-    std::array<const char*, 4> separators;
-};
-
-constexpr std::array<TPageInfo, 4> PageInfo{{
-    {
-        .entryBox = "grpbEvent",
-        .listPanel = "pnlReminder",
-        .header = "HeaderControl1",
-        .firstSectionText = "   Time  &  Date",
-        .firstSectionWidth = 170,
-        .firstSectionDraggable = false,
-        .messageIndent = 0,
-        .menu = "pmnuViewEvents",
-        .soundEdit = "edtReminderSound",
-        .buttonColumnWidth = 97,
-        .buttonSuffix = "",
-        .messageField = "editRemind",
-        .whenField = "DTPEvents",
-        .whenLabel = "Reminder Date",
-        .pickingCalendar = nullptr,
-        .timePicker = "DTPTime",
-        .clockText = "stxtRemind",
-        .okButton = "btnOK",
-        .cancelButton = "btnCancel",
-        .testButton = "btnTest",
-        .dayReference = nullptr,
-        .soundButton = "btnSound",
-        .closeButton = "btnHide",
-        .alarmSoundItemCaption = "Alarm &Sound",
-        .closeItemCaption = "&Close",
-        .separators = {"N1", "N6", "N2", "N7"},
-    },
-    {
-        .entryBox = "GroupBox2",
-        .listPanel = "Panel6",
-        .header = "HeaderControl3",
-        .firstSectionText = "Time  &  Day",
-        .firstSectionWidth = 140,
-        .firstSectionDraggable = false,
-        .messageIndent = 44,
-        .menu = "pmnuViewEvents2",
-        .soundEdit = "edtReminderSound2",
-        .buttonColumnWidth = 97,
-        .buttonSuffix = "2",
-        .messageField = "editWeekRemind",
-        .whenField = "cbDay",
-        .whenLabel = "Day Of Week",
-        .pickingCalendar = "DTPWeekEvents",
-        .timePicker = "DTPDayTime",
-        .clockText = "stxtWeek",
-        .okButton = "btnDayOK",
-        .cancelButton = "btnDayCancel",
-        .testButton = "btnDayTest",
-        .dayReference = "editDayStr",
-        .soundButton = "Button3",
-        .closeButton = "btnHide2",
-        .alarmSoundItemCaption = "Alarm Sound",
-        .closeItemCaption = "Close",
-        .separators = {"MenuItem2", "N5", "MenuItem5", "N8"},
-    },
-    {
-        .entryBox = "GroupBox1",
-        .listPanel = "Panel8",
-        .header = "HeaderControl2",
-        .firstSectionText = "Time  &  Beginning Date",
-        .firstSectionWidth = 170,
-        .firstSectionDraggable = true,
-        .messageIndent = 0,
-        .menu = "pmnuViewEvents3",
-        .soundEdit = "edtReminderSound3",
-        .buttonColumnWidth = 97,
-        .buttonSuffix = "3",
-        .messageField = "editDailyRemind",
-        .whenField = "DTPDailyEvents",
-        .whenLabel = " Beginning Reminder Date",
-        .pickingCalendar = nullptr,
-        .timePicker = "DTPDailyTime",
-        .clockText = "stxtDaily",
-        .okButton = "btnDailyOK",
-        .cancelButton = "btnDailyCancel",
-        .testButton = "btnDailyTest",
-        .dayReference = nullptr,
-        .soundButton = "btnSound3",
-        .closeButton = "btnHide3",
-        .alarmSoundItemCaption = "Alarm Sound",
-        .closeItemCaption = "Close",
-        .separators = {"MenuItem3", "N4", "MenuItem7", "N9"},
-    },
-    {
-        .entryBox = "GroupBox3",
-        .listPanel = "Panel10",
-        .header = "HeaderControl4",
-        .firstSectionText = "Time & Month Day",
-        .firstSectionWidth = 108,
-        .firstSectionDraggable = false,
-        .messageIndent = 44,
-        .menu = "pmuMonth",
-        .soundEdit = "edtReminderSound4",
-        .buttonColumnWidth = 98,
-        .buttonSuffix = "4",
-        .messageField = "editMonthRemind",
-        .whenField = "cbDays",
-        .whenLabel = "Day Of Month ",
-        .pickingCalendar = "DTPMonthEvents",
-        .timePicker = "DTPMonthTime",
-        .clockText = "stxtMonth",
-        .okButton = "btnMonthOK",
-        .cancelButton = "btnMonthCancel",
-        .testButton = "btnMonthTest",
-        .dayReference = "editMonthStr",
-        .soundButton = "btnMonthSound",
-        .closeButton = "btnMonthHide",
-        .alarmSoundItemCaption = "Alarm Sound",
-        .closeItemCaption = "Close",
-        .separators = {"MenuItem1", "N3", "MenuItem8", "N10"},
-    },
-}};
-
-// The page-switching items of each menu: the three other pages in page order.
-struct TSwitchItem {
-    const char* name;
-    const char* caption;
-    int page;
-};
-constexpr std::array<std::array<TSwitchItem, 3>, 4> SwitchItems{{
-    {{{"WeeklyReminder2", "Weekly Reminder", 1},
-      {"DailyReminder1", "Daily Reminder", 2},
-      {"MonthlyReminder1", "Monthly Reminder", 3}}},
-    {{{"Reminder2", "&Reminder", 0},
-      {"DailyReminder2", "&Daily Reminder", 2},
-      {"MonthlyReminder2", "Monthly Reminder", 3}}},
-    {{{"Reminder3", "Reminder", 0},
-      {"WeeklyReminder1", "Weekly Reminder", 1},
-      {"MonthlyReminder3", "Monthly Reminder", 3}}},
-    {{{"Reminder1", "Reminder", 0},
-      {"WeeklyReminder3", "Weekly Reminder", 1},
-      {"DailyReminder3", "Daily Reminder", 2}}},
-}};
-
-// What the entry panel's operations leave behind among the page's commands.
-enum TStateChange : char { scKeep, scOn, scOff, scOnIfSelected };
-struct TEntryStates {
-    TStateChange removeAll;    // "Remove &All" button and menu item
-    TStateChange removeButton; // "&Remove Message "
-    TStateChange editDelete;   // "&Edit Message", "Delete Message", "Edit Message"
-    TStateChange moves;        // the four move buttons and menu items
-    TStateChange cancel;       // the Cancel button
-};
-constexpr TEntryStates AddStates{scOn, scOn, scOn, scOn, scKeep};
-constexpr TEntryStates AddMonthlyStates{scOn, scOnIfSelected, scOn, scOn, scKeep};
-constexpr TEntryStates EditStates{scKeep, scOff, scOff, scOff, scOn};
-constexpr TEntryStates CancelKeepMovesStates{scKeep, scOff, scOff, scKeep, scKeep};
-constexpr TEntryStates CancelStates{scKeep, scOff, scOff, scOff, scKeep};
-// Rows: add, edit, cancel; columns: the kinds in page order.
-constexpr std::array<std::array<TEntryStates, 4>, 3> EntryStateTable{{
-    {AddStates, AddStates, AddStates, AddMonthlyStates},
-    {EditStates, EditStates, EditStates, EditStates},
-    {CancelKeepMovesStates, CancelStates, CancelStates, CancelKeepMovesStates},
-}};
 
 constexpr int ButtonWidth = 93;
 constexpr int ButtonHeight = 26;
@@ -317,7 +129,7 @@ void TReminderPage::setGlyphFolderForTesting(const QString& folder) {
 TReminderPage::TReminderPage(TReminderKind kind, TReminderList& list, const TClock& clock,
                              const TFormatSettings& formatSettings, QWidget* parent)
     : QWidget(parent), m_kind(kind), m_list(list), m_clock(clock), m_formatSettings(formatSettings) {
-    const TPageInfo& info = PageInfo[kind];
+    const TPageInfo& info = PageInfoOf(kind);
     // The window's font, 8 points at 96 dots per inch.
     QFont pageFont = font();
     pageFont.setPixelSize(11);
@@ -379,7 +191,7 @@ void TReminderPage::nameForAssistiveTechnology() {
             label->setBuddy(field);
     if (m_pickingCalendar)
         m_pickingCalendar->setAccessibleName(m_pickingCalendar->toolTip());
-    const TPageInfo& info = PageInfo[m_kind];
+    const TPageInfo& info = PageInfoOf(m_kind);
     m_listBox->setAccessibleName(QString::fromLatin1(info.firstSectionText).simplified() + QStringLiteral(", Message"));
 }
 
@@ -431,7 +243,7 @@ QLabel* entryLabel(const QString& text, const QString& name, QWidget* parent) {
 } // namespace
 
 void TReminderPage::buildEntryPanel(QGroupBox* box) {
-    const TPageInfo& info = PageInfo[m_kind];
+    const TPageInfo& info = PageInfoOf(m_kind);
     box->setAutoFillBackground(true);
     QPalette teal = box->palette();
     teal.setColor(QPalette::Window, Teal);
@@ -449,13 +261,14 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
     grid->addWidget(m_message, 0, 1, 1, 3);
 
     QWidget* whenField = nullptr;
-    if (m_kind == rkWeekly || m_kind == rkMonthly) {
+    const TWhenKind when = KindInfo(m_kind).when;
+    if (when != wkDate) {
         m_dayField = new QComboBox(box);
         m_dayField->setEditable(true);
         m_dayField->setInsertPolicy(QComboBox::NoInsert);
         // The text stays as typed: no completion rewrites "friday" into a choice.
         m_dayField->setCompleter(nullptr);
-        if (m_kind == rkWeekly) {
+        if (when == wkDayName) {
             for (const QString& name : WeekdayNames)
                 m_dayField->addItem(name);
         } else {
@@ -559,7 +372,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
 }
 
 void TReminderPage::buildListPanel(QWidget* panel) {
-    const TPageInfo& info = PageInfo[m_kind];
+    const TPageInfo& info = PageInfoOf(m_kind);
     panel->setAutoFillBackground(true);
     QPalette teal = panel->palette();
     teal.setColor(QPalette::Window, Teal);
@@ -600,7 +413,7 @@ void TReminderPage::buildListPanel(QWidget* panel) {
     column->addLayout(row, 1);
 
     m_listBox = new TTabbedListBox(panel);
-    m_listBox->setObjectName(QString::fromLatin1(KindInfo(m_kind).listControlName));
+    m_listBox->setObjectName(QString::fromLatin1(info.listControl));
     QFont listFont = m_listBox->font();
     listFont.setPixelSize(13);
     listFont.setBold(true);
@@ -637,7 +450,7 @@ void TReminderPage::buildListPanel(QWidget* panel) {
 }
 
 void TReminderPage::buildButtonColumn() {
-    const TPageInfo& info = PageInfo[m_kind];
+    const TPageInfo& info = PageInfoOf(m_kind);
     const QString suffix = QString::fromLatin1(info.buttonSuffix);
     auto place = [this](QAbstractButton* button, int top) { button->setGeometry(2, top, ButtonWidth, ButtonHeight); };
     auto makeButton = [this, &place](const QString& name, const QString& caption, int top,
@@ -695,12 +508,12 @@ void TReminderPage::buildButtonColumn() {
 }
 
 void TReminderPage::buildContextMenu() {
-    const TPageInfo& info = PageInfo[m_kind];
+    const TPageInfo& info = PageInfoOf(m_kind);
     const QString number = QString::number(KindInfo(m_kind).number);
     m_menu = new QMenu(this);
     m_menu->setObjectName(QString::fromLatin1(info.menu));
 
-    for (const TSwitchItem& item : SwitchItems[m_kind]) {
+    for (const TSwitchItem& item : info.switchItems) {
         QAction* action = m_menu->addAction(QString::fromLatin1(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
         const int page = item.page;
@@ -805,6 +618,11 @@ void TReminderPage::setDayField(const QString& text) {
         m_dayField->setEditText(text);
 }
 
+void TReminderPage::setDayFieldTo(const QDate& date) {
+    if (m_dayField)
+        setDayField(KindInfo(m_kind).when == wkDayName ? DayName(date) : DayOfMonthText(date));
+}
+
 void TReminderPage::setClockText(const QString& text) {
     m_clockText->setText(text);
 }
@@ -901,11 +719,7 @@ void TReminderPage::Add() {
     }
     applyEntryStates(TEntryOperation::eoAdd);
     m_message->setFocus();
-    const QDate today = m_clock.Date();
-    if (m_kind == rkWeekly)
-        setDayField(DayName(today));
-    else if (m_kind == rkMonthly)
-        setDayField(DayOfMonthText(today));
+    setDayFieldTo(m_clock.Date());
 }
 
 void TReminderPage::Edit() {
@@ -934,10 +748,8 @@ void TReminderPage::Edit() {
 }
 
 void TReminderPage::Cancel() {
-    if (m_kind == rkWeekly)
-        setDayField(DayName(m_clock.Date()));
-    else if (m_kind == rkMonthly)
-        setDayField(DayOfMonthText(m_pickingCalendar->date()));
+    if (m_dayField)
+        setDayFieldTo(PageInfoOf(m_kind).cancelDayFromCalendar ? m_pickingCalendar->date() : m_clock.Date());
     // The edit ends first so the file is read back whole, the held line at its place included; a read
     // that fails keeps the lines in memory, that line among them.
     m_editedMessage = {};
@@ -959,12 +771,14 @@ void TReminderPage::Cancel() {
 void TReminderPage::pickingCalendarClosed() {
     if (!m_pickingCalendar)
         return;
-    const QDate date = m_pickingCalendar->date();
-    setDayField(m_kind == rkWeekly ? DayName(date) : DayOfMonthText(date));
+    setDayFieldTo(m_pickingCalendar->date());
 }
 
 void TReminderPage::applyEntryStates(TEntryOperation operation) {
-    const TEntryStates& states = EntryStateTable[int(operation)][m_kind];
+    const TPageInfo& info = PageInfoOf(m_kind);
+    const TEntryStates& states = operation == TEntryOperation::eoAdd    ? info.addStates
+                                 : operation == TEntryOperation::eoEdit ? EditStates
+                                                                        : info.cancelStates;
     auto apply = [this](TStateChange change, std::initializer_list<QObject*> controls) {
         if (change == scKeep)
             return;

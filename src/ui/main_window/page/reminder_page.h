@@ -129,6 +129,7 @@ private:
     void waveFileChanged(const QString& text);
     void loadGlyph(bool on);
     void setButtonColumn(bool visible, bool store);
+    void setDayFieldTo(const QDate& date); // its day name or day of the month
     void resetEntryFields();
 
     QString whenText() const;

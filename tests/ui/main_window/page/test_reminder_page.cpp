@@ -11,6 +11,7 @@
 #include "ui/common/error_box.h"
 #include "ui/controls/number_spin_box.h"
 #include "ui/controls/tabbed_list_box.h"
+#include "ui/main_window/page/page_info.h"
 
 #include <QAction>
 #include <QApplication>
@@ -406,7 +407,7 @@ void TestReminderPage::controlsCarryTheirNamesAndTexts() {
 void TestReminderPage::entryPanelShowsEveryCaptionAtTheFirstWindowSize_data() {
     QTest::addColumn<TReminderKind>("kind");
     for (TReminderKind kind : AllReminderKinds)
-        QTest::newRow(KindInfo(kind).pageCaption) << kind;
+        QTest::newRow(PageInfoOf(kind).caption) << kind;
 }
 
 void TestReminderPage::entryPanelShowsEveryCaptionAtTheFirstWindowSize() {
@@ -448,7 +449,7 @@ void TestReminderPage::entryPanelAndListUnderEveryLook_data() {
          {"large font", "Adwaita", false, 1.6}}};
     for (TReminderKind kind : AllReminderKinds)
         for (const auto& [name, style, dark, scale] : looks)
-            QTest::addRow("%s, %s", KindInfo(kind).pageCaption, name)
+            QTest::addRow("%s, %s", PageInfoOf(kind).caption, name)
                 << kind << QString::fromLatin1(style) << dark << scale;
 }
 
@@ -922,7 +923,7 @@ void TestReminderPage::enabledStates_data() {
         };
         for (const auto& [name, step, expected] : rows)
             for (bool before : {false, true})
-                QTest::addRow("%s: %s, %s before", KindInfo(kind).pageCaption, name, before ? "on" : "off")
+                QTest::addRow("%s: %s, %s before", PageInfoOf(kind).caption, name, before ? "on" : "off")
                     << kind << step << before << expected;
     }
 }

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main_window/page/page_info.h"
+
+namespace {
+
+constexpr TEntryStates AddStates{scOn, scOn, scOn, scOn, scKeep};
+constexpr TEntryStates AddMonthlyStates{scOn, scOnIfSelected, scOn, scOn, scKeep};
+constexpr TEntryStates CancelKeepMovesStates{scKeep, scOff, scOff, scKeep, scKeep};
+constexpr TEntryStates CancelStates{scKeep, scOff, scOff, scOff, scKeep};
+
+constexpr auto PageInfo = std::to_array<TPageInfo>({
+    {
+        .tabSheet = "tbsReminder",
+        .caption = "Reminder",
+        .entryBox = "grpbEvent",
+        .listPanel = "pnlReminder",
+        .header = "HeaderControl1",
+        .firstSectionText = "   Time  &  Date",
+        .firstSectionWidth = 170,
+        .firstSectionDraggable = false,
+        .messageIndent = 0,
+        .listControl = "TabbedList1",
+        .menu = "pmnuViewEvents",
+        .soundEdit = "edtReminderSound",
+        .buttonColumnWidth = 97,
+        .buttonSuffix = "",
+        .messageField = "editRemind",
+        .whenField = "DTPEvents",
+        .whenLabel = "Reminder Date",
+        .pickingCalendar = nullptr,
+        .timePicker = "DTPTime",
+        .clockText = "stxtRemind",
+        .okButton = "btnOK",
+        .cancelButton = "btnCancel",
+        .testButton = "btnTest",
+        .dayReference = nullptr,
+        .soundButton = "btnSound",
+        .closeButton = "btnHide",
+        .alarmSoundItemCaption = "Alarm &Sound",
+        .closeItemCaption = "&Close",
+        .separators = {"N1", "N6", "N2", "N7"},
+        .switchItems = {{{"WeeklyReminder2", "Weekly Reminder", rkWeekly},
+                         {"DailyReminder1", "Daily Reminder", rkDaily},
+                         {"MonthlyReminder1", "Monthly Reminder", rkMonthly}}},
+        .addStates = AddStates,
+        .cancelStates = CancelKeepMovesStates,
+        .cancelDayFromCalendar = false,
+    },
+    {
+        .tabSheet = "tbsWeekReminder",
+        .caption = "Weekly Reminder",
+        .entryBox = "GroupBox2",
+        .listPanel = "Panel6",
+        .header = "HeaderControl3",
+        .firstSectionText = "Time  &  Day",
+        .firstSectionWidth = 140,
+        .firstSectionDraggable = false,
+        .messageIndent = 44,
+        .listControl = "TabbedList2",
+        .menu = "pmnuViewEvents2",
+        .soundEdit = "edtReminderSound2",
+        .buttonColumnWidth = 97,
+        .buttonSuffix = "2",
+        .messageField = "editWeekRemind",
+        .whenField = "cbDay",
+        .whenLabel = "Day Of Week",
+        .pickingCalendar = "DTPWeekEvents",
+        .timePicker = "DTPDayTime",
+        .clockText = "stxtWeek",
+        .okButton = "btnDayOK",
+        .cancelButton = "btnDayCancel",
+        .testButton = "btnDayTest",
+        .dayReference = "editDayStr",
+        .soundButton = "Button3",
+        .closeButton = "btnHide2",
+        .alarmSoundItemCaption = "Alarm Sound",
+        .closeItemCaption = "Close",
+        .separators = {"MenuItem2", "N5", "MenuItem5", "N8"},
+        .switchItems = {{{"Reminder2", "&Reminder", rkOnce},
+                         {"DailyReminder2", "&Daily Reminder", rkDaily},
+                         {"MonthlyReminder2", "Monthly Reminder", rkMonthly}}},
+        .addStates = AddStates,
+        .cancelStates = CancelStates,
+        .cancelDayFromCalendar = false,
+    },
+    {
+        .tabSheet = "tbsDailyReminder",
+        .caption = "Daily Reminder",
+        .entryBox = "GroupBox1",
+        .listPanel = "Panel8",
+        .header = "HeaderControl2",
+        .firstSectionText = "Time  &  Beginning Date",
+        .firstSectionWidth = 170,
+        .firstSectionDraggable = true,
+        .messageIndent = 0,
+        .listControl = "TabbedList3",
+        .menu = "pmnuViewEvents3",
+        .soundEdit = "edtReminderSound3",
+        .buttonColumnWidth = 97,
+        .buttonSuffix = "3",
+        .messageField = "editDailyRemind",
+        .whenField = "DTPDailyEvents",
+        .whenLabel = " Beginning Reminder Date",
+        .pickingCalendar = nullptr,
+        .timePicker = "DTPDailyTime",
+        .clockText = "stxtDaily",
+        .okButton = "btnDailyOK",
+        .cancelButton = "btnDailyCancel",
+        .testButton = "btnDailyTest",
+        .dayReference = nullptr,
+        .soundButton = "btnSound3",
+        .closeButton = "btnHide3",
+        .alarmSoundItemCaption = "Alarm Sound",
+        .closeItemCaption = "Close",
+        .separators = {"MenuItem3", "N4", "MenuItem7", "N9"},
+        .switchItems = {{{"Reminder3", "Reminder", rkOnce},
+                         {"WeeklyReminder1", "Weekly Reminder", rkWeekly},
+                         {"MonthlyReminder3", "Monthly Reminder", rkMonthly}}},
+        .addStates = AddStates,
+        .cancelStates = CancelStates,
+        .cancelDayFromCalendar = false,
+    },
+    {
+        .tabSheet = "tbsMonth",
+        .caption = "Monthly Reminder",
+        .entryBox = "GroupBox3",
+        .listPanel = "Panel10",
+        .header = "HeaderControl4",
+        .firstSectionText = "Time & Month Day",
+        .firstSectionWidth = 108,
+        .firstSectionDraggable = false,
+        .messageIndent = 44,
+        .listControl = "TabbedList4",
+        .menu = "pmuMonth",
+        .soundEdit = "edtReminderSound4",
+        .buttonColumnWidth = 98,
+        .buttonSuffix = "4",
+        .messageField = "editMonthRemind",
+        .whenField = "cbDays",
+        .whenLabel = "Day Of Month ",
+        .pickingCalendar = "DTPMonthEvents",
+        .timePicker = "DTPMonthTime",
+        .clockText = "stxtMonth",
+        .okButton = "btnMonthOK",
+        .cancelButton = "btnMonthCancel",
+        .testButton = "btnMonthTest",
+        .dayReference = "editMonthStr",
+        .soundButton = "btnMonthSound",
+        .closeButton = "btnMonthHide",
+        .alarmSoundItemCaption = "Alarm Sound",
+        .closeItemCaption = "Close",
+        .separators = {"MenuItem1", "N3", "MenuItem8", "N10"},
+        .switchItems = {{{"Reminder1", "Reminder", rkOnce},
+                         {"WeeklyReminder3", "Weekly Reminder", rkWeekly},
+                         {"DailyReminder3", "Daily Reminder", rkDaily}}},
+        .addStates = AddMonthlyStates,
+        .cancelStates = CancelKeepMovesStates,
+        .cancelDayFromCalendar = true,
+    },
+});
+
+constexpr bool wellFormed() {
+    if (PageInfo.size() != ReminderKindCount)
+        return false;
+    for (std::size_t index = 0; index < ReminderKindCount; ++index) {
+        const TPageInfo& info = PageInfo[index];
+        const bool hasDayField = KindInfo(TReminderKind(index)).when != wkDate;
+        if (!info.tabSheet || !info.caption || !info.listControl || !info.messageField || !info.okButton ||
+            bool(info.pickingCalendar) != hasDayField || bool(info.dayReference) != hasDayField)
+            return false;
+        for (const TSwitchItem& item : info.switchItems)
+            if (!item.name || item.page == TReminderKind(index))
+                return false;
+    }
+    return true;
+}
+static_assert(wellFormed(), "one page row per kind, with the day field's controls where the kind has one");
+
+} // namespace
+
+const TPageInfo& PageInfoOf(TReminderKind kind) {
+    return PageInfo[kind];
+}
