@@ -6,6 +6,8 @@
 #include "model/format_settings.h"
 #include "model/reminder_list.h"
 #include "support/folder_location.h"
+#include "support/recording_prompts.h"
+#include "support/test_program_folders.h"
 #include "ui/controls/tabbed_list_box.h"
 #include "ui/main_window/page/reminder_page.h"
 
@@ -28,7 +30,7 @@ struct TShownPage {
         for (int i = 0; i < lines; ++i)
             list.Add("9:00:00 AM-3/7/01--Reminder line " + QByteArray::number(i));
         list.save();
-        page = std::make_unique<TReminderPage>(rkDaily, list, clock, fs);
+        page = std::make_unique<TReminderPage>(rkDaily, list, TReminderPageContext{clock, fs, prompts, folders});
         page->showList();
         page->resize(765, 440);
         page->show();
@@ -43,6 +45,8 @@ struct TShownPage {
     TReminderList list;
     TStillClock clock;
     TFormatSettings fs = TFormatSettings::example();
+    TRecordingPrompts prompts;
+    TTestProgramFolders folders;
     std::unique_ptr<TReminderPage> page;
 };
 

@@ -4,9 +4,9 @@
 #include "ui/common/error_box.h"
 #include "ui/main_window/main_window.h"
 
-TBootCode::TBootCode(TfrmMain& frmMain, QObject* parent) : QObject(parent), m_frmMain(frmMain) {
+TBootCode::TBootCode(TfrmMain& frmMain, TUserPrompts& prompts, QObject* parent) : QObject(parent), m_frmMain(frmMain) {
     setObjectName(QStringLiteral("BootCode"));
-    RunGuarded([this] { DataModuleCreate(); });
+    RunGuarded(prompts, [this] { DataModuleCreate(); });
 }
 
 void TBootCode::DataModuleCreate() {

@@ -4,13 +4,14 @@
 #include <QObject>
 
 class TfrmMain;
+class TUserPrompts;
 
 // The start-up module: created right after the main window, its creation shows once the reminders of
 // today whose time passed before the start.
 class TBootCode : public QObject {
     Q_OBJECT
 public:
-    explicit TBootCode(TfrmMain& frmMain, QObject* parent = nullptr);
+    TBootCode(TfrmMain& frmMain, TUserPrompts& prompts, QObject* parent = nullptr);
 
 private:
     void DataModuleCreate();

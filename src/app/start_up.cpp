@@ -16,6 +16,7 @@
 #include "platform/program_folders.h"
 #include "ui/about/about_box.h"
 #include "ui/common/error_box.h"
+#include "ui/common/user_prompts.h"
 #include "ui/main_window/main_window.h"
 #include "ui/widget/frm_remind.h"
 
@@ -146,11 +147,12 @@ int RunTickwell(int& argc, char** argv) {
     // Only the exit command ends the program, never the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    TQtUserPrompts prompts;
     // A second start hands over to the first before it touches any setting, file or tray.
     TSingleInstance instance;
     bool first = false;
     // Without a lock a second instance could not be told from the first: said, and no start.
-    if (!RunGuarded([&] { first = instance.claim(); }))
+    if (!RunGuarded(prompts, [&] { first = instance.claim(); }))
         return 1;
     if (!first)
         return 0;
@@ -165,12 +167,13 @@ int RunTickwell(int& argc, char** argv) {
     TLinuxDesktopNotifier notifier;
     TLinuxAutostart autostart;
     TLinuxSystemData systemData;
+    TRunningProgramFolders folders;
 
     // The four long-lived objects, in this order; they are destroyed last created first.
-    TfrmRemind frmRemind(autostart);
+    TfrmRemind frmRemind(autostart, prompts, folders);
     QApplication::setWindowIcon(frmRemind.windowIcon());
-    TAboutBox aboutBox(systemData);
-    TfrmMain frmMain(TMainWindowContext{clock, formatSettings, listLocation, soundPlayer, notifier});
+    TAboutBox aboutBox(systemData, prompts);
+    TfrmMain frmMain(TMainWindowContext{clock, formatSettings, listLocation, soundPlayer, notifier, prompts, folders});
     TProgramPeers peers(frmMain, aboutBox);
     frmRemind.setPeers(&peers);
     TWindowRaiser raiser([&peers] { peers.ShowMainWindow(); });
@@ -217,7 +220,7 @@ int RunTickwell(int& argc, char** argv) {
     TEndSignals endSignals;
     QObject::connect(&endSignals, &TEndSignals::endRequested, &frmRemind, &TfrmRemind::endFromOutside);
 
-    TBootCode bootCode(frmMain);
+    TBootCode bootCode(frmMain, prompts);
     if (command.action == TCommand::caShow)
         frmMain.ShowWindow();
     if (!closed)

@@ -27,6 +27,21 @@ QString installedBinFolder();
 QString installedDataFolder();
 } // namespace ProgramFolders
 
+// The program's own folders as the windows reach them: the running program's by the rules above, or a
+// test's own.
+class TProgramFolders {
+public:
+    virtual ~TProgramFolders() = default;
+    virtual QString executableFolder() const = 0;
+    virtual QString resourceFile(const QString& name) const = 0;
+};
+
+class TRunningProgramFolders final : public TProgramFolders {
+public:
+    QString executableFolder() const override { return ProgramFolders::executableFolder(); }
+    QString resourceFile(const QString& name) const override { return ProgramFolders::resourceFile(name); }
+};
+
 // The list files' location by the rule of dataFolder(), decided once when it is made: a folder that stops
 // being writable later is not swapped for another (saves there fail and say so), so the lists are never
 // read from or written into a second place.

@@ -4,9 +4,9 @@
 #include "model/errors.h"
 #include "ui/about/version_info.h"
 #include "ui/common/error_box.h"
+#include "ui/common/user_prompts.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
@@ -86,11 +86,9 @@ QUrl TAboutBox::mailUrl() {
     return QUrl(QStringLiteral(TICKWELL_AUTHOR_MAIL));
 }
 
-TAboutBox::TAboutBox(const TSystemData& systemData, QWidget* parent, TAboutBoxSeams seams)
-    : QDialog(parent), m_systemData(systemData), m_openUrl(std::move(seams.openUrl)) {
-    if (!m_openUrl)
-        m_openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-
+TAboutBox::TAboutBox(const TSystemData& systemData, TUserPrompts& prompts, QWidget* parent,
+                     const std::optional<QByteArray>& versionBlock)
+    : QDialog(parent), m_systemData(systemData), m_prompts(prompts) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
     setModal(false);
@@ -154,19 +152,20 @@ TAboutBox::TAboutBox(const TSystemData& systemData, QWidget* parent, TAboutBoxSe
     // A block the reader does not recognise is shown like a missing one: the box stays usable and
     // every version text reads "--not available--". The program's own block is always recognised.
     try {
-        VersionInfo1 = seams.versionResource ? new TVersionInfo(*seams.versionResource, this) : new TVersionInfo(this);
+        VersionInfo1 = versionBlock ? new TVersionInfo(*versionBlock, this) : new TVersionInfo(this);
     } catch (const ETickwellError&) {
         VersionInfo1 = new TVersionInfo(QByteArray(), this);
     }
     VersionInfo1->setObjectName(QStringLiteral("VersionInfo1"));
 
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
-    connect(CompanyName, &QPushButton::clicked, this, [this] { RunGuarded([this] { CompanyNameClick(); }); });
-    connect(SendMail, &QPushButton::clicked, this, [this] { RunGuarded([this] { SendMailClick(); }); });
-    connect(btnSysInfo, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnSysInfoClick(); }); });
+    connect(CompanyName, &QPushButton::clicked, this,
+            [this] { RunGuarded(m_prompts, [this] { CompanyNameClick(); }); });
+    connect(SendMail, &QPushButton::clicked, this, [this] { RunGuarded(m_prompts, [this] { SendMailClick(); }); });
+    connect(btnSysInfo, &QPushButton::clicked, this, [this] { RunGuarded(m_prompts, [this] { btnSysInfoClick(); }); });
 
     // Like every creation handler: an error ends it, is reported, and start-up goes on.
-    RunGuarded([this] { FormCreate(); });
+    RunGuarded(m_prompts, [this] { FormCreate(); });
     m_built = true;
     fitContents();
 }
@@ -245,11 +244,11 @@ void TAboutBox::OKButtonClick() {
 
 // A request that fails (no browser, no mail program, no tool) shows nothing and changes nothing.
 void TAboutBox::CompanyNameClick() {
-    m_openUrl(webPageUrl());
+    m_prompts.openUrl(webPageUrl());
 }
 
 void TAboutBox::SendMailClick() {
-    m_openUrl(mailUrl());
+    m_prompts.openUrl(mailUrl());
 }
 
 void TAboutBox::btnSysInfoClick() {

@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QUrl>
-#include <functional>
 #include <optional>
 
 #include "platform/system_data.h"
@@ -12,15 +11,8 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class TUserPrompts;
 class TVersionInfo;
-
-// What the About box reaches outside itself. Left empty, each is the real one.
-struct TAboutBoxSeams {
-    // Opens the maker's web page and the mail address; the real one is QDesktopServices::openUrl.
-    std::function<bool(const QUrl&)> openUrl;
-    // The version block to show in place of the program's own one.
-    std::optional<QByteArray> versionResource;
-};
 
 // The About dialog: the program's name, version and comments from its version block, who the system
 // is registered to, and buttons for the maker's web page, a mail to the author and the system
@@ -30,9 +22,10 @@ class TAboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    // `systemData` gives the registration labels and starts the system information tool; it must
-    // outlive the box.
-    explicit TAboutBox(const TSystemData& systemData, QWidget* parent = nullptr, TAboutBoxSeams seams = {});
+    // `systemData` gives the registration labels and starts the system information tool, `prompts` opens the
+    // web page and the mail; both must outlive the box. `versionBlock` is shown in place of the program's own.
+    TAboutBox(const TSystemData& systemData, TUserPrompts& prompts, QWidget* parent = nullptr,
+              const std::optional<QByteArray>& versionBlock = std::nullopt);
 
     // Where the company and "Send Mail" buttons lead; set at build time.
     static QUrl webPageUrl();
@@ -50,7 +43,7 @@ private:
     void btnSysInfoClick();
 
     const TSystemData& m_systemData;
-    std::function<bool(const QUrl&)> m_openUrl;
+    TUserPrompts& m_prompts;
 
     QFrame* Panel1;
     QLabel* ProgramIcon;

@@ -3,17 +3,9 @@
 
 #include "model/errors.h"
 #include "settings/settings_store.h"
+#include "ui/common/user_prompts.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <exception>
-
-namespace {
-TErrorBoxHook& hook() {
-    static TErrorBoxHook h;
-    return h;
-}
-} // namespace
 
 QString ErrorBoxText(const QString& message) {
     if (message.endsWith(QLatin1Char('.')))
@@ -21,41 +13,30 @@ QString ErrorBoxText(const QString& message) {
     return message + QLatin1Char('.');
 }
 
-void setErrorBoxHookForTesting(TErrorBoxHook h) {
-    hook() = std::move(h);
-}
-
-void ShowErrorBox(const QString& message) {
-    const QString text = ErrorBoxText(message);
-    if (hook()) {
-        hook()(text);
-        return;
-    }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tickwell"), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+void ShowErrorBox(TUserPrompts& prompts, const QString& message) {
+    prompts.showError(ErrorBoxText(message));
 }
 
 namespace {
 // Settings that could not be read were read as their defaults; the handler went on, and now says so.
-void showSettingsReports() {
+void showSettingsReports(TUserPrompts& prompts) {
     for (const QString& report : TSettingsStore::takeReports())
-        ShowErrorBox(report);
+        ShowErrorBox(prompts, report);
 }
 } // namespace
 
-bool RunGuarded(const std::function<void()>& handler) {
+bool RunGuarded(TUserPrompts& prompts, const std::function<void()>& handler) {
     bool done = false;
     try {
         handler();
         done = true;
     } catch (const ETickwellError& e) {
-        ShowErrorBox(e.message());
+        ShowErrorBox(prompts, e.message());
     } catch (const std::exception& e) {
-        ShowErrorBox(QString::fromLocal8Bit(e.what()));
+        ShowErrorBox(prompts, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowErrorBox(QStringLiteral("Unknown error"));
+        ShowErrorBox(prompts, QStringLiteral("Unknown error"));
     }
-    showSettingsReports();
+    showSettingsReports(prompts);
     return done;
 }

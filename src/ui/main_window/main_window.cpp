@@ -12,6 +12,7 @@
 #include "settings/settings_store.h"
 #include "ui/common/error_box.h"
 #include "ui/common/screen_place.h"
+#include "ui/common/user_prompts.h"
 #include "ui/controls/number_spin_box.h"
 #include "ui/main_window/page/page_info.h"
 #include "ui/main_window/page/reminder_page.h"
@@ -21,7 +22,6 @@
 #include <QFileSystemWatcher>
 #include <QHideEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QShortcut>
 #include <QShowEvent>
@@ -35,11 +35,6 @@
 #include <utility>
 
 namespace {
-
-TfrmMain::TAlertBoxHook& alertBoxHook() {
-    static TfrmMain::TAlertBoxHook hook;
-    return hook;
-}
 
 // The second timer wakes this long after each second boundary, so a reminder's box appears within a few
 // milliseconds of its second while the clock already reads that second.
@@ -93,7 +88,7 @@ public:
     }
     void reportError(const QString& message) override {
         m_window.deferRestOfSecond();
-        ShowErrorBox(message);
+        ShowErrorBox(m_window.m_context.prompts, message);
     }
 
 private:
@@ -102,16 +97,6 @@ private:
 public:
     TReminderScheduler scheduler;
 };
-
-void TfrmMain::setAlertBoxHookForTesting(TAlertBoxHook hook) {
-    alertBoxHook() = std::move(hook);
-}
-
-QString TfrmMain::AlertBoxText(const QString& alertText) {
-    QString text = alertText;
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context) {
@@ -132,14 +117,16 @@ TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
 
     for (TReminderKind kind : AllReminderKinds) {
         m_lists[kind] = std::make_unique<TReminderList>(kind, context.listLocation);
-        auto* page = new TReminderPage(kind, *m_lists[kind], context.clock, context.formatSettings, PageControl1);
+        auto* page =
+            new TReminderPage(kind, *m_lists[kind],
+                              {context.clock, context.formatSettings, context.prompts, context.folders}, PageControl1);
         page->setObjectName(QLatin1String(PageInfoOf(kind).tabSheet));
         PageControl1->addTab(page, QLatin1String(PageInfoOf(kind).caption));
         m_pages[kind] = page;
         connect(page, &TReminderPage::closeRequested, this, &TfrmMain::btnHideClick);
         connect(page, &TReminderPage::pageSwitchRequested, PageControl1, &QTabWidget::setCurrentIndex);
         connect(page, &TReminderPage::testRequested, this,
-                guarded([this](TReminderKind testKind) { runTestAlerts(testKind); }));
+                guarded(m_context.prompts, [this](TReminderKind testKind) { runTestAlerts(testKind); }));
     }
     // Escape hides the window like "&Close".
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -160,7 +147,7 @@ TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
     // Its exact checks begin with the second of creation. It exists before the creation handler, whose
     // error boxes run an event loop in which the repeat timer may already fire.
     m_scheduling = std::make_unique<TSchedulingSide>(*this);
-    RunGuarded([this] { FormCreate(); });
+    RunGuarded(m_context.prompts, [this] { FormCreate(); });
 
     // The second timer runs from creation, whatever the creation handler managed. One wake-up a second
     // serves the four kinds.
@@ -198,7 +185,7 @@ void TfrmMain::FormCreate() {
 
     // A list that cannot be read is reported; the other lists and the rest of the start still go on.
     for (TReminderKind kind : AllReminderKinds) {
-        RunGuarded([this, kind] { list(kind).load(); });
+        RunGuarded(m_context.prompts, [this, kind] { list(kind).load(); });
         page(kind).showList();
     }
     watchListFiles();
@@ -252,7 +239,7 @@ void TfrmMain::reloadChangedLists() {
             // Told once: the folder changes with every save, and the file stays as it is until someone mends it.
             if (error.message() != m_reloadErrors[kind]) {
                 m_reloadErrors[kind] = error.message();
-                ShowErrorBox(error.message());
+                ShowErrorBox(m_context.prompts, error.message());
             }
         }
     }
@@ -367,14 +354,14 @@ void TfrmMain::showEvent(QShowEvent* event) {
     keepOffTaskbarAndPager(windowHandle());
     // A window restored from the task bar is not shown anew.
     if (!event->spontaneous())
-        RunGuarded([this] { FormShow(); });
+        RunGuarded(m_context.prompts, [this] { FormShow(); });
 }
 
 void TfrmMain::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     m_frameFitPending = false;
     if (!event->spontaneous())
-        RunGuarded([this] { FormHide(); });
+        RunGuarded(m_context.prompts, [this] { FormHide(); });
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -393,7 +380,7 @@ void TfrmMain::ShowWindow() {
 }
 
 void TfrmMain::CloseRequest() {
-    RunGuarded([this] { FormClose(); });
+    RunGuarded(m_context.prompts, [this] { FormClose(); });
     hide();
 }
 
@@ -404,7 +391,7 @@ void TfrmMain::showList(TReminderKind kind) {
 
 void TfrmMain::CancelAll() {
     for (TReminderKind kind : AllReminderKinds)
-        RunGuarded([this, kind] { page(kind).Cancel(); });
+        RunGuarded(m_context.prompts, [this, kind] { page(kind).Cancel(); });
 }
 
 void TfrmMain::btnHideClick() {
@@ -510,7 +497,7 @@ void TfrmMain::queueScan(void (TfrmMain::*scan)()) {
     // A Qt timer does not fire again while its own slot waits in a modal box, so the slot returns at once
     // and the scan runs, with its boxes, inside whatever event loop is running.
     QMetaObject::invokeMethod(
-        this, [this, scan] { RunGuarded([this, scan] { (this->*scan)(); }); }, Qt::QueuedConnection);
+        this, [this, scan] { RunGuarded(m_context.prompts, [this, scan] { (this->*scan)(); }); }, Qt::QueuedConnection);
 }
 
 void TfrmMain::tmrTimeTimer() {
@@ -528,7 +515,7 @@ void TfrmMain::runSecondScans(TSecondScans scans) {
     while (scans.next < int(AllReminderKinds.size())) {
         const int index = scans.next++;
         m_restOfSecond = scans;
-        RunGuarded([this, index, &scans] {
+        RunGuarded(m_context.prompts, [this, index, &scans] {
             // The one-time scan is the clock tick's, and comes first.
             if (AllReminderKinds[index] == rkOnce)
                 m_scheduling->scheduler.ClockTick(scans.now);
@@ -565,14 +552,14 @@ void TfrmMain::CatchUpMissed() {
 
 void TfrmMain::showAlertBox(TReminderKind kind, const QString& alertText) {
     // Where the box is once it is open: the notification's Show brings it forward.
-    const auto openBox = std::make_shared<QPointer<QMessageBox>>();
+    const auto openBox = std::make_shared<QPointer<QWidget>>();
     try {
         if (TSettingsStore::Open(SettingsKeys::TrayKey)->ReadBool(SettingsKeys::Notify)) {
             // The banner's words and the message: the text after the last line break.
             const QString summary = alertText.section(QLatin1Char('\r'), 0, 0).simplified();
             const QString body = alertText.mid(alertText.lastIndexOf(QLatin1Char('\r')) + 1);
             m_context.notifier.notify({summary, body, kind == rkOnce}, [openBox] {
-                if (QMessageBox* box = *openBox) {
+                if (QWidget* box = *openBox) {
                     box->raise();
                     box->activateWindow();
                 }
@@ -581,15 +568,5 @@ void TfrmMain::showAlertBox(TReminderKind kind, const QString& alertText) {
     } catch (const ETickwellError&) {
         // A setting that cannot be read leaves the notification out; the box is shown all the same.
     }
-    // A copy: a box opened inside this one may be answered by the same hook.
-    if (const TAlertBoxHook hook = alertBoxHook()) {
-        hook(alertText);
-        return;
-    }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tickwell"), AlertBoxText(alertText), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    // The window is usually hidden: a reminder must not open beneath other programs' windows.
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    *openBox = &box;
-    box.exec();
+    m_context.prompts.showAlert(alertText, [openBox](QWidget& box) { *openBox = &box; });
 }

@@ -10,7 +10,6 @@
 #include <QRect>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,7 +18,9 @@ class QTabWidget;
 class QTimer;
 class TReminderPage;
 class TDesktopNotifier;
+class TProgramFolders;
 class TSoundPlayer;
+class TUserPrompts;
 
 // What the main window needs from the rest of the program; every reference outlives the window.
 struct TMainWindowContext {
@@ -28,6 +29,8 @@ struct TMainWindowContext {
     const TListLocation& listLocation;
     TSoundPlayer& soundPlayer;
     TDesktopNotifier& notifier;
+    TUserPrompts& prompts;          // the alert, error and confirmation boxes, the file dialog
+    const TProgramFolders& folders; // where the pages' glyph bitmaps are
 };
 
 // The four-page editing window. It owns the four reminder lists and the two timers (the second's checks
@@ -64,13 +67,6 @@ public:
     // The repeat period in minutes (hours x 60 + minutes as last taken, or the stored one); 0 = off.
     int interval() const { return m_interval; }
     const QTimer& repeatTimer() const { return *tmrEvent; }
-
-    // The alert box: title "Tickwell", the alert text with each CR as a line break, no icon, one OK.
-    // Tests answer it through the hook, which receives the text as given and returns when "closed".
-    using TAlertBoxHook = std::function<void(const QString& alertText)>;
-    static void setAlertBoxHookForTesting(TAlertBoxHook hook);
-    // The text the box shows: each CR becomes a line break.
-    static QString AlertBoxText(const QString& alertText);
 
 protected:
     bool event(QEvent* event) override;

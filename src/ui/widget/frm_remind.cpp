@@ -9,11 +9,11 @@
 #include "settings/settings_store.h"
 #include "ui/common/error_box.h"
 #include "ui/common/screen_place.h"
+#include "ui/common/user_prompts.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
@@ -58,8 +58,9 @@ void addSeparator(QMenu* menu, const char* name) {
 }
 } // namespace
 
-TfrmRemind::TfrmRemind(TAutostart& autostart, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_autostart(autostart) {
+TfrmRemind::TfrmRemind(TAutostart& autostart, TUserPrompts& prompts, const TProgramFolders& folders, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_autostart(autostart),
+      m_prompts(prompts), m_folders(folders) {
     setObjectName(QStringLiteral("frmRemind"));
     setWindowTitle(QString());
     setBackgroundRole(QPalette::Window);
@@ -105,7 +106,7 @@ TfrmRemind::TfrmRemind(TAutostart& autostart, QWidget* parent)
 
     // The position of the design: the first start reads it as the "current" default.
     move(DesignPosition);
-    RunGuarded([this] { FormCreate(); });
+    RunGuarded(m_prompts, [this] { FormCreate(); });
     // Whatever the creation handler got through, the program can be reached.
     keepReachable();
 }
@@ -115,7 +116,8 @@ TfrmRemind::~TfrmRemind() {
 }
 
 void TfrmRemind::connectItem(QAction* item, void (TfrmRemind::*handler)()) {
-    connect(item, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+    connect(item, &QAction::triggered, this,
+            [this, handler] { RunGuarded(m_prompts, [this, handler] { (this->*handler)(); }); });
 }
 
 void TfrmRemind::setPeers(TRemindPeers* peers) {
@@ -153,7 +155,7 @@ void TfrmRemind::FormCreate() {
     // A stored value others may read: the program's folder and the name the program has always had.
     const auto program = TSettingsStore::Open(SettingsKeys::PathName.group);
     program->WriteString(SettingsKeys::PathName,
-                         ProgramFolders::executableFolder() + QLatin1Char('/') + SettingsKeys::PathNameFile);
+                         m_folders.executableFolder() + QLatin1Char('/') + SettingsKeys::PathNameFile);
 }
 
 bool TfrmRemind::AddTrayIcon() {
@@ -243,10 +245,10 @@ void TfrmRemind::Notify1Click() {
 }
 
 void TfrmRemind::Help1Click() {
-    const QString page = ProgramFolders::resourceFile(QStringLiteral("Tickwell.html"));
+    const QString page = m_folders.resourceFile(QStringLiteral("Tickwell.html"));
     if (!QFileInfo(page).isFile())
         throw EFOpenError(QStringLiteral("Cannot open file %1: the help page is missing").arg(page));
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+    if (!m_prompts.openUrl(QUrl::fromLocalFile(page)))
         throw EFOpenError(
             QStringLiteral("Cannot open the help page %1: a program that opens it in the browser, such as xdg-open, "
                            "is needed")
@@ -270,7 +272,7 @@ void TfrmRemind::mnuCloseClick() {
 bool TfrmRemind::closeForm() {
     if (!FormCloseQuery())
         return false;
-    RunGuarded([this] { FormClose(); });
+    RunGuarded(m_prompts, [this] { FormClose(); });
     DeleteTrayIcon();
     emit closed();
     return true;
@@ -286,8 +288,10 @@ void TfrmRemind::commitDataRequest(QSessionManager& manager) {
     if (failed.isEmpty())
         return;
     if (manager.allowsInteraction()) {
-        ShowErrorBox(failed.join(QLatin1Char('\n')) +
-                     QStringLiteral("\nTickwell keeps running and keeps every reminder until the list can be saved"));
+        ShowErrorBox(
+            m_prompts,
+            failed.join(QLatin1Char('\n')) +
+                QStringLiteral("\nTickwell keeps running and keeps every reminder until the list can be saved"));
         manager.release();
     }
     manager.cancel();
@@ -315,13 +319,13 @@ void TfrmRemind::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     keepOffTaskbarAndPager(windowHandle());
     if (!event->spontaneous())
-        RunGuarded([this] { FormShow(); });
+        RunGuarded(m_prompts, [this] { FormShow(); });
 }
 
 void TfrmRemind::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (!event->spontaneous())
-        RunGuarded([this] { FormHide(); });
+        RunGuarded(m_prompts, [this] { FormHide(); });
 }
 
 void TfrmRemind::closeEvent(QCloseEvent* event) {
@@ -361,7 +365,7 @@ void TfrmRemind::savePosition() {
 
 void TfrmRemind::trayActivated(int reason) {
     if (reason == QSystemTrayIcon::DoubleClick)
-        RunGuarded([this] { MainForm1Click(); });
+        RunGuarded(m_prompts, [this] { MainForm1Click(); });
     else if (reason == QSystemTrayIcon::Context)
         popupMenu(QCursor::pos());
 }
@@ -427,5 +431,5 @@ void TfrmRemind::imgStartMouseUp(QMouseEvent* event) {
 }
 
 void TfrmRemind::imgStartDblClick() {
-    RunGuarded([this] { MainForm1Click(); });
+    RunGuarded(m_prompts, [this] { MainForm1Click(); });
 }

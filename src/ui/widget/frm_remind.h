@@ -13,6 +13,8 @@ class QRubberBand;
 class QSessionManager;
 class QSystemTrayIcon;
 class TAutostart;
+class TProgramFolders;
+class TUserPrompts;
 
 // What the widget's menu reaches in the rest of the program: the main window and the About box.
 class TRemindPeers {
@@ -34,7 +36,8 @@ class TfrmRemind : public QWidget {
     Q_OBJECT
 public:
     // Runs the creation handler; an error there skips only the rest of it.
-    explicit TfrmRemind(TAutostart& autostart, QWidget* parent = nullptr);
+    // The references outlive the widget.
+    TfrmRemind(TAutostart& autostart, TUserPrompts& prompts, const TProgramFolders& folders, QWidget* parent = nullptr);
     ~TfrmRemind() override;
 
     // The main window and the About box exist only after the widget; until then their items do nothing.
@@ -106,6 +109,8 @@ private:
     void popupMenu(const QPoint& globalPos);
 
     TAutostart& m_autostart;
+    TUserPrompts& m_prompts;
+    const TProgramFolders& m_folders; // the help page, the program's folder
     TRemindPeers* m_peers = nullptr;
 
     QLabel* imgStart = nullptr;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/looks.h"
+#include "support/recording_prompts.h"
 #include "ui/about/about_box.h"
-#include "ui/common/error_box.h"
 #include "version_blocks.h"
 
 #include <QApplication>
@@ -37,19 +37,6 @@ public:
     }
 };
 
-// Records the shell requests instead of opening them.
-struct TRecorder {
-    QList<QUrl> opened;
-    bool succeeds = true;
-    TAboutBoxSeams seams(std::optional<QByteArray> versionResource = std::nullopt) {
-        return {[this](const QUrl& url) {
-                    opened.append(url);
-                    return succeeds;
-                },
-                std::move(versionResource)};
-    }
-};
-
 QString textOf(const QWidget& box, const char* name) {
     const QWidget* child = box.findChild<QWidget*>(QLatin1String(name));
     return child ? child->property("text").toString() : QStringLiteral("<no %1>").arg(QLatin1String(name));
@@ -66,12 +53,9 @@ class TestAboutBox : public QObject {
 
 private slots:
     void init() {
-        m_errors.clear();
         m_system.starts = 0;
         m_system.toolFound = true;
-        setErrorBoxHookForTesting([this](const QString& text) { m_errors.append(text); });
     }
-    void cleanup() { setErrorBoxHookForTesting({}); }
 
     void texts_data() {
         QTest::addColumn<QByteArray>("control");
@@ -92,14 +76,14 @@ private slots:
     void texts() {
         QFETCH(QByteArray, control);
         QFETCH(QString, expected);
-        TRecorder recorder;
-        const TAboutBox box(m_system, nullptr, recorder.seams());
+        TRecordingPrompts recorder;
+        const TAboutBox box(m_system, recorder);
         QCOMPARE(textOf(box, control.constData()), expected);
     }
 
     void frame() {
-        TRecorder recorder;
-        const TAboutBox box(m_system, nullptr, recorder.seams());
+        TRecordingPrompts recorder;
+        const TAboutBox box(m_system, recorder);
         QCOMPARE(box.windowTitle(), QStringLiteral("About  Tickwell"));
         QCOMPARE(buttonOf(box, "CompanyName")->toolTip(), QStringLiteral("Orvanesoft Web Page"));
         // The drawn size, taller only by what this system's fonts need for the five lines of the panel.
@@ -124,9 +108,9 @@ private slots:
         QFETCH(double, fontScale);
         if (!applyLook(style, darkPalette))
             QSKIP("this style is not installed");
-        TRecorder recorder;
+        TRecordingPrompts recorder;
         TLongNamedSystem system;
-        TAboutBox box(system, nullptr, recorder.seams());
+        TAboutBox box(system, recorder);
         scaleFont(box, fontScale);
         QVERIFY(box.width() >= 371 && box.height() >= 204);
         const QList<QWidget*> controls = box.findChildren<QWidget*>();
@@ -167,8 +151,8 @@ private slots:
     }
     void withoutReadableBlock() {
         QFETCH(QByteArray, resource);
-        TRecorder recorder;
-        const TAboutBox box(m_system, nullptr, recorder.seams(resource));
+        TRecordingPrompts recorder;
+        const TAboutBox box(m_system, recorder, nullptr, resource);
         QCOMPARE(box.windowTitle(), QStringLiteral("About  --not available--"));
         QCOMPARE(textOf(box, "ProductName"), QStringLiteral("--not available--"));
         QCOMPARE(textOf(box, "Version"), QStringLiteral("File Version   --not available--"));
@@ -176,12 +160,12 @@ private slots:
         QCOMPARE(textOf(box, "CompanyName"), QStringLiteral("--not available--"));
         // The registration data does not depend on the block.
         QCOMPARE(textOf(box, "lblUser"), QStringLiteral("Pat Example"));
-        QVERIFY(m_errors.isEmpty());
+        QVERIFY(recorder.errors.isEmpty());
     }
 
     void buttonRequests() {
-        TRecorder recorder;
-        TAboutBox box(m_system, nullptr, recorder.seams());
+        TRecordingPrompts recorder;
+        TAboutBox box(m_system, recorder);
         QTest::mouseClick(buttonOf(box, "CompanyName"), Qt::LeftButton);
         QCOMPARE(recorder.opened, QList<QUrl>{TAboutBox::webPageUrl()});
         QVERIFY(recorder.opened.last().scheme().startsWith(QLatin1String("http")));
@@ -198,23 +182,23 @@ private slots:
     }
 
     void failedRequestsShowNothing() {
-        TRecorder recorder;
-        recorder.succeeds = false;
+        TRecordingPrompts recorder;
+        recorder.openSucceeds = false;
         m_system.toolFound = false;
-        TAboutBox box(m_system, nullptr, recorder.seams());
+        TAboutBox box(m_system, recorder);
         box.show();
         for (const char* name : {"CompanyName", "SendMail", "btnSysInfo"})
             QTest::mouseClick(buttonOf(box, name), Qt::LeftButton);
         QCOMPARE(recorder.opened.size(), 2);
         QCOMPARE(m_system.starts, 1);
-        QVERIFY(m_errors.isEmpty());
+        QVERIFY(recorder.errors.isEmpty());
         QCOMPARE(QApplication::topLevelWidgets().size(), 1);
         QVERIFY(box.isVisible());
     }
 
     void shownWithoutBlocking() {
-        TRecorder recorder;
-        TAboutBox box(m_system, nullptr, recorder.seams());
+        TRecordingPrompts recorder;
+        TAboutBox box(m_system, recorder);
         QVERIFY(!box.isVisible());
         box.show();
         QVERIFY(box.isVisible());
@@ -231,8 +215,8 @@ private slots:
     }
     void closedByOkEnterEscape() {
         QFETCH(int, key);
-        TRecorder recorder;
-        TAboutBox box(m_system, nullptr, recorder.seams());
+        TRecordingPrompts recorder;
+        TAboutBox box(m_system, recorder);
         for (int round = 0; round < 2; ++round) {
             box.show();
             QVERIFY(QTest::qWaitForWindowActive(&box));
@@ -249,7 +233,6 @@ private slots:
 
 private:
     TFakeSystemData m_system;
-    QStringList m_errors;
 };
 
 QTEST_MAIN(TestAboutBox)

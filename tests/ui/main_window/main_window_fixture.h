@@ -4,8 +4,9 @@
 #include "model/format_settings.h"
 #include "model/reminder_list.h"
 #include "settings/settings_store.h"
+#include "support/recording_prompts.h"
+#include "support/test_program_folders.h"
 #include "test_support.h"
-#include "ui/common/error_box.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/page/reminder_page.h"
 
@@ -24,8 +25,10 @@ struct TMainWindowFixture {
     std::unique_ptr<TFolderLocation> location;
     TRecordingSoundPlayer sound;
     TRecordingNotifier notifier;
-    QStringList alerts;
-    QStringList errors;
+    TRecordingPrompts prompts;
+    TTestProgramFolders folders;
+    QStringList& alerts = prompts.alerts;
+    QStringList& errors = prompts.errors;
 
     TMainWindowFixture() {
         location = std::make_unique<TFolderLocation>(dir.path());
@@ -36,19 +39,12 @@ struct TMainWindowFixture {
             glyph.fill(Qt::darkGreen);
             glyph.save(glyphFolder() + QLatin1Char('/') + QLatin1String(name), "BMP");
         }
-        TReminderPage::setGlyphFolderForTesting(glyphFolder());
-        setErrorBoxHookForTesting([this](const QString& text) { errors << text; });
-        TfrmMain::setAlertBoxHookForTesting([this](const QString& text) { alerts << text; });
-    }
-    ~TMainWindowFixture() {
-        TfrmMain::setAlertBoxHookForTesting({});
-        setErrorBoxHookForTesting({});
-        TReminderPage::setGlyphFolderForTesting({});
+        folders.folder = glyphFolder();
     }
 
     QString glyphFolder() const { return dir.filePath(QStringLiteral("glyphs")); }
     QString listFile(const char* name) const { return dir.filePath(QLatin1String(name)); }
-    TMainWindowContext context() { return {clock, formatSettings, *location, sound, notifier}; }
+    TMainWindowContext context() { return {clock, formatSettings, *location, sound, notifier, prompts, folders}; }
     std::unique_ptr<TfrmMain> makeWindow() { return std::make_unique<TfrmMain>(context()); }
 
     static void writeFile(const QString& path, const QByteArray& bytes) {

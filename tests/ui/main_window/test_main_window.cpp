@@ -812,11 +812,11 @@ void TestMainWindow::testButtonPlaysThePagesSoundThenShowsTheBox() {
     TMainWindowFixture f;
     f.writeFile(f.listFile("DayMessage.lst"), "5:00:00 PM-Friday--Pay rent\r\n9:00:00 AM-Monday--Call\r\n");
     QStringList events;
-    TfrmMain::setAlertBoxHookForTesting([&](const QString& text) {
+    f.prompts.whileAlertOpen = [&](const QString& text) {
         events << QStringLiteral("box %1 after %2 sounds")
                       .arg(text.section(QLatin1Char('\r'), -1))
                       .arg(f.sound.played.size());
-    });
+    };
     auto window = f.makeWindow();
     window->ShowWindow();
     // The sound is read from the page at each alert.
@@ -832,8 +832,10 @@ void TestMainWindow::testButtonPlaysThePagesSoundThenShowsTheBox() {
 void TestMainWindow::alertBoxOnScreen() {
     TMainWindowFixture f;
     f.writeFile(f.listFile("Message.lst"), "9:30:00 AM-3/7/01--Dentist <b>at</b> ten\r\n");
-    auto window = f.makeWindow();
-    TfrmMain::setAlertBoxHookForTesting({});
+    // The real boxes: nothing else is to show one here.
+    TQtUserPrompts desktop;
+    auto window = std::make_unique<TfrmMain>(
+        TMainWindowContext{f.clock, f.formatSettings, *f.location, f.sound, f.notifier, desktop, f.folders});
     QString title, text;
     bool noIcon = false, onlyOk = false, plain = false, onTop = false, modal = false;
     // Answers the box once it is open.
@@ -886,10 +888,10 @@ void TestMainWindow::notificationBeforeEachBoxWhenSwitchedOn() {
     f.writeFile(f.listFile("Message.lst"), "9:30:00 AM-3/7/01--Dentist -- at ten\r\n");
     f.writeFile(f.listFile("MonthMessage.lst"), "8:00:00 AM-7--Rent\r\n");
     QStringList events;
-    TfrmMain::setAlertBoxHookForTesting([&](const QString& text) {
+    f.prompts.whileAlertOpen = [&](const QString& text) {
         events
             << QStringLiteral("box %1 after %2").arg(text.section(QLatin1Char('\r'), -1)).arg(f.notifier.sent.size());
-    });
+    };
     auto window = f.makeWindow();
     window->ShowWindow();
     QTest::mouseClick(child<QPushButton>(*window, "btnTest"), Qt::LeftButton);

@@ -43,7 +43,7 @@ void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox() {
 
     QList<TShownAlert> shown;
     int open = 0;
-    TfrmMain::setAlertBoxHookForTesting([&](const QString& text) {
+    f.prompts.whileAlertOpen = [&](const QString& text) {
         shown.append({text.section(QLatin1Char('\r'), -1), f.clock.Time(), open});
         if (shown.size() != 1)
             return;
@@ -53,7 +53,7 @@ void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox() {
         QTimer::singleShot(4000, &loop, &QEventLoop::quit);
         loop.exec();
         --open;
-    });
+    };
     f.clock.run();
     auto window = f.makeWindow();
 

@@ -5,7 +5,8 @@
 #include "platform/program_folders.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
-#include "ui/common/error_box.h"
+#include "support/recording_prompts.h"
+#include "support/test_program_folders.h"
 #include "ui/widget/frm_remind.h"
 
 #include <QAction>
@@ -89,14 +90,14 @@ private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         TSettingsStore::setFileNameForTesting(m_dir->filePath(QStringLiteral("Tickwell.conf")));
-        m_errors.clear();
-        setErrorBoxHookForTesting([this](const QString& text) { m_errors << text; });
+        m_prompts = TRecordingPrompts();
+        m_folders.folder.clear();
     }
     void cleanup() { QCOMPARE(m_errors, QStringList()); }
 
     void firstStart() {
         TFakeAutostart autostart;
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         QVERIFY(form.isVisible());
         QCOMPARE(form.pos(), QPoint(430, 154));
         QCOMPARE(form.size(), QSize(32, 32));
@@ -131,7 +132,7 @@ private slots:
             ini.write("[Tray]\nTrayIcon\\TrayShow=1, 2\nStart\\StartWithWindows=1\n");
         }
         TFakeAutostart autostart;
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         QCOMPARE(m_errors, QStringList{QStringLiteral("Invalid data type for 'TrayShow'.")});
         m_errors.clear();
         QVERIFY(form.isVisible());
@@ -150,7 +151,7 @@ private slots:
             ->WriteBool(SettingsKeys::NotShowOnDesktopWritten.section, SettingsKeys::NotShowOnDesktopWritten.ident,
                         true);
         TFakeAutostart autostart;
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         QVERIFY(form.isVisible());
         QCOMPARE(item(form, "Hide1")->text(), TfrmRemind::DoNotShowOnDesktopCaption);
         // The icon stays asked for: it comes once a tray host takes over (a panel started after the program).
@@ -203,7 +204,7 @@ private slots:
                 tray->WriteString(SettingsKeys::TrayShow.section, SettingsKeys::TrayShow.ident, trayShow);
         }
         TFakeAutostart autostart;
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         if (!click.isEmpty())
             item(form, click.toLatin1().constData())->trigger();
 
@@ -218,7 +219,7 @@ private slots:
 
     void toggleCaptionMatchingNeitherDoesNothing() {
         TFakeAutostart autostart;
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         for (const char* name : {"Hide1", "DoNotShowInTray1", "Windows1", "Notify1"}) {
             item(form, name)->setText(QStringLiteral("Elsewhere"));
             item(form, name)->trigger();
@@ -235,7 +236,7 @@ private slots:
     void notificationsToggle() {
         TFakeAutostart autostart;
         {
-            TfrmRemind form(autostart);
+            TfrmRemind form(autostart, m_prompts, m_folders);
             QAction* notify1 = item(form, "Notify1");
             QCOMPARE(notify1->text(), QStringLiteral("Show &Notifications"));
             notify1->trigger();
@@ -243,7 +244,7 @@ private slots:
             QCOMPARE(stored(SettingsKeys::Notify), QStringLiteral("1"));
         }
         // The caption follows the stored flag at the next start.
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         QAction* notify1 = item(form, "Notify1");
         QCOMPARE(notify1->text(), QStringLiteral("Do &not Show Notifications"));
         notify1->trigger();
@@ -255,7 +256,7 @@ private slots:
     void startWithLogin() {
         TFakeAutostart autostart;
         {
-            TfrmRemind form(autostart);
+            TfrmRemind form(autostart, m_prompts, m_folders);
             QAction* windows1 = item(form, "Windows1");
             windows1->trigger();
             QCOMPARE(windows1->text(), QStringLiteral("D&o not Start With Login"));
@@ -264,7 +265,7 @@ private slots:
         }
         autostart.calls.clear();
         // The caption follows the stored flag; the entry itself is left alone at start.
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         QAction* windows1 = item(form, "Windows1");
         QCOMPARE(windows1->text(), QStringLiteral("D&o not Start With Login"));
         QCOMPARE(autostart.calls, QStringList());
@@ -293,7 +294,7 @@ private slots:
             QFile blocker(folder);
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         QAction* windows1 = item(form, "Windows1");
         const QString caption = windows1->text();
         windows1->trigger();
@@ -307,7 +308,7 @@ private slots:
     void positionIsKeptAcrossStarts() {
         TFakeAutostart autostart;
         {
-            TfrmRemind form(autostart);
+            TfrmRemind form(autostart, m_prompts, m_folders);
             form.move(300, 200);
             item(form, "Hide1")->trigger(); // hiding saves the place
         }
@@ -318,7 +319,7 @@ private slots:
         QCOMPARE(TSettingsStore::Open(SettingsKeys::TrayKey)
                      ->ReadString(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, QString()),
                  QStringLiteral("300"));
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         if (!form.isVisible())
             item(form, "Hide1")->trigger();
         QCOMPARE(form.pos(), QPoint(300, 200));
@@ -342,14 +343,14 @@ private slots:
         tray->WriteInteger(SettingsKeys::WidgetTop, stored.y());
         tray->WriteBool(SettingsKeys::TrayShow, false);
         TFakeAutostart autostart;
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         QVERIFY(form.isVisible());
         QCOMPARE(form.pos(), shown);
     }
 
     void dragMovesOnReleaseByTheTravel() {
         TFakeAutostart autostart;
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QLabel* image = form.findChild<QLabel*>(QStringLiteral("imgStart"));
         const QPoint start = form.pos();
@@ -375,7 +376,7 @@ private slots:
     void mouseOnTheWidget() {
         TFakeAutostart autostart;
         TFakePeers peers;
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         form.setPeers(&peers);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QLabel* image = form.findChild<QLabel*>(QStringLiteral("imgStart"));
@@ -397,7 +398,7 @@ private slots:
     // The hint comes whenever the pointer rests on the widget, also while another window is the active one.
     void hintShowsWhileAnotherWindowIsActive() {
         TFakeAutostart autostart;
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QWidget other;
         other.setGeometry(600, 400, 200, 100);
@@ -426,7 +427,7 @@ private slots:
         QFETCH(int, reason);
         TFakeAutostart autostart;
         TFakePeers peers;
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         form.setPeers(&peers);
         QCursor::setPos(100, 100);
         emit form.trayIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
@@ -441,7 +442,7 @@ private slots:
     void menuItemsReachThePeers() {
         TFakeAutostart autostart;
         TFakePeers peers;
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         // Before the main window and the About box exist the items do nothing.
         item(form, "MainForm1")->trigger();
         item(form, "AboutTickwell1")->trigger();
@@ -455,13 +456,36 @@ private slots:
         QList<QUrl> opened;
         TUrlRecorder recorder(opened);
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        m_prompts.desktop = &m_desktop;
         TFakeAutostart autostart;
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         item(form, "Help1")->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         const QString page = ProgramFolders::resourceFile(QStringLiteral("Tickwell.html"));
         QVERIFY2(QFile::exists(page), qPrintable(page));
         QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+    }
+
+    // Help with its page missing, or with a desktop that opens nothing: said, naming the page.
+    void helpSaysWhyThePageDoesNotOpen_data() {
+        QTest::addColumn<bool>("pageThere");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no opener") << true << ": a program that opens it in the browser, such as xdg-open, is needed.";
+        QTest::newRow("no page") << false << ": the help page is missing.";
+    }
+    void helpSaysWhyThePageDoesNotOpen() {
+        QFETCH(bool, pageThere);
+        QFETCH(QString, said);
+        if (!pageThere)
+            m_folders.folder = m_dir->path();
+        m_prompts.openSucceeds = false;
+        TFakeAutostart autostart;
+        TfrmRemind form(autostart, m_prompts, m_folders);
+        item(form, "Help1")->trigger();
+        const QString page = m_folders.resourceFile(QStringLiteral("Tickwell.html"));
+        QCOMPARE(m_errors, QStringList{(pageThere ? "Cannot open the help page " : "Cannot open file ") + page + said});
+        QCOMPARE(m_prompts.opened.size(), pageThere ? 1 : 0);
+        m_errors.clear();
     }
 
     // Help hands the page to the desktop's opener, found on PATH: without one the user is told which page
@@ -477,8 +501,9 @@ private slots:
         const QString bin = m_dir->filePath(QStringLiteral("bin"));
         QVERIFY(QDir().mkpath(bin));
         qputenv("PATH", QFile::encodeName(bin));
+        m_prompts.desktop = &m_desktop;
         TFakeAutostart autostart;
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         const QString page = ProgramFolders::resourceFile(QStringLiteral("Tickwell.html"));
         item(form, "Help1")->trigger();
         QCOMPARE(m_errors, QStringList{"Cannot open the help page " + page +
@@ -504,7 +529,7 @@ private slots:
     void closeIsRefusedWhileTheMainWindowShows() {
         TFakeAutostart autostart;
         TFakePeers peers;
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         form.setPeers(&peers);
         QSignalSpy closed(&form, &TfrmRemind::closed);
         peers.visible = true;
@@ -544,7 +569,7 @@ private slots:
         TFakeAutostart autostart;
         TFakePeers peers;
         peers.visible = mainWindowVisible;
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         QCOMPARE(form.isVisible(), widgetOnDesktop);
         form.setPeers(&peers);
         if (widgetOnDesktop) {
@@ -576,7 +601,7 @@ private slots:
         TFakeAutostart autostart;
         TFakePeers peers;
         peers.saveError = QStringLiteral("Cannot create file /lists/Message.lst: File too large");
-        TfrmRemind form(autostart);
+        TfrmRemind form(autostart, m_prompts, m_folders);
         form.setPeers(&peers);
         form.move(111, 222);
         QSignalSpy closed(&form, &TfrmRemind::closed);
@@ -599,7 +624,10 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    QStringList m_errors;
+    TRecordingPrompts m_prompts;
+    QStringList& m_errors = m_prompts.errors;
+    TTestProgramFolders m_folders; // the help page shipped beside the test executable
+    TQtUserPrompts m_desktop;
 };
 
 QTEST_MAIN(TestFrmRemind)

@@ -8,6 +8,7 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "ui/common/error_box.h"
+#include "ui/common/user_prompts.h"
 #include "ui/controls/number_spin_box.h"
 #include "ui/controls/tabbed_list_box.h"
 #include "ui/main_window/page/page_info.h"
@@ -16,9 +17,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -29,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTimeEdit>
@@ -53,25 +51,6 @@ public:
 };
 const QColor Teal(0, 128, 128);
 
-TReminderPage::TConfirmBoxHook& confirmBoxHook() {
-    static TReminderPage::TConfirmBoxHook hook;
-    return hook;
-}
-TReminderPage::TFileDialogHook& fileDialogHook() {
-    static TReminderPage::TFileDialogHook hook;
-    return hook;
-}
-QString& glyphFolder() {
-    static QString folder;
-    return folder;
-}
-
-QString glyphPath(const QString& name) {
-    if (!glyphFolder().isEmpty())
-        return QDir(glyphFolder()).filePath(name);
-    return ProgramFolders::resourceFile(name);
-}
-
 // The regional long time form as a Qt display format: the same fields, Qt's tokens.
 QString timeDisplayFormat(const TFormatSettings& fs) {
     QString format = fs.longTimeFormat;
@@ -83,20 +62,14 @@ QString timeDisplayFormat(const TFormatSettings& fs) {
     return format;
 }
 
-// Remove All asks through the page's box.
-class TBoxConfirmation final : public TConfirmation {
+// Remove All asks through the page's prompts.
+class TPromptConfirmation final : public TConfirmation {
 public:
-    explicit TBoxConfirmation(QWidget* parent) : m_parent(parent) {}
-    bool confirm(const QString& question) override {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question, QMessageBox::Yes | QMessageBox::No,
-                        m_parent);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-        const int answer = confirmBoxHook() ? confirmBoxHook()(box) : box.exec();
-        return answer == QMessageBox::Yes;
-    }
+    TPromptConfirmation(TUserPrompts& prompts, QWidget* parent) : m_prompts(prompts), m_parent(parent) {}
+    bool confirm(const QString& question) override { return m_prompts.confirm(question, m_parent); }
 
 private:
+    TUserPrompts& m_prompts;
     QWidget* m_parent;
 };
 
@@ -116,19 +89,10 @@ private:
 
 } // namespace
 
-void TReminderPage::setConfirmBoxHookForTesting(TConfirmBoxHook hook) {
-    confirmBoxHook() = std::move(hook);
-}
-void TReminderPage::setFileDialogHookForTesting(TFileDialogHook hook) {
-    fileDialogHook() = std::move(hook);
-}
-void TReminderPage::setGlyphFolderForTesting(const QString& folder) {
-    glyphFolder() = folder;
-}
-
-TReminderPage::TReminderPage(TReminderKind kind, TReminderList& list, const TClock& clock,
-                             const TFormatSettings& formatSettings, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_list(list), m_clock(clock), m_formatSettings(formatSettings) {
+TReminderPage::TReminderPage(TReminderKind kind, TReminderList& list, const TReminderPageContext& context,
+                             QWidget* parent)
+    : QWidget(parent), m_kind(kind), m_list(list), m_clock(context.clock), m_formatSettings(context.formatSettings),
+      m_prompts(context.prompts), m_folders(context.folders) {
     const TPageInfo& info = PageInfoOf(kind);
     // The window's font, 8 points at 96 dots per inch.
     QFont pageFont = font();
@@ -365,9 +329,9 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
 
     connect(m_message, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_ok->setEnabled(!text.isEmpty()); });
-    connect(m_message, &QLineEdit::returnPressed, this, [this] { RunGuarded([this] { Add(); }); });
-    connect(m_ok, &QPushButton::clicked, this, [this] { RunGuarded([this] { Add(); }); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { RunGuarded([this] { Cancel(); }); });
+    connect(m_message, &QLineEdit::returnPressed, this, [this] { RunGuarded(m_prompts, [this] { Add(); }); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { RunGuarded(m_prompts, [this] { Add(); }); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { RunGuarded(m_prompts, [this] { Cancel(); }); });
     connect(m_test, &QPushButton::clicked, this, [this] { emit testRequested(m_kind); });
 }
 
@@ -459,7 +423,7 @@ void TReminderPage::buildButtonColumn() {
         button->setObjectName(name);
         place(button, top);
         connect(button, &QPushButton::clicked, this,
-                [this, operation] { RunGuarded([this, operation] { (this->*operation)(); }); });
+                [this, operation] { RunGuarded(m_prompts, [this, operation] { (this->*operation)(); }); });
         return button;
     };
     m_btnRemove = makeButton("btnRemove" + suffix, QStringLiteral("&Remove Message "), 0, &TReminderPage::Remove);
@@ -482,7 +446,7 @@ void TReminderPage::buildButtonColumn() {
     m_btnPlay->setFocusPolicy(Qt::NoFocus);
     m_btnPlay->setToolTip(QStringLiteral("Click to Choose whether or not to play Alarm Sound"));
     place(m_btnPlay, 203);
-    connect(m_btnPlay, &QToolButton::clicked, this, [this] { RunGuarded([this] { TogglePlay(); }); });
+    connect(m_btnPlay, &QToolButton::clicked, this, [this] { RunGuarded(m_prompts, [this] { TogglePlay(); }); });
 
     m_btnHideButtons =
         makeButton("btnHideButtons" + suffix, QStringLiteral("&Hide Buttons"), 228, &TReminderPage::HideButtons);
@@ -526,7 +490,7 @@ void TReminderPage::buildContextMenu() {
         QAction* action = m_menu->addAction(caption);
         action->setObjectName(name + number);
         connect(action, &QAction::triggered, this,
-                [this, operation] { RunGuarded([this, operation] { (this->*operation)(); }); });
+                [this, operation] { RunGuarded(m_prompts, [this, operation] { (this->*operation)(); }); });
         return action;
     };
     separator(0);
@@ -550,7 +514,7 @@ void TReminderPage::buildContextMenu() {
     connect(m_mnuPlay, &QAction::triggered, this, [this](bool checked) {
         // The action flips its own mark before it reports; the toggle decides whether it flips.
         m_mnuPlay->setChecked(!checked);
-        RunGuarded([this] { TogglePlay(); });
+        RunGuarded(m_prompts, [this] { TogglePlay(); });
     });
 
     m_mnuHideButtons =
@@ -652,7 +616,7 @@ void TReminderPage::applyGlyph() {
 }
 
 void TReminderPage::loadGlyph(bool on) {
-    const QString path = glyphPath(on ? QStringLiteral("check.bmp") : QStringLiteral("undo.bmp"));
+    const QString path = m_folders.resourceFile(on ? QStringLiteral("check.bmp") : QStringLiteral("undo.bmp"));
     QImage image;
     if (!image.load(path, "BMP"))
         throw EFOpenError(QStringLiteral("Cannot open file %1").arg(path));
@@ -822,7 +786,7 @@ void TReminderPage::listKeyDown(int key) {
     // The Delete key removes the selected line whatever the state of the button; a failed write is
     // reported like the button's.
     if (key == Qt::Key_Delete)
-        RunGuarded([this] { Remove(); });
+        RunGuarded(m_prompts, [this] { Remove(); });
 }
 
 void TReminderPage::runLineCommand(bool (*command)(TReminderList&, int)) {
@@ -861,7 +825,7 @@ void TReminderPage::MoveToBottom() {
 }
 
 void TReminderPage::RemoveAll() {
-    TBoxConfirmation confirmation(this);
+    TPromptConfirmation confirmation(m_prompts, this);
     bool removed = false;
     try {
         removed = RemoveAllLines(m_list, confirmation);
@@ -898,17 +862,8 @@ void TReminderPage::ShowButtons() {
 // ---- the alarm sound
 
 void TReminderPage::ChooseSound() {
-    QFileDialog dialog(this);
-    dialog.setNameFilter(QStringLiteral("Wave files (*.wav)"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (!waveFile().isEmpty())
-        dialog.setDirectory(QFileInfo(waveFile()).absolutePath());
-    QString chosen;
-    if (fileDialogHook())
-        chosen = fileDialogHook()(dialog);
-    else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        chosen = dialog.selectedFiles().first();
+    const QString startFolder = waveFile().isEmpty() ? QString() : QFileInfo(waveFile()).absolutePath();
+    const QString chosen = m_prompts.chooseFileToOpen(QStringLiteral("Wave files (*.wav)"), startFolder, this);
     if (!chosen.isEmpty())
         setWaveFile(QFileInfo(chosen).absoluteFilePath());
 }

@@ -8,25 +8,32 @@
 
 #include <QString>
 #include <QWidget>
-#include <functional>
 
 class QAction;
 class QComboBox;
 class QDateEdit;
-class QFileDialog;
 class QFrame;
 class QGroupBox;
 class QHeaderView;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QMessageBox;
 class QPushButton;
 class QShowEvent;
 class QTimeEdit;
 class QToolButton;
 class TNumberSpinBox;
+class TProgramFolders;
 class TTabbedListBox;
+class TUserPrompts;
+
+// What a page needs from the rest of the program; every reference outlives the page.
+struct TReminderPageContext {
+    const TClock& clock;
+    const TFormatSettings& formatSettings;
+    TUserPrompts& prompts;          // boxes and the file dialog
+    const TProgramFolders& folders; // where the glyph bitmaps are
+};
 
 // One page of the main window: the entry panel, the header, the list and the button column of one
 // reminder kind, with its context menu. The four pages are this one class, built from a per-kind table.
@@ -34,7 +41,7 @@ class TTabbedListBox;
 class TReminderPage : public QWidget {
     Q_OBJECT
 public:
-    TReminderPage(TReminderKind kind, TReminderList& list, const TClock& clock, const TFormatSettings& formatSettings,
+    TReminderPage(TReminderKind kind, TReminderList& list, const TReminderPageContext& context,
                   QWidget* parent = nullptr);
     ~TReminderPage() override;
 
@@ -91,16 +98,6 @@ public:
     QMenu* contextMenu() const { return m_menu; }
     QLineEdit* messageField() const { return m_message; }
 
-    // Test seams. Each hook gets the fully set-up box or dialog instead of its exec() and returns the
-    // answer: the button pressed, or the chosen file name (empty for a cancelled dialog). An empty hook
-    // shows the real one.
-    using TConfirmBoxHook = std::function<int(QMessageBox& box)>;
-    using TFileDialogHook = std::function<QString(QFileDialog& dialog)>;
-    static void setConfirmBoxHookForTesting(TConfirmBoxHook hook);
-    static void setFileDialogHookForTesting(TFileDialogHook hook);
-    // Folder the glyph bitmaps are read from instead of the program's own; empty restores the normal lookup.
-    static void setGlyphFolderForTesting(const QString& folder);
-
 protected:
     // The clock label is kept only while it can be seen: shown, it reads the clock at once.
     void showEvent(QShowEvent* event) override;
@@ -138,6 +135,8 @@ private:
     TReminderList& m_list;
     const TClock& m_clock;
     const TFormatSettings& m_formatSettings;
+    TUserPrompts& m_prompts;
+    const TProgramFolders& m_folders;
 
     QLineEdit* m_message = nullptr;
     QDateEdit* m_datePicker = nullptr;      // DTPEvents / DTPDailyEvents

@@ -8,6 +8,8 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "support/looks.h"
+#include "support/recording_prompts.h"
+#include "support/test_program_folders.h"
 #include "ui/common/error_box.h"
 #include "ui/controls/number_spin_box.h"
 #include "ui/controls/tabbed_list_box.h"
@@ -21,7 +23,6 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -30,7 +31,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
@@ -68,26 +68,10 @@ public:
     explicit TPageFixture(TReminderKind kind, const QList<QByteArray>& fileLines = {})
         : kind(kind), location(dir.path()), list(kind, location) {
         TSettingsStore::setFileNameForTesting(dir.filePath(QStringLiteral("Tickwell.conf")));
-        setErrorBoxHookForTesting([this](const QString& text) { errors << text; });
-        TReminderPage::setConfirmBoxHookForTesting([this](QMessageBox& box) {
-            boxTitle = box.windowTitle();
-            boxText = box.text();
-            boxIcon = box.icon();
-            boxButtons = box.standardButtons();
-            boxDefault = box.standardButton(box.defaultButton());
-            boxEscape = box.standardButton(qobject_cast<QAbstractButton*>(box.escapeButton()));
-            ++boxesShown;
-            return answer;
-        });
-        TReminderPage::setFileDialogHookForTesting([this](QFileDialog& dialog) {
-            dialogFilters = dialog.nameFilters();
-            ++dialogsShown;
-            return dialogAnswer;
-        });
         if (!fileLines.isEmpty())
             writeFile(fileLines);
         list.load();
-        page = std::make_unique<TReminderPage>(kind, list, clock, fs);
+        page = std::make_unique<TReminderPage>(kind, list, context());
         page->showList();
         page->updateRemoveAllEnabled();
         page->resize(765, 440);
@@ -95,13 +79,9 @@ public:
         if (!QTest::qWaitForWindowExposed(page.get()))
             qFatal("page not exposed");
     }
-    ~TPageFixture() {
-        page.reset();
-        setErrorBoxHookForTesting({});
-        TReminderPage::setConfirmBoxHookForTesting({});
-        TReminderPage::setFileDialogHookForTesting({});
-        TReminderPage::setGlyphFolderForTesting({});
-    }
+    ~TPageFixture() { page.reset(); }
+
+    TReminderPageContext context() { return {clock, fs, prompts, folders}; }
 
     template <typename T> T* get(const QString& name) const {
         T* child = page->findChild<T*>(name);
@@ -159,18 +139,10 @@ public:
     TFakeClock clock{QDate(2026, 12, 24), TTime::fromHMS(10, 15, 42)};
     TFormatSettings fs = TFormatSettings::example();
     TReminderList list;
+    TRecordingPrompts prompts;
+    TTestProgramFolders folders; // the shipped glyphs beside the test executable
     std::unique_ptr<TReminderPage> page;
-
-    QStringList errors;
-    int answer = QMessageBox::No;
-    int boxesShown = 0;
-    QString boxTitle, boxText;
-    QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons boxButtons;
-    QMessageBox::StandardButton boxDefault = QMessageBox::NoButton, boxEscape = QMessageBox::NoButton;
-    QString dialogAnswer;
-    QStringList dialogFilters;
-    int dialogsShown = 0;
+    QStringList& errors = prompts.errors;
 };
 
 QStringList abc() {
@@ -763,7 +735,7 @@ void TestReminderPage::removeAllDuringAnEditKeepsOnlyTheTypedText() {
     TPageFixture f(rkMonthly, {sampleLine(rkMonthly, "A"), sampleLine(rkMonthly, "B")});
     f.select(1);
     f.click("btnEdit4");
-    f.answer = QMessageBox::Yes;
+    f.prompts.confirmAnswer = true;
     f.action("RemoveAll4")->trigger();
     QVERIFY(f.shownLines().isEmpty());
     QVERIFY(!QFile::exists(f.filePath()));
@@ -934,7 +906,7 @@ void TestReminderPage::enabledStates() {
     QFETCH(bool, before);
     QFETCH(QString, expected);
     TPageFixture f(kind, {sampleLine(kind, "A"), sampleLine(kind, "B"), sampleLine(kind, "C")});
-    f.answer = QMessageBox::Yes;
+    f.prompts.confirmAnswer = true;
 
     // Bring the page to the moment before the step, then set every command to one state.
     if (step == stAdd || step == stSelectWithText)
@@ -1153,7 +1125,7 @@ void TestReminderPage::commandsChangeOnlyTheirRows() {
 // The main window's pages are filled at their first showing, not at the start.
 void TestReminderPage::pageOutOfSightIsFilledWhenShown() {
     TPageFixture f(rkWeekly, {"A", "B", "C"});
-    TReminderPage hidden(rkWeekly, f.list, f.clock, f.fs);
+    TReminderPage hidden(rkWeekly, f.list, f.context());
     hidden.showList();
     QCOMPARE(hidden.listBox()->count(), 0);
     f.list.Delete(0);
@@ -1180,21 +1152,17 @@ void TestReminderPage::removeAll() {
     const QString s = f.names().suffix, n = f.names().number;
     f.select(0);
 
-    f.answer = QMessageBox::No;
+    // No: the confirmation box's look is the real prompts' (test_user_prompts).
+    f.prompts.confirmAnswer = false;
     f.click("btnClearAll" + s);
-    QCOMPARE(f.boxesShown, 1);
-    QCOMPARE(f.boxTitle, QStringLiteral("Confirm"));
-    QCOMPARE(f.boxText, "Are you sure that you want to remove all your " + what + " from this page?");
-    QCOMPARE(f.boxIcon, QMessageBox::Question);
-    QCOMPARE(f.boxButtons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(f.boxDefault, QMessageBox::Yes);
-    QCOMPARE(f.boxEscape, QMessageBox::No);
+    const QString question = "Are you sure that you want to remove all your " + what + " from this page?";
+    QCOMPARE(f.prompts.questions, QStringList{question});
     QCOMPARE(f.shownLines().size(), 2);
     QCOMPARE(f.fileLines().size(), 2);
 
-    f.answer = QMessageBox::Yes;
+    f.prompts.confirmAnswer = true;
     f.action("RemoveAll" + n)->trigger();
-    QCOMPARE(f.boxesShown, 2);
+    QCOMPARE(f.prompts.questions, (QStringList{question, question}));
     QVERIFY(f.shownLines().isEmpty());
     QVERIFY(!f.fileExists());
     QVERIFY(!f.button("btnClearAll" + s)->isEnabled());
@@ -1353,18 +1321,19 @@ void TestReminderPage::playToggleFromButtonThenMenu() {
 void TestReminderPage::fileDialogCancelledAndConfirmed() {
     TPageFixture f(rkWeekly);
     TReminderList otherList(rkDaily, f.location);
-    TReminderPage other(rkDaily, otherList, f.clock, f.fs);
+    TReminderPage other(rkDaily, otherList, f.context());
     f.page->setWaveFile("/sounds/old.wav");
-    f.dialogAnswer.clear();
+    f.prompts.chosenFile.clear();
     f.click("Button3");
-    QCOMPARE(f.dialogsShown, 1);
-    QCOMPARE(f.dialogFilters, QStringList{"Wave files (*.wav)"});
+    QCOMPARE(f.prompts.fileRequests.size(), 1);
+    QCOMPARE(f.prompts.fileRequests[0].nameFilter, QStringLiteral("Wave files (*.wav)"));
+    QCOMPARE(f.prompts.fileRequests[0].startFolder, QStringLiteral("/sounds"));
     QCOMPARE(f.page->waveFile(), QStringLiteral("/sounds/old.wav"));
     QVERIFY(f.button("btnPlay2")->isEnabled());
 
-    f.dialogAnswer = "/sounds/new.wav";
+    f.prompts.chosenFile = "/sounds/new.wav";
     f.action("AlarmSound2")->trigger();
-    QCOMPARE(f.dialogsShown, 2);
+    QCOMPARE(f.prompts.fileRequests.size(), 2);
     QCOMPARE(f.page->waveFile(), QStringLiteral("/sounds/new.wav"));
     QVERIFY(other.waveFile().isEmpty());
     QVERIFY(!other.findChild<QToolButton*>("btnPlay3")->isEnabled());
@@ -1374,7 +1343,7 @@ void TestReminderPage::missingGlyphFile() {
     TPageFixture f(rkOnce);
     f.page->setWaveFile("/tmp/bell.wav");
     QTemporaryDir glyphs;
-    TReminderPage::setGlyphFolderForTesting(glyphs.path());
+    f.folders.folder = glyphs.path();
     auto* play = f.get<QToolButton>("btnPlay");
 
     // Neither glyph: the click changes nothing.

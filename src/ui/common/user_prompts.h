@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QWidget;
+
+// Everything that asks the user or hands something to the desktop. The program makes one at start and
+// passes it down to its windows; a test passes one that records what was asked and answers as told.
+class TUserPrompts {
+public:
+    virtual ~TUserPrompts() = default;
+
+    // The alert box: title "Tickwell", the text with each CR as a line break, no icon, one OK, above other
+    // windows. Returns when it is closed. `opening` gets the box just before it opens, to raise it later.
+    virtual void showAlert(const QString& alertText, const std::function<void(QWidget& box)>& opening) = 0;
+    // Title "Confirm", a question icon, Yes and No (Yes the default, Escape No); true for Yes.
+    virtual bool confirm(const QString& question, QWidget* parent) = 0;
+    // The standard error box: title "Tickwell", the text as given, an error icon and one OK.
+    virtual void showError(const QString& text) = 0;
+    // An existing file to open, of the name filter, the dialog starting in startFolder (the current folder
+    // when empty); empty when cancelled.
+    virtual QString chooseFileToOpen(const QString& nameFilter, const QString& startFolder, QWidget* parent) = 0;
+    // Hands a web page, a mail address or a local file to the desktop; false when nothing could open it.
+    virtual bool openUrl(const QUrl& url) = 0;
+};
+
+// The real ones: Qt's boxes and dialog, and the desktop's opener.
+class TQtUserPrompts final : public TUserPrompts {
+public:
+    void showAlert(const QString& alertText, const std::function<void(QWidget& box)>& opening) override;
+    bool confirm(const QString& question, QWidget* parent) override;
+    void showError(const QString& text) override;
+    QString chooseFileToOpen(const QString& nameFilter, const QString& startFolder, QWidget* parent) override;
+    bool openUrl(const QUrl& url) override;
+};

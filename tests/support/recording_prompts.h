@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/common/user_prompts.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+// Shows nothing: remembers what the program asked, and answers as the test says, failing when told to
+// (the confirmation says No, the file dialog is cancelled, the desktop opens no URL).
+class TRecordingPrompts final : public TUserPrompts {
+public:
+    struct TFileRequest {
+        QString nameFilter;
+        QString startFolder;
+    };
+
+    QStringList alerts; // as given, CRs and all
+    QStringList errors; // as the error box shows them
+    QStringList questions;
+    QList<TFileRequest> fileRequests;
+    QList<QUrl> opened;
+
+    bool confirmAnswer = false; // true: Yes
+    QString chosenFile;         // empty: the dialog is cancelled
+    bool openSucceeds = true;
+    // Runs while the alert's box would be open; a box opened in there stacks on top of it.
+    std::function<void(const QString& alertText)> whileAlertOpen;
+    // Opens the URLs for real (after noting them), where the test sees what the desktop does.
+    TUserPrompts* desktop = nullptr;
+
+    void showAlert(const QString& alertText, const std::function<void(QWidget&)>&) override {
+        alerts << alertText;
+        // A copy: a box opened inside this one may change the answer.
+        if (const auto whileOpen = whileAlertOpen)
+            whileOpen(alertText);
+    }
+    bool confirm(const QString& question, QWidget*) override {
+        questions << question;
+        return confirmAnswer;
+    }
+    void showError(const QString& text) override { errors << text; }
+    QString chooseFileToOpen(const QString& nameFilter, const QString& startFolder, QWidget*) override {
+        fileRequests.append({nameFilter, startFolder});
+        return chosenFile;
+    }
+    bool openUrl(const QUrl& url) override {
+        opened << url;
+        return desktop ? desktop->openUrl(url) : openSucceeds;
+    }
+};
