@@ -55,11 +55,11 @@ private:
 class TProgramPeers final : public TRemindPeers {
 public:
     TProgramPeers(TfrmMain& frmMain, TAboutBox& aboutBox) : m_frmMain(frmMain), m_aboutBox(aboutBox) {}
-    void ShowMainWindow() override { m_frmMain.ShowWindow(); }
-    bool MainWindowVisible() const override { return m_frmMain.isVisible(); }
-    void ExitMainWindow() override { m_frmMain.ExitRequest(); }
-    QStringList SaveMainWindowForEnd() override { return m_frmMain.SaveForEnd(); }
-    void ShowAboutBox() override {
+    void showMainWindow() override { m_frmMain.ShowWindow(); }
+    bool mainWindowVisible() const override { return m_frmMain.isVisible(); }
+    void exitMainWindow() override { m_frmMain.ExitRequest(); }
+    QStringList saveMainWindowForEnd() override { return m_frmMain.SaveForEnd(); }
+    void showAboutBox() override {
         m_aboutBox.show();
         m_aboutBox.raise();
         m_aboutBox.activateWindow();
@@ -176,7 +176,7 @@ int RunTickwell(int& argc, char** argv) {
     TfrmMain frmMain(TMainWindowContext{clock, formatSettings, listLocation, soundPlayer, notifier, prompts, folders});
     TProgramPeers peers(frmMain, aboutBox);
     frmRemind.setPeers(&peers);
-    TWindowRaiser raiser([&peers] { peers.ShowMainWindow(); });
+    TWindowRaiser raiser([&peers] { peers.showMainWindow(); });
 
     // Queued: what it opens (and any box it shows) runs after the request is read, not inside it.
     QObject::connect(&instance, &TSingleInstance::raiseRequested, &raiser, &TWindowRaiser::bringForward,

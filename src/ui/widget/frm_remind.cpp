@@ -10,6 +10,7 @@
 #include "ui/common/error_box.h"
 #include "ui/common/screen_place.h"
 #include "ui/common/user_prompts.h"
+#include "ui/widget/remind_menu.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -25,14 +26,6 @@
 #include <QUrl>
 #include <QWindow>
 
-const QString TfrmRemind::ShowOnDesktopCaption = QStringLiteral("&Show On Desktop");
-const QString TfrmRemind::DoNotShowOnDesktopCaption = QStringLiteral("&Do Not Show On Desktop");
-const QString TfrmRemind::DoNotShowInTrayCaption = QStringLiteral("Do &Not Show In Tray");
-const QString TfrmRemind::ShowInTrayCaption = QStringLiteral("Show In &Tray");
-const QString TfrmRemind::StartWithLoginCaption = QStringLiteral("Start With &Login");
-const QString TfrmRemind::DoNotStartWithLoginCaption = QStringLiteral("D&o not Start With Login");
-const QString TfrmRemind::ShowNotificationsCaption = QStringLiteral("Show &Notifications");
-const QString TfrmRemind::DoNotShowNotificationsCaption = QStringLiteral("Do &not Show Notifications");
 const QString TfrmRemind::TrayTip = QStringLiteral("Tickwell: Right Click for Menu");
 const QString TfrmRemind::WidgetHint = QStringLiteral("Tickwell: Right click for Menu");
 
@@ -45,16 +38,6 @@ QIcon programIcon() {
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/%1/tickwell.png").arg(size), QSize(size, size));
     return icon;
-}
-
-QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
-void addSeparator(QMenu* menu, const char* name) {
-    menu->addSeparator()->setObjectName(QLatin1String(name));
 }
 } // namespace
 
@@ -81,28 +64,15 @@ TfrmRemind::TfrmRemind(TAutostart& autostart, TUserPrompts& prompts, const TProg
     connect(m_trayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { trayActivated(reason); });
 
-    pmnSysTrayEx = new QMenu(this);
-    pmnSysTrayEx->setObjectName(QStringLiteral("pmnSysTrayEx"));
-    MainForm1 = addItem(pmnSysTrayEx, "MainForm1", QStringLiteral("Tickwell"));
-    addSeparator(pmnSysTrayEx, "N1");
-    Hide1 = addItem(pmnSysTrayEx, "Hide1", QStringLiteral("Show On Desktop"));
-    DoNotShowInTray1 = addItem(pmnSysTrayEx, "DoNotShowInTray1", DoNotShowInTrayCaption);
-    Windows1 = addItem(pmnSysTrayEx, "Windows1", StartWithLoginCaption);
-    Notify1 = addItem(pmnSysTrayEx, "Notify1", ShowNotificationsCaption);
-    addSeparator(pmnSysTrayEx, "N2");
-    Help1 = addItem(pmnSysTrayEx, "Help1", QStringLiteral("Help"));
-    AboutTickwell1 = addItem(pmnSysTrayEx, "AboutTickwell1", QStringLiteral("About Tickwell"));
-    addSeparator(pmnSysTrayEx, "N3");
-    mnuClose = addItem(pmnSysTrayEx, "mnuClose", QStringLiteral("Exit Tickwell"));
-
-    connectItem(MainForm1, &TfrmRemind::MainForm1Click);
-    connectItem(Hide1, &TfrmRemind::Hide1Click);
-    connectItem(DoNotShowInTray1, &TfrmRemind::DoNotShowInTray1Click);
-    connectItem(Windows1, &TfrmRemind::Windows1Click);
-    connectItem(Notify1, &TfrmRemind::Notify1Click);
-    connectItem(Help1, &TfrmRemind::Help1Click);
-    connectItem(AboutTickwell1, &TfrmRemind::AboutTickwell1Click);
-    connectItem(mnuClose, &TfrmRemind::mnuCloseClick);
+    pmnSysTrayEx = new TRemindMenu(this);
+    connectItem(pmnSysTrayEx->MainForm1, &TfrmRemind::MainForm1Click);
+    connectItem(pmnSysTrayEx->Hide1, &TfrmRemind::Hide1Click);
+    connectItem(pmnSysTrayEx->DoNotShowInTray1, &TfrmRemind::DoNotShowInTray1Click);
+    connectItem(pmnSysTrayEx->Windows1, &TfrmRemind::toggleStartWithLogin);
+    connectItem(pmnSysTrayEx->Notify1, &TfrmRemind::toggleNotifications);
+    connectItem(pmnSysTrayEx->Help1, &TfrmRemind::Help1Click);
+    connectItem(pmnSysTrayEx->AboutTickwell1, &TfrmRemind::AboutTickwell1Click);
+    connectItem(pmnSysTrayEx->mnuClose, &TfrmRemind::mnuCloseClick);
 
     // The position of the design: the first start reads it as the "current" default.
     move(DesignPosition);
@@ -124,6 +94,30 @@ void TfrmRemind::setPeers(TRemindPeers* peers) {
     m_peers = peers;
 }
 
+QMenu* TfrmRemind::menu() const {
+    return pmnSysTrayEx;
+}
+
+void TfrmRemind::setOnDesktop(bool onDesktop) {
+    m_onDesktop = onDesktop;
+    pmnSysTrayEx->showOnDesktop(onDesktop);
+}
+
+void TfrmRemind::setInTray(bool inTray) {
+    m_inTray = inTray;
+    pmnSysTrayEx->showInTray(inTray);
+}
+
+void TfrmRemind::setStartWithLogin(bool on) {
+    m_startWithLogin = on;
+    pmnSysTrayEx->showStartWithLogin(on);
+}
+
+void TfrmRemind::setNotify(bool on) {
+    m_notify = on;
+    pmnSysTrayEx->showNotifications(on);
+}
+
 void TfrmRemind::FormCreate() {
     setFixedSize(WidgetSize, WidgetSize);
     imgStart->setGeometry(0, 0, WidgetSize, WidgetSize);
@@ -133,24 +127,22 @@ void TfrmRemind::FormCreate() {
         const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
         if (!tray->ReadBool(SettingsKeys::NotShowOnDeskTopRead)) {
             show();
-            Hide1->setText(DoNotShowOnDesktopCaption);
+            setOnDesktop(true);
         } else {
             hide();
-            Hide1->setText(ShowOnDesktopCaption);
+            setOnDesktop(false);
         }
         if (tray->ReadBool(SettingsKeys::TrayShow)) {
-            DoNotShowInTray1->setText(DoNotShowInTrayCaption);
+            setInTray(true);
             AddTrayIcon();
         } else {
-            DoNotShowInTray1->setText(ShowInTrayCaption);
-            Hide1->setText(DoNotShowOnDesktopCaption);
+            setInTray(false);
+            setOnDesktop(true);
             show();
             DeleteTrayIcon();
         }
-        Windows1->setText(tray->ReadBool(SettingsKeys::StartWithWindows) ? DoNotStartWithLoginCaption
-                                                                         : StartWithLoginCaption);
-        Notify1->setText(tray->ReadBool(SettingsKeys::Notify) ? DoNotShowNotificationsCaption
-                                                              : ShowNotificationsCaption);
+        setStartWithLogin(tray->ReadBool(SettingsKeys::StartWithWindows));
+        setNotify(tray->ReadBool(SettingsKeys::Notify));
     }
     // A stored value others may read: the program's folder and the name the program has always had.
     const auto program = TSettingsStore::Open(SettingsKeys::PathName.group);
@@ -178,70 +170,62 @@ bool TfrmRemind::trayIconShown() const {
 void TfrmRemind::keepReachable() {
     if (trayIconShown() || isVisible())
         return;
-    Hide1->setText(DoNotShowOnDesktopCaption);
+    setOnDesktop(true);
     show();
 }
 
 void TfrmRemind::MainForm1Click() {
     if (m_peers)
-        m_peers->ShowMainWindow();
+        m_peers->showMainWindow();
 }
 
 void TfrmRemind::Hide1Click() {
     const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
-    if (Hide1->text() == DoNotShowOnDesktopCaption) {
+    if (m_onDesktop) {
         tray->WriteBool(SettingsKeys::NotShowOnDesktopWritten, true);
-        Hide1->setText(ShowOnDesktopCaption);
+        setOnDesktop(false);
         hide();
         AddTrayIcon();
         tray->WriteBool(SettingsKeys::TrayShow, true);
-        DoNotShowInTray1->setText(DoNotShowInTrayCaption);
+        setInTray(true);
         keepReachable();
-    } else if (Hide1->text() == ShowOnDesktopCaption) {
+    } else {
         tray->WriteBool(SettingsKeys::NotShowOnDesktopWritten, false);
-        Hide1->setText(DoNotShowOnDesktopCaption);
+        setOnDesktop(true);
         show();
     }
 }
 
 void TfrmRemind::DoNotShowInTray1Click() {
     const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
-    if (DoNotShowInTray1->text() == DoNotShowInTrayCaption) {
+    if (m_inTray) {
         tray->WriteBool(SettingsKeys::TrayShow, false);
-        DoNotShowInTray1->setText(ShowInTrayCaption);
-        Hide1->setText(DoNotShowOnDesktopCaption);
+        setInTray(false);
+        setOnDesktop(true);
         show();
         DeleteTrayIcon();
-    } else if (DoNotShowInTray1->text() == ShowInTrayCaption) {
+    } else {
         tray->WriteBool(SettingsKeys::TrayShow, true);
-        DoNotShowInTray1->setText(DoNotShowInTrayCaption);
+        setInTray(true);
         AddTrayIcon();
     }
 }
 
-void TfrmRemind::Windows1Click() {
+void TfrmRemind::toggleStartWithLogin() {
     const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
-    // The caption and the stored flag change only once the entry has: a failure leaves both as they were.
-    if (Windows1->text() == StartWithLoginCaption) {
+    // The state and the stored flag change only once the entry has: a failure leaves both as they were.
+    if (!m_startWithLogin)
         m_autostart.addRunEntry(QCoreApplication::applicationFilePath());
-        tray->WriteBool(SettingsKeys::StartWithWindows, true);
-        Windows1->setText(DoNotStartWithLoginCaption);
-    } else if (Windows1->text() == DoNotStartWithLoginCaption) {
+    else
         m_autostart.deleteRunEntry();
-        tray->WriteBool(SettingsKeys::StartWithWindows, false);
-        Windows1->setText(StartWithLoginCaption);
-    }
+    tray->WriteBool(SettingsKeys::StartWithWindows, !m_startWithLogin);
+    setStartWithLogin(!m_startWithLogin);
 }
 
-void TfrmRemind::Notify1Click() {
+void TfrmRemind::toggleNotifications() {
     const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
-    if (Notify1->text() == ShowNotificationsCaption) {
-        tray->WriteBool(SettingsKeys::Notify, true);
-        Notify1->setText(DoNotShowNotificationsCaption);
-    } else if (Notify1->text() == DoNotShowNotificationsCaption) {
-        tray->WriteBool(SettingsKeys::Notify, false);
-        Notify1->setText(ShowNotificationsCaption);
-    }
+    tray->WriteBool(SettingsKeys::Notify, !m_notify);
+    setNotify(!m_notify);
 }
 
 void TfrmRemind::Help1Click() {
@@ -257,13 +241,13 @@ void TfrmRemind::Help1Click() {
 
 void TfrmRemind::AboutTickwell1Click() {
     if (m_peers)
-        m_peers->ShowAboutBox();
+        m_peers->showAboutBox();
 }
 
 void TfrmRemind::mnuCloseClick() {
     // A list that cannot be saved stops the exit here: the program keeps running with every line.
     if (m_peers)
-        m_peers->ExitMainWindow();
+        m_peers->exitMainWindow();
     // A widget that was never on the screen gets no close event from close(), so the form closes itself.
     if (closeForm())
         hide();
@@ -306,7 +290,7 @@ void TfrmRemind::endFromOutside() {
 }
 
 QStringList TfrmRemind::saveForEnd() {
-    QStringList failed = m_peers ? m_peers->SaveMainWindowForEnd() : QStringList();
+    QStringList failed = m_peers ? m_peers->saveMainWindowForEnd() : QStringList();
     try {
         savePosition();
     } catch (const ETickwellError& e) {
@@ -346,7 +330,7 @@ void TfrmRemind::FormHide() {
 }
 
 bool TfrmRemind::FormCloseQuery() const {
-    return !(m_peers && m_peers->MainWindowVisible());
+    return !(m_peers && m_peers->mainWindowVisible());
 }
 
 void TfrmRemind::FormClose() {

@@ -9,6 +9,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class TRemindMenu;
 class QRubberBand;
 class QSessionManager;
 class QSystemTrayIcon;
@@ -20,14 +21,14 @@ class TUserPrompts;
 class TRemindPeers {
 public:
     virtual ~TRemindPeers() = default;
-    virtual void ShowMainWindow() = 0; // visible and to the front
-    virtual bool MainWindowVisible() const = 0;
+    virtual void showMainWindow() = 0; // visible and to the front
+    virtual bool mainWindowVisible() const = 0;
     // The exit's part: the four lists saved; only then the Cancel of the four entry panels and the close
     // request ("Last Boot", hides). Throws when a list cannot be saved, and nothing else is done.
-    virtual void ExitMainWindow() = 0;
+    virtual void exitMainWindow() = 0;
     // The four lists and "Last Boot" saved without a box; the messages of what could not be saved.
-    virtual QStringList SaveMainWindowForEnd() = 0;
-    virtual void ShowAboutBox() = 0; // without blocking
+    virtual QStringList saveMainWindowForEnd() = 0;
+    virtual void showAboutBox() = 0; // without blocking
 };
 
 // The desktop widget: a 32 x 32 frameless always-on-top window showing the program's icon, the tray
@@ -43,32 +44,22 @@ public:
     // The main window and the About box exist only after the widget; until then their items do nothing.
     void setPeers(TRemindPeers* peers);
 
-    // Run-time captions of the three toggles.
-    static const QString ShowOnDesktopCaption;          // "&Show On Desktop"
-    static const QString DoNotShowOnDesktopCaption;     // "&Do Not Show On Desktop"
-    static const QString DoNotShowInTrayCaption;        // "Do &Not Show In Tray"
-    static const QString ShowInTrayCaption;             // "Show In &Tray"
-    static const QString StartWithLoginCaption;         // "Start With &Login"
-    static const QString DoNotStartWithLoginCaption;    // "D&o not Start With Login"
-    static const QString ShowNotificationsCaption;      // "Show &Notifications"
-    static const QString DoNotShowNotificationsCaption; // "Do &not Show Notifications"
-    static const QString TrayTip;                       // "Tickwell: Right Click for Menu"
-    static const QString WidgetHint;                    // "Tickwell: Right click for Menu"
+    static const QString TrayTip;    // "Tickwell: Right Click for Menu"
+    static const QString WidgetHint; // "Tickwell: Right click for Menu"
 
     // Shows the tray icon; false when the desktop has no tray. An icon already shown stays as it is.
     bool AddTrayIcon();
     void DeleteTrayIcon();
     bool trayIconShown() const;
 
-    QMenu* menu() const { return pmnSysTrayEx; }
-    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
+    QMenu* menu() const;
 
     // Menu handlers.
     void MainForm1Click();
     void Hide1Click();
     void DoNotShowInTray1Click();
-    void Windows1Click();
-    void Notify1Click();
+    void toggleStartWithLogin(); // Windows1
+    void toggleNotifications();  // Notify1
     void Help1Click();
     void AboutTickwell1Click();
     void mnuCloseClick(); // the exit command
@@ -99,6 +90,11 @@ private:
     void savePosition();
     QStringList saveForEnd();
     void keepReachable();
+    // The toggles' states; each one's caption follows.
+    void setOnDesktop(bool onDesktop);
+    void setInTray(bool inTray);
+    void setStartWithLogin(bool on);
+    void setNotify(bool on);
     bool closeForm();
     void connectItem(QAction* item, void (TfrmRemind::*handler)());
     void trayActivated(int reason);
@@ -115,15 +111,11 @@ private:
 
     QLabel* imgStart = nullptr;
     QSystemTrayIcon* m_trayIcon = nullptr;
-    QMenu* pmnSysTrayEx = nullptr;
-    QAction* MainForm1 = nullptr;
-    QAction* Hide1 = nullptr;
-    QAction* DoNotShowInTray1 = nullptr;
-    QAction* Windows1 = nullptr;
-    QAction* Notify1 = nullptr;
-    QAction* Help1 = nullptr;
-    QAction* AboutTickwell1 = nullptr;
-    QAction* mnuClose = nullptr;
+    TRemindMenu* pmnSysTrayEx = nullptr;
+    bool m_onDesktop = false;
+    bool m_inTray = true;
+    bool m_startWithLogin = false;
+    bool m_notify = false;
 
     // The widget has been shown and so stands at its stored place (or where the user moved it since).
     bool m_placed = false;

@@ -8,6 +8,7 @@
 #include "support/recording_prompts.h"
 #include "support/test_program_folders.h"
 #include "ui/widget/frm_remind.h"
+#include "ui/widget/remind_menu.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -36,24 +37,24 @@ public:
 // Records what the widget asks of the main window and the About box, in order.
 class TFakePeers final : public TRemindPeers {
 public:
-    void ShowMainWindow() override {
+    void showMainWindow() override {
         calls << QStringLiteral("show");
         visible = true;
     }
-    bool MainWindowVisible() const override { return visible; }
+    bool mainWindowVisible() const override { return visible; }
     // Fails as the main window does when a list cannot be saved: nothing else is done.
-    void ExitMainWindow() override {
+    void exitMainWindow() override {
         calls << QStringLiteral("exit");
         if (!saveError.isEmpty())
             throw EFCreateError(saveError);
         visible = false;
     }
-    QStringList SaveMainWindowForEnd() override {
+    QStringList saveMainWindowForEnd() override {
         calls << QStringLiteral("save for end");
         return saveError.isEmpty() ? QStringList() : QStringList{saveError};
     }
     QString saveError;
-    void ShowAboutBox() override { calls << QStringLiteral("about"); }
+    void showAboutBox() override { calls << QStringLiteral("about"); }
     QStringList calls;
     bool visible = false;
 };
@@ -64,6 +65,10 @@ QString stored(const TBoolKey& key) {
 
 QAction* item(const TfrmRemind& form, const char* name) {
     return form.findChild<QAction*>(QLatin1String(name));
+}
+
+QSystemTrayIcon* trayIcon(const TfrmRemind& form) {
+    return form.findChild<QSystemTrayIcon*>(QStringLiteral("imgTrayIcon"));
 }
 
 } // namespace
@@ -107,7 +112,7 @@ private slots:
         QCOMPARE(form.toolTip(), QStringLiteral("Tickwell: Right click for Menu"));
         QCOMPARE(form.findChild<QLabel*>(QStringLiteral("imgStart"))->geometry(), QRect(0, 0, 32, 32));
         QCOMPARE(form.trayIconShown(), QSystemTrayIcon::isSystemTrayAvailable());
-        QCOMPARE(form.trayIcon()->toolTip(), QStringLiteral("Tickwell: Right Click for Menu"));
+        QCOMPARE(trayIcon(form)->toolTip(), QStringLiteral("Tickwell: Right Click for Menu"));
 
         QStringList captions;
         for (QAction* action : form.menu()->actions())
@@ -136,8 +141,8 @@ private slots:
         QCOMPARE(m_errors, QStringList{QStringLiteral("Invalid data type for 'TrayShow'.")});
         m_errors.clear();
         QVERIFY(form.isVisible());
-        QCOMPARE(item(form, "DoNotShowInTray1")->text(), TfrmRemind::DoNotShowInTrayCaption);
-        QCOMPARE(item(form, "Windows1")->text(), TfrmRemind::DoNotStartWithLoginCaption);
+        QCOMPARE(item(form, "DoNotShowInTray1")->text(), TRemindMenu::DoNotShowInTrayCaption);
+        QCOMPARE(item(form, "Windows1")->text(), TRemindMenu::DoNotStartWithLoginCaption);
         QCOMPARE(
             TSettingsStore::Open(SettingsKeys::ProgramKey)
                 ->ReadString(SettingsKeys::PathName.section, SettingsKeys::PathName.ident, QStringLiteral("absent")),
@@ -153,9 +158,9 @@ private slots:
         TFakeAutostart autostart;
         TfrmRemind form(autostart, m_prompts, m_folders);
         QVERIFY(form.isVisible());
-        QCOMPARE(item(form, "Hide1")->text(), TfrmRemind::DoNotShowOnDesktopCaption);
+        QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::DoNotShowOnDesktopCaption);
         // The icon stays asked for: it comes once a tray host takes over (a panel started after the program).
-        QVERIFY(form.trayIcon()->isVisible());
+        QVERIFY(trayIcon(form)->isVisible());
         QVERIFY(!form.trayIconShown());
         // Taking the widget off the desktop would leave nothing to reach the program by.
         item(form, "Hide1")->trigger();
@@ -174,10 +179,10 @@ private slots:
         QTest::addColumn<QString>("storedNotShowOnDesktop");
         QTest::addColumn<QString>("storedTrayShow");
 
-        const QString onDesk = TfrmRemind::DoNotShowOnDesktopCaption;
-        const QString offDesk = TfrmRemind::ShowOnDesktopCaption;
-        const QString inTray = TfrmRemind::DoNotShowInTrayCaption;
-        const QString outTray = TfrmRemind::ShowInTrayCaption;
+        const QString onDesk = TRemindMenu::DoNotShowOnDesktopCaption;
+        const QString offDesk = TRemindMenu::ShowOnDesktopCaption;
+        const QString inTray = TRemindMenu::DoNotShowInTrayCaption;
+        const QString outTray = TRemindMenu::ShowInTrayCaption;
         // clang-format off
         QTest::newRow("stored hidden widget")       << "1" << ""  << ""                 << false << true  << offDesk << inTray  << "1" << "absent";
         QTest::newRow("stored neither present")     << "1" << "0" << ""                 << true  << false << onDesk  << outTray << "1" << "0";
@@ -215,22 +220,6 @@ private slots:
         QTEST(stored(SettingsKeys::NotShowOnDeskTopRead), "storedNotShowOnDesktop");
         QTEST(stored(SettingsKeys::TrayShow), "storedTrayShow");
         QVERIFY(form.isVisible() || form.trayIconShown());
-    }
-
-    void toggleCaptionMatchingNeitherDoesNothing() {
-        TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_prompts, m_folders);
-        for (const char* name : {"Hide1", "DoNotShowInTray1", "Windows1", "Notify1"}) {
-            item(form, name)->setText(QStringLiteral("Elsewhere"));
-            item(form, name)->trigger();
-            QCOMPARE(item(form, name)->text(), QStringLiteral("Elsewhere"));
-        }
-        QVERIFY(form.isVisible());
-        QCOMPARE(stored(SettingsKeys::NotShowOnDeskTopRead), QStringLiteral("absent"));
-        QCOMPARE(stored(SettingsKeys::TrayShow), QStringLiteral("absent"));
-        QCOMPARE(stored(SettingsKeys::StartWithWindows), QStringLiteral("absent"));
-        QCOMPARE(stored(SettingsKeys::Notify), QStringLiteral("absent"));
-        QCOMPARE(autostart.calls, QStringList());
     }
 
     void notificationsToggle() {
@@ -430,7 +419,7 @@ private slots:
         TfrmRemind form(autostart, m_prompts, m_folders);
         form.setPeers(&peers);
         QCursor::setPos(100, 100);
-        emit form.trayIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
+        emit trayIcon(form)->activated(QSystemTrayIcon::ActivationReason(reason));
         QTEST(peers.calls, "calls");
         QTEST(form.menu()->isVisible(), "menuShown");
         if (form.menu()->isVisible()) {

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widget/remind_menu.h"
+
+#include <QAction>
+
+const QString TRemindMenu::ShowOnDesktopCaption = QStringLiteral("&Show On Desktop");
+const QString TRemindMenu::DoNotShowOnDesktopCaption = QStringLiteral("&Do Not Show On Desktop");
+const QString TRemindMenu::DoNotShowInTrayCaption = QStringLiteral("Do &Not Show In Tray");
+const QString TRemindMenu::ShowInTrayCaption = QStringLiteral("Show In &Tray");
+const QString TRemindMenu::StartWithLoginCaption = QStringLiteral("Start With &Login");
+const QString TRemindMenu::DoNotStartWithLoginCaption = QStringLiteral("D&o not Start With Login");
+const QString TRemindMenu::ShowNotificationsCaption = QStringLiteral("Show &Notifications");
+const QString TRemindMenu::DoNotShowNotificationsCaption = QStringLiteral("Do &not Show Notifications");
+
+namespace {
+QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+void addNamedSeparator(QMenu* menu, const char* name) {
+    menu->addSeparator()->setObjectName(QLatin1String(name));
+}
+} // namespace
+
+// The captions of the design; the widget's creation gives each toggle its run-time caption.
+TRemindMenu::TRemindMenu(QWidget* parent) : QMenu(parent) {
+    setObjectName(QStringLiteral("pmnSysTrayEx"));
+    MainForm1 = addItem(this, "MainForm1", QStringLiteral("Tickwell"));
+    addNamedSeparator(this, "N1");
+    Hide1 = addItem(this, "Hide1", QStringLiteral("Show On Desktop"));
+    DoNotShowInTray1 = addItem(this, "DoNotShowInTray1", DoNotShowInTrayCaption);
+    Windows1 = addItem(this, "Windows1", StartWithLoginCaption);
+    Notify1 = addItem(this, "Notify1", ShowNotificationsCaption);
+    addNamedSeparator(this, "N2");
+    Help1 = addItem(this, "Help1", QStringLiteral("Help"));
+    AboutTickwell1 = addItem(this, "AboutTickwell1", QStringLiteral("About Tickwell"));
+    addNamedSeparator(this, "N3");
+    mnuClose = addItem(this, "mnuClose", QStringLiteral("Exit Tickwell"));
+}
+
+void TRemindMenu::showOnDesktop(bool onDesktop) {
+    Hide1->setText(onDesktop ? DoNotShowOnDesktopCaption : ShowOnDesktopCaption);
+}
+
+void TRemindMenu::showInTray(bool inTray) {
+    DoNotShowInTray1->setText(inTray ? DoNotShowInTrayCaption : ShowInTrayCaption);
+}
+
+void TRemindMenu::showStartWithLogin(bool on) {
+    Windows1->setText(on ? DoNotStartWithLoginCaption : StartWithLoginCaption);
+}
+
+void TRemindMenu::showNotifications(bool on) {
+    Notify1->setText(on ? DoNotShowNotificationsCaption : ShowNotificationsCaption);
+}
