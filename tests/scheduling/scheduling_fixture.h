@@ -85,12 +85,12 @@ public:
     QString clockLabels;
     QStringList calls;
     bool repeat = false;
-    std::array<TAlarmSound, 4> sounds;
+    std::array<TAlarmSound, ReminderKindCount> sounds;
     QString lastClose;
 
 private:
     TFolderLocation m_location{QStringLiteral("/nonexistent")};
-    std::array<std::unique_ptr<TReminderList>, 4> m_lists;
+    std::array<std::unique_ptr<TReminderList>, ReminderKindCount> m_lists;
 };
 
 // Records every sound, box and error with the clock at that moment; the hooks run "while" it plays or
@@ -142,7 +142,7 @@ public:
     static QString messageOf(const QString& alertText) { return alertText.mid(alertText.lastIndexOf('\r') + 1); }
 
     std::vector<TEvent> events;
-    std::array<int, 4> openBoxes{};
+    std::array<int, ReminderKindCount> openBoxes{};
     std::function<void(TReminderKind)> whileSoundPlays;
     std::function<void(TReminderKind, const QString&)> whileBoxOpen;
     std::function<void()> whileErrorOpen;

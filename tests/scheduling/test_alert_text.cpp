@@ -65,7 +65,7 @@ void TestAlertText::everyKindAndOccasion() {
                        "Call Ann -- not Bob");
     // The banners' lengths as the user counts them, CRs included.
     const int bannerLength = text.indexOf("Wednesday");
-    const std::array<int, 4> lengths{kind == rkOnce && occasion == aoTest ? 58 : 60, 65, 64, 63};
+    const std::array<int, ReminderKindCount> lengths{kind == rkOnce && occasion == aoTest ? 58 : 60, 65, 64, 63};
     QCOMPARE(bannerLength, lengths[size_t(kind)]);
 }
 

@@ -88,7 +88,7 @@ public:
 
     TSchedulingRig rig;
     QRandomGenerator rng;
-    std::array<qint64, 4> nextTick{};
+    std::array<qint64, ReminderKindCount> nextTick{};
     std::vector<std::pair<qint64, qint64>> blocked;
     int nestedSameKind = 0;
     int nestedAny = 0;

@@ -119,9 +119,11 @@ private slots:
         row("Interval", events, "Time", "Interval", VT::Integer, "0", Interval);
         row("HourInterval", events, "Time", "HourInterval", VT::Integer, "0", HourInterval);
         row("MinuteInterval", events, "Time", "MinuteInterval", VT::Integer, "0", MinuteInterval);
-        const char* waveIdents[] = {"WaveFileName1", "WaveFileName2", "WaveFileName3", "WaveFileName4"};
-        const char* playSections[] = {"Play Sound1", "Play Sound2", "Play Sound3", "Play Sound4"};
-        const char* buttonSections[] = {"Button1", "Button2", "Button3", "Button4"};
+        constexpr const char* waveIdents[] = {"WaveFileName1", "WaveFileName2", "WaveFileName3", "WaveFileName4"};
+        constexpr const char* playSections[] = {"Play Sound1", "Play Sound2", "Play Sound3", "Play Sound4"};
+        constexpr const char* buttonSections[] = {"Button1", "Button2", "Button3", "Button4"};
+        static_assert(std::size(waveIdents) == ReminderKindCount && std::size(playSections) == ReminderKindCount &&
+                      std::size(buttonSections) == ReminderKindCount);
         for (TReminderKind kind : AllReminderKinds) {
             row(waveIdents[kind], events, "Alarm Sound", waveIdents[kind], VT::String, "", WaveFileName(kind));
             row(playSections[kind], events, playSections[kind], "Play", VT::Bool, "1", PlaySound(kind));

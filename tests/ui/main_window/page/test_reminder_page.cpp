@@ -48,7 +48,7 @@ namespace {
 struct TNames {
     QString message, ok, cancel, when, time, suffix, number;
 };
-const std::array<TNames, 4> Names{{
+const std::array<TNames, ReminderKindCount> Names{{
     {"editRemind", "btnOK", "btnCancel", "DTPEvents", "DTPTime", "", "1"},
     {"editWeekRemind", "btnDayOK", "btnDayCancel", "cbDay", "DTPDayTime", "2", "2"},
     {"editDailyRemind", "btnDailyOK", "btnDailyCancel", "DTPDailyEvents", "DTPDailyTime", "3", "3"},
@@ -57,7 +57,7 @@ const std::array<TNames, 4> Names{{
 
 // A valid line of each kind under the example settings.
 QByteArray sampleLine(TReminderKind kind, const QByteArray& message) {
-    static const std::array<QByteArray, 4> when{"3/7/01", "Friday", "3/7/01", "15"};
+    static const std::array<QByteArray, ReminderKindCount> when{"3/7/01", "Friday", "3/7/01", "15"};
     return "9:00:00 AM-" + when[kind] + "--" + message;
 }
 
