@@ -36,7 +36,7 @@ struct TShownPage {
         page->show();
         QApplication::processEvents();
     }
-    void select(int row) const { page->listBox()->setCurrentRow(row); }
+    void select(int row) const { page->findChild<TTabbedListBox*>("TabbedList3")->setCurrentRow(row); }
     // Lets the view lay out and paint what changed, as the event loop would after the command.
     static void settle() { QApplication::processEvents(); }
 

@@ -88,7 +88,7 @@ QString TReminderList::filePath() const {
 
 void TReminderList::Add(const QByteArray& line) {
     m_lines.append(line);
-    noteChange({TLineChange::Inserted, Count() - 1, -1, line});
+    noteChange({TLineChange::Inserted, Count() - 1});
 }
 
 void TReminderList::Delete(int position) {
@@ -96,13 +96,13 @@ void TReminderList::Delete(int position) {
     m_lines.removeAt(position);
     if (m_heldLine && position < m_heldPosition)
         --m_heldPosition;
-    noteChange({TLineChange::Removed, position, -1, {}});
+    noteChange({TLineChange::Removed, position});
 }
 
 void TReminderList::Move(int from, int to) {
     Q_ASSERT(from >= 0 && from < Count() && to >= 0 && to < Count());
     m_lines.move(from, to);
-    noteChange({TLineChange::Moved, from, to, {}});
+    noteChange({TLineChange::Moved, from, to});
     // The held line keeps its neighbours: a line moving across its place shifts it by one.
     if (m_heldLine && from < m_heldPosition && to >= m_heldPosition)
         --m_heldPosition;
@@ -296,13 +296,13 @@ void TReminderList::takeOutForEdit(int position) {
     if (m_heldLine) {
         const int back = qMin(m_heldPosition, Count());
         m_lines.insert(back, *m_heldLine);
-        noteChange({TLineChange::Inserted, back, -1, *m_heldLine});
+        noteChange({TLineChange::Inserted, back});
         if (position >= back)
             ++position;
     }
     m_heldLine = m_lines.takeAt(position);
     m_heldPosition = position;
-    noteChange({TLineChange::Removed, position, -1, {}});
+    noteChange({TLineChange::Removed, position});
 }
 
 void TReminderList::endEdit() {
@@ -316,7 +316,7 @@ void TReminderList::putBackHeldLine() {
     if (m_heldLine) {
         const int back = qMin(m_heldPosition, Count());
         m_lines.insert(back, *m_heldLine);
-        noteChange({TLineChange::Inserted, back, -1, *m_heldLine});
+        noteChange({TLineChange::Inserted, back});
     }
     endEdit();
 }

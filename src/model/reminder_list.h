@@ -53,9 +53,8 @@ public:
     // One change of lines(), so that a view can follow the list row by row.
     struct TLineChange {
         enum TType { Inserted, Removed, Moved } type;
-        int row;         // the row inserted, removed or moved
-        int to = -1;     // where a moved row went
-        QByteArray line; // the line inserted
+        int row;     // the row inserted, removed or moved
+        int to = -1; // where a moved row went
     };
     // The changes of lines() after the given revision, oldest first; nullopt when they are not all known
     // (the lines were read anew or cleared, or many changes came since): the view is then filled anew.

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/tabbed_list_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <climits>
 #include <limits>
 
 namespace {
@@ -19,12 +23,9 @@ int clampToInt(qint64 value) {
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// A line is drawn and measured up to this many characters: more is never on screen, and laying out a line
-// of many megabytes would take seconds and gigabytes at every paint.
-constexpr qsizetype MaxShownChars = 4096;
-
+// Laying out a line of many megabytes would take seconds and gigabytes at every paint.
 QString shownText(const QString& line) {
-    return line.size() > MaxShownChars ? line.left(MaxShownChars) : line;
+    return line.size() > TTabbedListBox::ShownChars ? line.left(TTabbedListBox::ShownChars) : line;
 }
 
 // Draws each line as the runs the list lays out, over the style's item background, through the style.
@@ -76,7 +77,7 @@ private:
 
 } // namespace
 
-TTabbedListBox::TTabbedListBox(QWidget* parent) : QListWidget(parent) {
+TTabbedListBox::TTabbedListBox(QWidget* parent) : QListView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setItemDelegate(new TTabbedItemDelegate(this));
@@ -149,8 +150,282 @@ QList<TTabbedListBox::TRun> TTabbedListBox::layoutLine(const QString& line) cons
 }
 
 int TTabbedListBox::selectedRow() const {
-    const QList<QListWidgetItem*> items = selectedItems();
-    return items.isEmpty() ? -1 : row(items.first());
+    if (!selectionModel())
+        return -1;
+    const QModelIndexList rows = selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void TTabbedListBox::setCurrentRow(int row) {
+    if (!selectionModel())
+        return;
+    selectionModel()->setCurrentIndex(model()->index(row, modelColumn(), rootIndex()),
+                                      QItemSelectionModel::ClearAndSelect);
+}
+
+int TTabbedListBox::rowCount() const {
+    return model() ? model()->rowCount(rootIndex()) : 0;
+}
+
+QSize TTabbedListBox::itemSize() const {
+    if (!m_itemSize.isValid()) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const int rows = rowCount();
+        const QModelIndex last = rows > 0 ? model()->index(rows - 1, modelColumn(), rootIndex()) : QModelIndex();
+        m_itemSize = itemDelegate()->sizeHint(option, last);
+        m_itemSize.setHeight(std::max(1, m_itemSize.height()));
+        if (rows == 0)
+            m_itemSize.setWidth(0);
+    }
+    return m_itemSize;
+}
+
+int TTabbedListBox::rowsPerPage() const {
+    return std::max(1, viewport()->height() / rowHeight());
+}
+
+int TTabbedListBox::rowAtContentsY(int y) const {
+    if (y < 0)
+        return -1;
+    const int row = y / rowHeight();
+    return row < rowCount() ? row : -1;
+}
+
+void TTabbedListBox::doItemsLayout() {
+    // Nothing is laid out row by row: the rows' places follow from their numbers.
+    m_itemSize = QSize();
+    QAbstractItemView::doItemsLayout();
+}
+
+QRect TTabbedListBox::visualRect(const QModelIndex& index) const {
+    if (!index.isValid() || index.parent() != rootIndex() || index.column() != modelColumn() ||
+        index.row() >= rowCount())
+        return {};
+    const QSize item = itemSize();
+    // The line reaches across the list, as wide as the widest of it and the list.
+    return {-horizontalOffset(), int(std::min<qint64>(qint64(index.row()) * item.height() - verticalOffset(), INT_MAX)),
+            std::max(item.width(), viewport()->width()), item.height()};
+}
+
+QModelIndex TTabbedListBox::indexAt(const QPoint& point) const {
+    const int row = rowAtContentsY(point.y() + verticalOffset());
+    if (row < 0)
+        return {};
+    const QModelIndex index = model()->index(row, modelColumn(), rootIndex());
+    return visualRect(index).contains(point) ? index : QModelIndex();
+}
+
+int TTabbedListBox::horizontalOffset() const {
+    return horizontalScrollBar()->value();
+}
+
+int TTabbedListBox::verticalOffset() const {
+    const int value = verticalScrollBar()->value();
+    return scrollsPerItem() ? int(std::min<qint64>(qint64(value) * rowHeight(), INT_MAX)) : value;
+}
+
+void TTabbedListBox::updateGeometries() {
+    QScrollBar* vertical = verticalScrollBar();
+    QScrollBar* horizontal = horizontalScrollBar();
+    const int rows = rowCount();
+    if (geometry().isEmpty() || rows <= 0) {
+        horizontal->setRange(0, 0);
+        vertical->setRange(0, 0);
+    } else {
+        const QSize item = itemSize();
+        const qint64 contentsHeight = qint64(rows) * item.height();
+        if (scrollsPerItem()) {
+            vertical->setSingleStep(1);
+            vertical->setPageStep(rowsPerPage());
+            vertical->setRange(0, std::max(0, rows - rowsPerPage()));
+        } else {
+            vertical->setSingleStep(item.height());
+            vertical->setPageStep(viewport()->height());
+            vertical->setRange(0, int(std::clamp<qint64>(contentsHeight - viewport()->height(), 0, INT_MAX)));
+        }
+        horizontal->setSingleStep(std::max(1, averageCharWidth()) * 2);
+        horizontal->setPageStep(viewport()->width());
+        // With both bars shown as needed, a line that fits beside the vertical bar's room alone must not
+        // show the horizontal bar, or each bar would bring the other back in turn.
+        const QSize room = maximumViewportSize();
+        const bool verticalShown = contentsHeight > room.height();
+        const int width = room.width() - (verticalShown ? vertical->sizeHint().width() : 0);
+        const bool bothAsNeeded =
+            verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+        horizontal->setRange(
+            0, bothAsNeeded && item.width() <= width ? 0 : std::max(0, item.width() - viewport()->width()));
+    }
+    QAbstractItemView::updateGeometries();
+}
+
+void TTabbedListBox::scrollContentsBy(int dx, int dy) {
+    QAbstractItemView::scrollContentsBy(dx, scrollsPerItem() ? dy * rowHeight() : dy);
+}
+
+void TTabbedListBox::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!visualRect(index).isValid())
+        return;
+    // Rows may have come since the bars were last set.
+    updateGeometries();
+    const int row = index.row();
+    const int height = rowHeight();
+    // Where the top of the view goes, in rows or in pixels.
+    const int page = scrollsPerItem() ? rowsPerPage() : viewport()->height();
+    const int itemTop = scrollsPerItem() ? row : int(std::min<qint64>(qint64(row) * height, INT_MAX));
+    const int itemSpan = scrollsPerItem() ? 1 : height;
+    QScrollBar* bar = verticalScrollBar();
+    int top = bar->value();
+    switch (hint) {
+    case EnsureVisible:
+        if (itemTop < top)
+            top = itemTop;
+        else if (itemTop + itemSpan > top + page)
+            top = itemTop + itemSpan - page;
+        break;
+    case PositionAtTop:
+        top = itemTop;
+        break;
+    case PositionAtBottom:
+        top = itemTop + itemSpan - page;
+        break;
+    case PositionAtCenter:
+        top = itemTop - (page - itemSpan) / 2;
+        break;
+    }
+    bar->setValue(top);
+}
+
+QModelIndex TTabbedListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
+    const int rows = rowCount();
+    auto at = [this](int row) { return model()->index(row, modelColumn(), rootIndex()); };
+    const QModelIndex current = currentIndex();
+    if (rows == 0)
+        return {};
+    if (!current.isValid())
+        return at(0);
+    const int row = current.row();
+    const int pageRows = std::max(1, rowsPerPage() - 1);
+    switch (action) {
+    case MoveUp:
+    case MovePrevious:
+        return at(std::max(0, row - 1));
+    case MoveDown:
+    case MoveNext:
+        return at(std::min(rows - 1, row + 1));
+    case MovePageUp:
+        return at(std::max(0, row - pageRows));
+    case MovePageDown:
+        return at(std::min(rows - 1, row + pageRows));
+    case MoveHome:
+        return at(0);
+    case MoveEnd:
+        return at(rows - 1);
+    case MoveLeft:
+    case MoveRight:
+        break;
+    }
+    return current;
+}
+
+void TTabbedListBox::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+    if (!selectionModel())
+        return;
+    const int first = rowAtContentsY(rect.top() + verticalOffset());
+    const int last = rowAtContentsY(rect.bottom() + verticalOffset());
+    QItemSelection selection;
+    if (first >= 0 && last >= 0)
+        selection.select(model()->index(std::min(first, last), modelColumn(), rootIndex()),
+                         model()->index(std::max(first, last), modelColumn(), rootIndex()));
+    selectionModel()->select(selection, command);
+}
+
+QRegion TTabbedListBox::visualRegionForSelection(const QItemSelection& selection) const {
+    QRegion region;
+    for (const QItemSelectionRange& range : selection) {
+        if (!range.isValid() || range.parent() != rootIndex())
+            continue;
+        const QRect top = visualRect(model()->index(range.top(), modelColumn(), rootIndex()));
+        const QRect bottom = visualRect(model()->index(range.bottom(), modelColumn(), rootIndex()));
+        region += QRect(top.topLeft(), bottom.bottomRight()).intersected(viewport()->rect());
+    }
+    return region;
+}
+
+void TTabbedListBox::paintEvent(QPaintEvent* event) {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QPainter painter(viewport());
+    const int rows = rowCount();
+    if (rows == 0)
+        return;
+    const int height = rowHeight();
+    const int offset = verticalOffset();
+    const int first = std::max(0, (event->rect().top() + offset) / height);
+    const int last = std::min(rows - 1, (event->rect().bottom() + offset) / height);
+
+    const QModelIndex current = currentIndex();
+    const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
+    const QStyle::State state = option.state;
+    const bool enabled = state & QStyle::State_Enabled;
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = model()->index(row, modelColumn(), rootIndex());
+        option.rect = visualRect(index);
+        option.state = state;
+        if (selectionModel()->isSelected(index))
+            option.state |= QStyle::State_Selected;
+        if (enabled) {
+            const bool itemEnabled = model()->flags(index) & Qt::ItemIsEnabled;
+            option.state.setFlag(QStyle::State_Enabled, itemEnabled);
+            option.palette.setCurrentColorGroup(itemEnabled ? QPalette::Normal : QPalette::Disabled);
+        }
+        if (focus && current == index)
+            option.state |= QStyle::State_HasFocus;
+        option.state.setFlag(QStyle::State_MouseOver, index == m_hover);
+        itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+}
+
+bool TTabbedListBox::viewportEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        m_hover = indexAt(static_cast<QHoverEvent*>(event)->position().toPoint());
+        break;
+    case QEvent::HoverLeave:
+    case QEvent::Leave:
+        m_hover = QPersistentModelIndex();
+        break;
+    default:
+        break;
+    }
+    return QListView::viewportEvent(event);
+}
+
+void TTabbedListBox::notifyAccessibility(int type, const QModelIndex& index) {
+#if QT_CONFIG(accessibility)
+    if (QAccessible::isActive() && index.isValid()) {
+        // In a list the row is the item's number among the list's children.
+        QAccessibleEvent event(this, QAccessible::Event(type));
+        event.setChild(index.row());
+        QAccessible::updateAccessibility(&event);
+    }
+#else
+    Q_UNUSED(type);
+    Q_UNUSED(index);
+#endif
+}
+
+void TTabbedListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus())
+        notifyAccessibility(QAccessible::Focus, current);
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void TTabbedListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    notifyAccessibility(QAccessible::SelectionAdd, selected.indexes().value(0));
+    notifyAccessibility(QAccessible::SelectionRemove, deselected.indexes().value(0));
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 void TTabbedListBox::mousePressEvent(QMouseEvent* event) {
@@ -159,7 +434,7 @@ void TTabbedListBox::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         emit userSelectionChanged();
 }
@@ -167,7 +442,7 @@ void TTabbedListBox::mousePressEvent(QMouseEvent* event) {
 void TTabbedListBox::keyPressEvent(QKeyEvent* event) {
     emit keyDown(event->key(), event->modifiers());
     const int before = selectedRow();
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
     if (selectedRow() != before)
         emit userSelectionChanged();
 }
@@ -189,11 +464,11 @@ bool TTabbedListBox::event(QEvent* event) {
     default:
         break;
     }
-    return QListWidget::event(event);
+    return QListView::event(event);
 }
 
 void TTabbedListBox::changeEvent(QEvent* event) {
-    QListWidget::changeEvent(event);
+    QListView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         applyTabStops();
 }

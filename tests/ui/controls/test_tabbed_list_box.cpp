@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStringListModel>
 #include <QTest>
 #include <array>
 #include <memory>
@@ -32,6 +33,14 @@ std::pair<int, int> inkColumns(const QImage& image, int top, int bottom, int rig
                 break;
             }
     return {first, last};
+}
+// Gives the list its lines, in a model the list owns.
+void setLines(TTabbedListBox& list, const QStringList& lines) {
+    list.setModel(new QStringListModel(lines, &list));
+}
+
+QRect rowRect(const TTabbedListBox& list, int row) {
+    return list.visualRect(list.model()->index(row, 0));
 }
 } // namespace
 
@@ -57,6 +66,9 @@ private slots:
     void rightClickKeepsTheSelection();
     void arrowKeysMoveTheSelectionAndAreReported();
     void keysAreReportedBeforeTheListReacts();
+    void keysMoveThroughALongListAndKeepTheLineInSight_data();
+    void keysMoveThroughALongListAndKeepTheLineInSight();
+    void lineAddedAndSelectedComesIntoSight();
 };
 
 void TestTabbedListBox::newControlReadsTheTenDefaultPositions() {
@@ -231,7 +243,7 @@ void TestTabbedListBox::everyLineIsDrawnWholeUnderEveryLook() {
     list.setFont(font);
     const QStringList lines{QStringLiteral("9:00:00 AM-3/7/01--Dentist at ten"), QStringLiteral("a\tb\tlast column W"),
                             QStringLiteral("\tindented line")};
-    list.addItems(lines);
+    setLines(list, lines);
     list.resize(700, 120);
     list.setCurrentRow(1);
     list.show();
@@ -239,7 +251,7 @@ void TestTabbedListBox::everyLineIsDrawnWholeUnderEveryLook() {
     const QImage shot = list.viewport()->grab().toImage();
 
     for (int row = 0; row < lines.size(); ++row) {
-        const QRect itemRect = list.visualItemRect(list.item(row));
+        const QRect itemRect = rowRect(list, row);
         QImage alone(itemRect.size(), QImage::Format_RGB32);
         alone.fill(Qt::white);
         QPainter painter(&alone);
@@ -274,8 +286,8 @@ void TestTabbedListBox::lineOfMegabytesIsLaidOutAsFarAsItCanBeSeen() {
     QFETCH(int, length);
     QFETCH(int, laidOut);
     std::array<TTabbedListBox, 2> lists; // the line, and a line of the characters laid out
-    lists[0].addItem(QString(length, QLatin1Char('x')));
-    lists[1].addItem(QString(laidOut, QLatin1Char('x')));
+    setLines(lists[0], {QString(length, QLatin1Char('x'))});
+    setLines(lists[1], {QString(laidOut, QLatin1Char('x'))});
     for (TTabbedListBox& list : lists) {
         list.resize(300, 60);
         list.show();
@@ -285,18 +297,18 @@ void TestTabbedListBox::lineOfMegabytesIsLaidOutAsFarAsItCanBeSeen() {
     // The same width to scroll through: the line is measured by its first characters.
     QVERIFY(lists[1].horizontalScrollBar()->maximum() > 0);
     QCOMPARE(lists[0].horizontalScrollBar()->maximum(), lists[1].horizontalScrollBar()->maximum());
-    QCOMPARE(lists[0].item(0)->text().size(), length);
+    QCOMPARE(lists[0].model()->index(0, 0).data().toString().size(), length);
 }
 
 void TestTabbedListBox::clickOnALineSelectsItAndIsReported() {
     TTabbedListBox list;
-    list.addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+    setLines(list, {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
     list.resize(300, 200);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QCOMPARE(list.selectedRow(), -1);
     QSignalSpy spy(&list, &TTabbedListBox::userSelectionChanged);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowRect(list, 1).center());
     QCOMPARE(list.selectedRow(), 1);
     QCOMPARE(spy.count(), 1);
     // A click on the empty area below the lines is no selection of a line.
@@ -306,14 +318,14 @@ void TestTabbedListBox::clickOnALineSelectsItAndIsReported() {
 
 void TestTabbedListBox::rightClickKeepsTheSelection() {
     TTabbedListBox list;
-    list.addItems({QStringLiteral("one"), QStringLiteral("two")});
+    setLines(list, {QStringLiteral("one"), QStringLiteral("two")});
     list.resize(300, 200);
     list.setContextMenuPolicy(Qt::CustomContextMenu);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     list.setCurrentRow(0);
     QSignalSpy selection(&list, &TTabbedListBox::userSelectionChanged);
-    const QPoint onSecond = list.visualItemRect(list.item(1)).center();
+    const QPoint onSecond = rowRect(list, 1).center();
     QTest::mousePress(list.viewport(), Qt::RightButton, {}, onSecond);
     QTest::mouseRelease(list.viewport(), Qt::RightButton, {}, onSecond);
     QCOMPARE(list.selectedRow(), 0);
@@ -322,7 +334,7 @@ void TestTabbedListBox::rightClickKeepsTheSelection() {
 
 void TestTabbedListBox::arrowKeysMoveTheSelectionAndAreReported() {
     TTabbedListBox list;
-    list.addItems({QStringLiteral("one"), QStringLiteral("two")});
+    setLines(list, {QStringLiteral("one"), QStringLiteral("two")});
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     list.setCurrentRow(0);
@@ -336,7 +348,7 @@ void TestTabbedListBox::arrowKeysMoveTheSelectionAndAreReported() {
 
 void TestTabbedListBox::keysAreReportedBeforeTheListReacts() {
     TTabbedListBox list;
-    list.addItems({QStringLiteral("one"), QStringLiteral("two")});
+    setLines(list, {QStringLiteral("one"), QStringLiteral("two")});
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     list.setCurrentRow(1);
@@ -347,6 +359,83 @@ void TestTabbedListBox::keysAreReportedBeforeTheListReacts() {
     });
     QTest::keyClick(&list, Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(rowSeen, 1);
+}
+
+void TestTabbedListBox::keysMoveThroughALongListAndKeepTheLineInSight_data() {
+    QTest::addColumn<bool>("perPixel"); // how the list scrolls: by lines, or by pixels as some styles ask
+    QTest::newRow("by lines") << false;
+    QTest::newRow("by pixels") << true;
+}
+
+// In a list far longer than the window, the selected line is where it is drawn and where a click finds it.
+void TestTabbedListBox::keysMoveThroughALongListAndKeepTheLineInSight() {
+    QFETCH(bool, perPixel);
+    TTabbedListBox list;
+    if (perPixel)
+        list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Only the line the keys go to has ink, so the picture shows where it is drawn.
+    constexpr int lines = 1000;
+    QStringList texts(lines);
+    setLines(list, texts);
+    list.resize(300, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.setFocus();
+    list.setCurrentRow(0);
+
+    const auto inSightAt = [&list](int row) {
+        auto* model = list.model();
+        for (int other = 0; other < model->rowCount(); ++other)
+            model->setData(model->index(other, 0), other == row ? QStringLiteral("WWWWWWWW") : QString());
+        QApplication::processEvents();
+        QCOMPARE(list.selectedRow(), row);
+        const QRect rect = rowRect(list, row);
+        QVERIFY2(list.viewport()->rect().contains(rect), qPrintable(QStringLiteral("line %1 out of sight").arg(row)));
+        QCOMPARE(list.indexAt(rect.center()).row(), row);
+        const QImage shot = list.viewport()->grab().toImage();
+        const int right = shot.width() - 1;
+        QVERIFY(inkColumns(shot, rect.top(), rect.bottom(), right).first >= 0);
+        if (rect.top() > 0)
+            QCOMPARE(inkColumns(shot, 0, rect.top() - 1, right).first, -1);
+        if (rect.bottom() < shot.height() - 1)
+            QCOMPARE(inkColumns(shot, rect.bottom() + 1, shot.height() - 1, right).first, -1);
+    };
+    QTest::keyClick(&list, Qt::Key_End);
+    inSightAt(lines - 1);
+    QCOMPARE(list.verticalScrollBar()->value(), list.verticalScrollBar()->maximum());
+    const int page = list.viewport()->height() / rowRect(list, 0).height();
+    QTest::keyClick(&list, Qt::Key_PageUp);
+    inSightAt(lines - 1 - (page - 1));
+    QTest::keyClick(&list, Qt::Key_Up);
+    inSightAt(lines - 1 - page);
+    QTest::keyClick(&list, Qt::Key_Home);
+    inSightAt(0);
+    QCOMPARE(list.verticalScrollBar()->value(), 0);
+    QTest::keyClick(&list, Qt::Key_PageDown);
+    inSightAt(page - 1);
+
+    // A click finds the line drawn under it.
+    list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum() / 2);
+    const QModelIndex under = list.indexAt(QPoint(10, list.viewport()->height() / 2));
+    QVERIFY(under.row() > page);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowRect(list, under.row()).center());
+    inSightAt(under.row());
+}
+
+// A line added at the end and selected at once is scrolled to, though the list has not been laid out since.
+void TestTabbedListBox::lineAddedAndSelectedComesIntoSight() {
+    TTabbedListBox list;
+    setLines(list, QStringList(200, QStringLiteral("line")));
+    list.resize(300, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QTest::keyClick(&list, Qt::Key_End);
+    auto* model = list.model();
+    for (int added = 0; added < 3; ++added) {
+        model->insertRow(model->rowCount());
+        list.setCurrentRow(model->rowCount() - 1);
+        QVERIFY(list.viewport()->rect().contains(rowRect(list, model->rowCount() - 1)));
+    }
 }
 
 QTEST_MAIN(TestTabbedListBox)

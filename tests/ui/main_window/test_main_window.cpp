@@ -15,7 +15,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -56,11 +55,11 @@ template <typename T> T* child(QObject& parent, const char* name) {
 }
 
 // Shows the weekly page and takes its second line out for editing, through the controls.
-QListWidget* editSecondWeeklyLine(TfrmMain& window) {
+QAbstractItemView* editSecondWeeklyLine(TfrmMain& window) {
     window.ShowWindow();
     window.pageControl()->setCurrentIndex(1);
-    auto* list = child<QListWidget>(window, "TabbedList2");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    auto* list = child<QAbstractItemView>(window, "TabbedList2");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
     QTest::mouseClick(child<QPushButton>(window, "btnEdit2"), Qt::LeftButton);
     return list;
 }
@@ -944,13 +943,6 @@ void writeOutside(const QString& file, const QByteArray& bytes, bool replace) {
     QCOMPARE(shell.exitCode(), 0);
 }
 
-QStringList shownLines(const QListWidget& list) {
-    QStringList lines;
-    for (int row = 0; row < list.count(); ++row)
-        lines << list.item(row)->text();
-    return lines;
-}
-
 } // namespace
 
 // The page, the scans and the file follow a file another program changed, within two seconds; a
@@ -961,27 +953,29 @@ void TestMainWindow::handEditsAreReadLive() {
     f.writeFile(file, "9:00:00 AM-3/8/01--A\r\n");
     auto window = f.makeWindow();
     window->ShowWindow();
-    auto* list = child<QListWidget>(*window, "TabbedList1");
-    QCOMPARE(shownLines(*list), QStringList{"9:00:00 AM-3/8/01--A"});
+    auto* list = child<QAbstractItemView>(*window, "TabbedList1");
+    QCOMPARE(linesShownBy(*list), QStringList{"9:00:00 AM-3/8/01--A"});
 
     writeOutside(file, "9:00:00 AM-3/8/01--A\r\n10:00:00 AM-3/8/01--B\r\n", false);
-    QTRY_COMPARE_WITH_TIMEOUT(shownLines(*list), (QStringList{"9:00:00 AM-3/8/01--A", "10:00:00 AM-3/8/01--B"}), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(linesShownBy(*list), (QStringList{"9:00:00 AM-3/8/01--A", "10:00:00 AM-3/8/01--B"}),
+                              2000);
     // An editor's save replaces the file, and again: each is read.
     writeOutside(file, "11:00:00 AM-3/8/01--C\n", true);
-    QTRY_COMPARE_WITH_TIMEOUT(shownLines(*list), QStringList{"11:00:00 AM-3/8/01--C"}, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(linesShownBy(*list), QStringList{"11:00:00 AM-3/8/01--C"}, 2000);
     writeOutside(file, "11:00:00 AM-3/8/01--C\n12:00:00 PM-3/8/01--D\n", true);
-    QTRY_COMPARE_WITH_TIMEOUT(shownLines(*list), (QStringList{"11:00:00 AM-3/8/01--C", "12:00:00 PM-3/8/01--D"}), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(linesShownBy(*list), (QStringList{"11:00:00 AM-3/8/01--C", "12:00:00 PM-3/8/01--D"}),
+                              2000);
     QCOMPARE(window->list(rkOnce).Count(), 2);
     QVERIFY(f.errors.isEmpty());
 
     // Remove of a line shown before the file changed (no time for the watch to read it): refused, told.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     writeOutside(file, "8:00:00 AM-3/8/01--E\r\n", false);
     QTest::mouseClick(child<QPushButton>(*window, "btnRemove"), Qt::LeftButton);
     QCOMPARE(f.errors.size(), 1);
     QVERIFY2(f.errors[0].contains("was changed outside Tickwell"), qPrintable(f.errors[0]));
     QCOMPARE(f.readFile(file), QByteArray("8:00:00 AM-3/8/01--E\r\n"));
-    QCOMPARE(shownLines(*list), QStringList{"8:00:00 AM-3/8/01--E"});
+    QCOMPARE(linesShownBy(*list), QStringList{"8:00:00 AM-3/8/01--E"});
 }
 
 // While an edit is open the page is not read anew; its OK then adds to what the file holds by then.
@@ -991,12 +985,12 @@ void TestMainWindow::editOpenWhileTheFileChanges() {
     f.writeFile(file, "5:00:00 PM-Friday--A\r\n9:00:00 AM-Monday--B\r\n");
     auto window = f.makeWindow();
     auto* list = editSecondWeeklyLine(*window);
-    QCOMPARE(shownLines(*list), QStringList{"5:00:00 PM-Friday--A"});
+    QCOMPARE(linesShownBy(*list), QStringList{"5:00:00 PM-Friday--A"});
 
     const QByteArray outside = "5:00:00 PM-Friday--A\r\n9:00:00 AM-Monday--B\r\n7:00:00 AM-Sunday--synced\r\n";
     writeOutside(file, outside, true);
     QTest::qWait(2500);
-    QCOMPARE(shownLines(*list), QStringList{"5:00:00 PM-Friday--A"});
+    QCOMPARE(linesShownBy(*list), QStringList{"5:00:00 PM-Friday--A"});
     QCOMPARE(f.readFile(file), outside);
 
     child<QLineEdit>(*window, "editWeekRemind")->setText("B later");
@@ -1006,7 +1000,7 @@ void TestMainWindow::editOpenWhileTheFileChanges() {
     QVERIFY(added.endsWith("--B later"));
     // Nothing lost: the synced line stays, and so does the old B, which the file still held.
     QCOMPARE(f.readFile(file), outside + added + "\r\n");
-    QCOMPARE(shownLines(*list).size(), 4);
+    QCOMPARE(linesShownBy(*list).size(), 4);
 }
 
 QTEST_MAIN(TestMainWindow)

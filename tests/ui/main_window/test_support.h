@@ -9,12 +9,21 @@
 #include "platform/sound_player.h"
 #include "support/folder_location.h"
 
+#include <QAbstractItemView>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
+
+// The lines a list control shows, top to bottom.
+inline QStringList linesShownBy(const QAbstractItemView& list) {
+    QStringList lines;
+    for (int row = 0; row < list.model()->rowCount(); ++row)
+        lines << list.model()->index(row, 0).data().toString();
+    return lines;
+}
 
 // A clock that stands still at a set moment, or runs on from it with real time.
 class TFakeClock final : public TClock {

@@ -12,6 +12,7 @@
 #include "ui/controls/number_spin_box.h"
 #include "ui/controls/tabbed_list_box.h"
 #include "ui/main_window/page/page_info.h"
+#include "ui/main_window/page/reminder_list_model.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -377,6 +378,8 @@ void TReminderPage::buildListPanel(QWidget* panel) {
     column->addLayout(row, 1);
 
     m_listBox = new TTabbedListBox(panel);
+    m_listModel = new TReminderListModel(m_list, m_listBox);
+    m_listBox->setModel(m_listModel);
     m_listBox->setObjectName(QString::fromLatin1(info.listControl));
     QFont listFont = m_listBox->font();
     listFont.setPixelSize(13);
@@ -531,35 +534,10 @@ void TReminderPage::buildContextMenu() {
 
 void TReminderPage::showList() {
     // A page out of sight is filled when it is first shown; once filled, it follows the list row by row.
-    if (!m_listFilled && !isVisible())
+    if (!m_listModel->following() && !isVisible())
         return;
-    const auto changes = m_listFilled ? m_list.changesSince(m_listRevision) : std::nullopt;
-    if (changes) {
-        for (const TReminderList::TLineChange& change : *changes) {
-            switch (change.type) {
-            case TReminderList::TLineChange::Inserted:
-                m_listBox->insertItem(change.row, fromListText(change.line));
-                break;
-            case TReminderList::TLineChange::Removed:
-                delete m_listBox->takeItem(change.row);
-                break;
-            case TReminderList::TLineChange::Moved:
-                m_listBox->insertItem(change.to, m_listBox->takeItem(change.row));
-                break;
-            }
-        }
-    } else {
-        m_listBox->clear();
-        QStringList texts;
-        texts.reserve(m_list.Count());
-        for (const QByteArray& line : m_list.lines())
-            texts.append(fromListText(line));
-        m_listBox->addItems(texts);
-    }
-    m_listRevision = m_list.revision();
-    m_listFilled = true;
-    m_listBox->clearSelection();
-    m_listBox->setCurrentItem(nullptr);
+    m_listModel->follow();
+    m_listBox->setCurrentRow(-1);
 }
 
 void TReminderPage::updateRemoveAllEnabled() {
@@ -593,7 +571,7 @@ void TReminderPage::setClockText(const QString& text) {
 
 void TReminderPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!m_listFilled)
+    if (!m_listModel->following())
         showList();
     setClockText(TimeToStr(m_clock.Time(), m_formatSettings));
 }
@@ -671,7 +649,7 @@ void TReminderPage::Add() {
         m_list.Add(line);
         added = line;
         showList();
-        m_listBox->setCurrentRow(m_listBox->count() - 1);
+        m_listBox->setCurrentRow(m_list.Count() - 1);
     }
     m_editedMessage = {};
     resetEntryFields();
@@ -679,7 +657,7 @@ void TReminderPage::Add() {
         // Read anew, as it was changed outside, and the line added to what the file holds now.
         showList();
         if (added)
-            m_listBox->setCurrentRow(m_listBox->count() - 1);
+            m_listBox->setCurrentRow(m_list.Count() - 1);
     }
     applyEntryStates(TEntryOperation::eoAdd);
     m_message->setFocus();

@@ -24,6 +24,7 @@ class QTimeEdit;
 class QToolButton;
 class TNumberSpinBox;
 class TProgramFolders;
+class TReminderListModel;
 class TTabbedListBox;
 class TUserPrompts;
 
@@ -153,8 +154,7 @@ private:
 
     QHeaderView* m_header = nullptr;
     TTabbedListBox* m_listBox = nullptr;
-    bool m_listFilled = false;
-    quint64 m_listRevision = 0; // of the list as the control shows it
+    TReminderListModel* m_listModel = nullptr;
     QFrame* m_buttonColumn = nullptr;
     QLineEdit* m_soundEdit = nullptr;
 

@@ -92,20 +92,13 @@ public:
     QAction* action(const QString& name) const { return get<QAction>(name); }
     const TNames& names() const { return Names[kind]; }
     QLineEdit* message() const { return get<QLineEdit>(names().message); }
-    TTabbedListBox* listBox() const { return page->listBox(); }
+    TTabbedListBox* listBox() const { return get<TTabbedListBox>("TabbedList" + names().number); }
     QAbstractButton* button(const QString& name) const { return get<QAbstractButton>(name); }
 
     void click(const QString& name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
-    void select(int row) const {
-        QTest::mouseClick(listBox()->viewport(), Qt::LeftButton, {},
-                          listBox()->visualItemRect(listBox()->item(row)).center());
-    }
-    QStringList shownLines() const {
-        QStringList lines;
-        for (int i = 0; i < listBox()->count(); ++i)
-            lines << listBox()->item(i)->text();
-        return lines;
-    }
+    void select(int row) const { QTest::mouseClick(listBox()->viewport(), Qt::LeftButton, {}, rowRect(row).center()); }
+    QRect rowRect(int row) const { return listBox()->visualRect(listBox()->model()->index(row, 0)); }
+    QStringList shownLines() const { return linesShownBy(*listBox()); }
     QStringList memoryLines() const {
         QStringList lines;
         for (const QByteArray& line : list.lines())
@@ -456,7 +449,7 @@ void TestReminderPage::entryPanelAndListUnderEveryLook() {
     }
 
     const QImage shot = f.listBox()->viewport()->grab().toImage();
-    const QRect line = f.listBox()->visualItemRect(f.listBox()->item(0));
+    const QRect line = f.rowRect(0);
     QVERIFY(f.listBox()->font().bold());
     QVERIFY2(qGray(shot.pixel(shot.width() - 5, shot.height() - 5)) >= 200, "the list background is dark");
     int darkest = 255;
@@ -1020,7 +1013,7 @@ void TestReminderPage::noSelectionDoesNothing() {
 void TestReminderPage::rightClickOpensTheMenuAndKeepsTheSelection() {
     TPageFixture f(rkDaily, {sampleLine(rkDaily, "A"), sampleLine(rkDaily, "B")});
     f.select(0);
-    const QPoint onSecond = f.listBox()->visualItemRect(f.listBox()->item(1)).center();
+    const QPoint onSecond = f.rowRect(1).center();
     QTest::mousePress(f.listBox()->viewport(), Qt::RightButton, {}, onSecond);
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, onSecond, f.listBox()->viewport()->mapToGlobal(onSecond));
     QApplication::sendEvent(f.listBox()->viewport(), &menuEvent);
@@ -1094,9 +1087,11 @@ void TestReminderPage::commandsChangeOnlyTheirRows() {
     QFETCH(int, newRows);
     TPageFixture f(rkDaily, {sampleLine(rkDaily, "A"), sampleLine(rkDaily, "B"), sampleLine(rkDaily, "C"),
                              sampleLine(rkDaily, "D")});
-    QSet<QListWidgetItem*> before;
-    for (int row = 0; row < f.listBox()->count(); ++row)
-        before.insert(f.listBox()->item(row));
+    // A row the control still shows keeps its index; a row shown anew has none from before.
+    const QAbstractItemModel* shown = f.listBox()->model();
+    QList<QPersistentModelIndex> before;
+    for (int row = 0; row < shown->rowCount(); ++row)
+        before.append(shown->index(row, 0));
     for (const QString& step : steps) {
         if (step.startsWith("select"))
             f.select(step.section(' ', 1).toInt());
@@ -1117,8 +1112,8 @@ void TestReminderPage::commandsChangeOnlyTheirRows() {
     QCOMPARE(messages, after);
     QCOMPARE(f.shownLines(), f.memoryLines());
     int fresh = 0;
-    for (int row = 0; row < f.listBox()->count(); ++row)
-        fresh += before.contains(f.listBox()->item(row)) ? 0 : 1;
+    for (int row = 0; row < shown->rowCount(); ++row)
+        fresh += before.contains(shown->index(row, 0)) ? 0 : 1;
     QCOMPARE(fresh, newRows);
 }
 
@@ -1126,14 +1121,14 @@ void TestReminderPage::commandsChangeOnlyTheirRows() {
 void TestReminderPage::pageOutOfSightIsFilledWhenShown() {
     TPageFixture f(rkWeekly, {"A", "B", "C"});
     TReminderPage hidden(rkWeekly, f.list, f.context());
+    auto* hiddenList = hidden.findChild<TTabbedListBox*>("TabbedList2");
     hidden.showList();
-    QCOMPARE(hidden.listBox()->count(), 0);
+    QCOMPARE(linesShownBy(*hiddenList), QStringList{});
     f.list.Delete(0);
     hidden.showList();
     hidden.show();
     QVERIFY(QTest::qWaitForWindowExposed(&hidden));
-    QCOMPARE(hidden.listBox()->count(), 2);
-    QCOMPARE(hidden.listBox()->item(0)->text(), QStringLiteral("B"));
+    QCOMPARE(linesShownBy(*hiddenList), (QStringList{"B", "C"}));
 }
 
 void TestReminderPage::removeAll_data() {
