@@ -386,7 +386,7 @@ void TestReminderPage::entryPanelShowsEveryCaptionAtTheFirstWindowSize() {
         return;
     // The captions are white on teal; no other control takes the white, or the step arrows of the spin
     // boxes and pickers would vanish on their white buttons.
-    const QString clock = std::array{"stxtRemind", "stxtWeek", "stxtDaily", "stxtMonth"}[kind];
+    const QString clock = QString::fromLatin1(PageInfoOf(kind).clockText);
     for (QWidget* control : box->findChildren<QWidget*>()) {
         if (!control->isVisible() || control->objectName() == clock)
             continue;
