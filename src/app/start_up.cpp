@@ -12,6 +12,7 @@
 #include "platform/linux/linux_autostart.h"
 #include "platform/linux/linux_desktop_notifier.h"
 #include "platform/linux/linux_sound_player.h"
+#include "platform/linux/linux_status_notifier.h"
 #include "platform/linux/linux_system_data.h"
 #include "platform/program_folders.h"
 #include "ui/about/about_box.h"
@@ -166,11 +167,12 @@ int RunTickwell(int& argc, char** argv) {
     TLinuxSoundPlayer soundPlayer;
     TLinuxDesktopNotifier notifier;
     TLinuxAutostart autostart;
+    TLinuxStatusNotifier statusNotifier;
     TLinuxSystemData systemData;
     TRunningProgramFolders folders;
 
     // The four long-lived objects, in this order; they are destroyed last created first.
-    TfrmRemind frmRemind(autostart, prompts, folders);
+    TfrmRemind frmRemind(autostart, statusNotifier, prompts, folders);
     QApplication::setWindowIcon(frmRemind.windowIcon());
     TAboutBox aboutBox(systemData, prompts);
     TfrmMain frmMain(TMainWindowContext{clock, formatSettings, listLocation, soundPlayer, notifier, prompts, folders});

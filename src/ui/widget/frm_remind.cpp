@@ -11,6 +11,7 @@
 #include "ui/common/screen_place.h"
 #include "ui/common/user_prompts.h"
 #include "ui/widget/remind_menu.h"
+#include "ui/widget/tray_icon.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -22,7 +23,6 @@
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QSessionManager>
-#include <QSystemTrayIcon>
 #include <QUrl>
 #include <QWindow>
 
@@ -41,7 +41,8 @@ QIcon programIcon() {
 }
 } // namespace
 
-TfrmRemind::TfrmRemind(TAutostart& autostart, TUserPrompts& prompts, const TProgramFolders& folders, QWidget* parent)
+TfrmRemind::TfrmRemind(TAutostart& autostart, TStatusNotifier& statusNotifier, TUserPrompts& prompts,
+                       const TProgramFolders& folders, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_autostart(autostart),
       m_prompts(prompts), m_folders(folders) {
     setObjectName(QStringLiteral("frmRemind"));
@@ -57,12 +58,11 @@ TfrmRemind::TfrmRemind(TAutostart& autostart, TUserPrompts& prompts, const TProg
     imgStart->setPixmap(icon.pixmap(WidgetSize, WidgetSize));
     imgStart->installEventFilter(this);
 
-    // The tray answers its own activations; a right press opens the shared menu at the pointer.
-    m_trayIcon = new QSystemTrayIcon(icon, this);
-    m_trayIcon->setObjectName(QStringLiteral("imgTrayIcon"));
-    m_trayIcon->setToolTip(TrayTip);
-    connect(m_trayIcon, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) { trayActivated(reason); });
+    // The tray's click opens the main window; its menu request opens the shared menu where the tray asks.
+    m_trayIcon = new TTrayIcon(statusNotifier, icon, TrayTip, this);
+    connect(m_trayIcon, &TTrayIcon::activated, this, [this] { RunGuarded(m_prompts, [this] { MainForm1Click(); }); });
+    connect(m_trayIcon, &TTrayIcon::menuRequested, this, &TfrmRemind::popupMenu);
+    connect(m_trayIcon, &TTrayIcon::presenceChanged, this, &TfrmRemind::trayPresenceChanged);
 
     pmnSysTrayEx = new TRemindMenu(this);
     connectItem(pmnSysTrayEx->MainForm1, &TfrmRemind::MainForm1Click);
@@ -81,9 +81,7 @@ TfrmRemind::TfrmRemind(TAutostart& autostart, TUserPrompts& prompts, const TProg
     keepReachable();
 }
 
-TfrmRemind::~TfrmRemind() {
-    m_trayIcon->hide();
-}
+TfrmRemind::~TfrmRemind() = default;
 
 void TfrmRemind::connectItem(QAction* item, void (TfrmRemind::*handler)()) {
     connect(item, &QAction::triggered, this,
@@ -162,16 +160,27 @@ void TfrmRemind::DeleteTrayIcon() {
 }
 
 bool TfrmRemind::trayIconShown() const {
-    return m_trayIcon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+    return m_trayIcon->isShown();
 }
 
-// Without a tray (none on this desktop, or it refused the icon) the widget stays on the desktop, so the
-// program can always be reached.
+// Without a tray (none on this desktop, it refused the icon, or it went away) the widget stays on the
+// desktop, so the program can always be reached.
 void TfrmRemind::keepReachable() {
-    if (trayIconShown() || isVisible())
+    if (trayIconShown() || m_trayIcon->isPending() || isVisible())
         return;
     setOnDesktop(true);
     show();
+    m_onDesktopWhileNoTray = true;
+}
+
+void TfrmRemind::trayPresenceChanged() {
+    if (m_onDesktopWhileNoTray && trayIconShown()) {
+        m_onDesktopWhileNoTray = false;
+        setOnDesktop(false);
+        hide();
+        return;
+    }
+    keepReachable();
 }
 
 void TfrmRemind::MainForm1Click() {
@@ -180,6 +189,7 @@ void TfrmRemind::MainForm1Click() {
 }
 
 void TfrmRemind::Hide1Click() {
+    m_onDesktopWhileNoTray = false;
     const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
     if (m_onDesktop) {
         tray->WriteBool(SettingsKeys::NotShowOnDesktopWritten, true);
@@ -197,6 +207,7 @@ void TfrmRemind::Hide1Click() {
 }
 
 void TfrmRemind::DoNotShowInTray1Click() {
+    m_onDesktopWhileNoTray = false;
     const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
     if (m_inTray) {
         tray->WriteBool(SettingsKeys::TrayShow, false);
@@ -345,13 +356,6 @@ void TfrmRemind::savePosition() {
     const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
     tray->WriteInteger(SettingsKeys::WidgetTop, y());
     tray->WriteInteger(SettingsKeys::WidgetLeft, x());
-}
-
-void TfrmRemind::trayActivated(int reason) {
-    if (reason == QSystemTrayIcon::DoubleClick)
-        RunGuarded(m_prompts, [this] { MainForm1Click(); });
-    else if (reason == QSystemTrayIcon::Context)
-        popupMenu(QCursor::pos());
 }
 
 void TfrmRemind::popupMenu(const QPoint& globalPos) {

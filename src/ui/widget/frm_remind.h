@@ -12,9 +12,10 @@ class QMenu;
 class TRemindMenu;
 class QRubberBand;
 class QSessionManager;
-class QSystemTrayIcon;
 class TAutostart;
 class TProgramFolders;
+class TStatusNotifier;
+class TTrayIcon;
 class TUserPrompts;
 
 // What the widget's menu reaches in the rest of the program: the main window and the About box.
@@ -38,7 +39,8 @@ class TfrmRemind : public QWidget {
 public:
     // Runs the creation handler; an error there skips only the rest of it.
     // The references outlive the widget.
-    TfrmRemind(TAutostart& autostart, TUserPrompts& prompts, const TProgramFolders& folders, QWidget* parent = nullptr);
+    TfrmRemind(TAutostart& autostart, TStatusNotifier& statusNotifier, TUserPrompts& prompts,
+               const TProgramFolders& folders, QWidget* parent = nullptr);
     ~TfrmRemind() override;
 
     // The main window and the About box exist only after the widget; until then their items do nothing.
@@ -47,7 +49,8 @@ public:
     static const QString TrayTip;    // "Tickwell: Right Click for Menu"
     static const QString WidgetHint; // "Tickwell: Right click for Menu"
 
-    // Shows the tray icon; false when the desktop has no tray. An icon already shown stays as it is.
+    // Shows the tray icon; false when the desktop has no tray or it has not answered yet. An icon already
+    // shown stays as it is.
     bool AddTrayIcon();
     void DeleteTrayIcon();
     bool trayIconShown() const;
@@ -90,6 +93,7 @@ private:
     void savePosition();
     QStringList saveForEnd();
     void keepReachable();
+    void trayPresenceChanged();
     // The toggles' states; each one's caption follows.
     void setOnDesktop(bool onDesktop);
     void setInTray(bool inTray);
@@ -97,7 +101,6 @@ private:
     void setNotify(bool on);
     bool closeForm();
     void connectItem(QAction* item, void (TfrmRemind::*handler)());
-    void trayActivated(int reason);
     void imgStartMouseDown(QMouseEvent* event);
     void imgStartMouseMove(QMouseEvent* event);
     void imgStartMouseUp(QMouseEvent* event);
@@ -110,12 +113,14 @@ private:
     TRemindPeers* m_peers = nullptr;
 
     QLabel* imgStart = nullptr;
-    QSystemTrayIcon* m_trayIcon = nullptr;
+    TTrayIcon* m_trayIcon = nullptr;
     TRemindMenu* pmnSysTrayEx = nullptr;
     bool m_onDesktop = false;
     bool m_inTray = true;
     bool m_startWithLogin = false;
     bool m_notify = false;
+    // Put on the desktop only because the tray went away: taken off again when a tray shows the icon.
+    bool m_onDesktopWhileNoTray = false;
 
     // The widget has been shown and so stands at its stored place (or where the user moved it since).
     bool m_placed = false;

@@ -2,17 +2,20 @@
 #include "model/errors.h"
 #include "platform/autostart.h"
 #include "platform/linux/linux_autostart.h"
+#include "platform/linux/linux_status_notifier.h"
 #include "platform/program_folders.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "support/recording_prompts.h"
 #include "support/test_program_folders.h"
+#include "support/tray_host.h"
 #include "ui/widget/frm_remind.h"
 #include "ui/widget/remind_menu.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -68,7 +71,24 @@ QAction* item(const TfrmRemind& form, const char* name) {
 }
 
 QSystemTrayIcon* trayIcon(const TfrmRemind& form) {
-    return form.findChild<QSystemTrayIcon*>(QStringLiteral("imgTrayIcon"));
+    return form.findChild<QSystemTrayIcon*>();
+}
+
+// A desktop whose tray speaks D-Bus: the tests' tray on a private session bus, and the program's item there.
+struct TDBusDesktop {
+    TPrivateBus bus;
+    QDBusConnection connection{QDBusConnection::connectToBus(bus.address(), QStringLiteral("widget"))};
+    std::unique_ptr<TLinuxStatusNotifier> notifier = std::make_unique<TLinuxStatusNotifier>(connection);
+    TTrayHost tray{bus.address()};
+    ~TDBusDesktop() {
+        notifier.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("widget"));
+    }
+};
+
+void storeTrayOnly() {
+    TSettingsStore::Open(SettingsKeys::TrayKey)
+        ->WriteBool(SettingsKeys::NotShowOnDesktopWritten.section, SettingsKeys::NotShowOnDesktopWritten.ident, true);
 }
 
 } // namespace
@@ -102,7 +122,7 @@ private slots:
 
     void firstStart() {
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         QVERIFY(form.isVisible());
         QCOMPARE(form.pos(), QPoint(430, 154));
         QCOMPARE(form.size(), QSize(32, 32));
@@ -137,7 +157,7 @@ private slots:
             ini.write("[Tray]\nTrayIcon\\TrayShow=1, 2\nStart\\StartWithWindows=1\n");
         }
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         QCOMPARE(m_errors, QStringList{QStringLiteral("Invalid data type for 'TrayShow'.")});
         m_errors.clear();
         QVERIFY(form.isVisible());
@@ -156,7 +176,7 @@ private slots:
             ->WriteBool(SettingsKeys::NotShowOnDesktopWritten.section, SettingsKeys::NotShowOnDesktopWritten.ident,
                         true);
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         QVERIFY(form.isVisible());
         QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::DoNotShowOnDesktopCaption);
         // The icon stays asked for: it comes once a tray host takes over (a panel started after the program).
@@ -209,7 +229,7 @@ private slots:
                 tray->WriteString(SettingsKeys::TrayShow.section, SettingsKeys::TrayShow.ident, trayShow);
         }
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         if (!click.isEmpty())
             item(form, click.toLatin1().constData())->trigger();
 
@@ -225,7 +245,7 @@ private slots:
     void notificationsToggle() {
         TFakeAutostart autostart;
         {
-            TfrmRemind form(autostart, m_prompts, m_folders);
+            TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
             QAction* notify1 = item(form, "Notify1");
             QCOMPARE(notify1->text(), QStringLiteral("Show &Notifications"));
             notify1->trigger();
@@ -233,7 +253,7 @@ private slots:
             QCOMPARE(stored(SettingsKeys::Notify), QStringLiteral("1"));
         }
         // The caption follows the stored flag at the next start.
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         QAction* notify1 = item(form, "Notify1");
         QCOMPARE(notify1->text(), QStringLiteral("Do &not Show Notifications"));
         notify1->trigger();
@@ -245,7 +265,7 @@ private slots:
     void startWithLogin() {
         TFakeAutostart autostart;
         {
-            TfrmRemind form(autostart, m_prompts, m_folders);
+            TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
             QAction* windows1 = item(form, "Windows1");
             windows1->trigger();
             QCOMPARE(windows1->text(), QStringLiteral("D&o not Start With Login"));
@@ -254,7 +274,7 @@ private slots:
         }
         autostart.calls.clear();
         // The caption follows the stored flag; the entry itself is left alone at start.
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         QAction* windows1 = item(form, "Windows1");
         QCOMPARE(windows1->text(), QStringLiteral("D&o not Start With Login"));
         QCOMPARE(autostart.calls, QStringList());
@@ -283,7 +303,7 @@ private slots:
             QFile blocker(folder);
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         QAction* windows1 = item(form, "Windows1");
         const QString caption = windows1->text();
         windows1->trigger();
@@ -297,7 +317,7 @@ private slots:
     void positionIsKeptAcrossStarts() {
         TFakeAutostart autostart;
         {
-            TfrmRemind form(autostart, m_prompts, m_folders);
+            TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
             form.move(300, 200);
             item(form, "Hide1")->trigger(); // hiding saves the place
         }
@@ -308,7 +328,7 @@ private slots:
         QCOMPARE(TSettingsStore::Open(SettingsKeys::TrayKey)
                      ->ReadString(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, QString()),
                  QStringLiteral("300"));
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         if (!form.isVisible())
             item(form, "Hide1")->trigger();
         QCOMPARE(form.pos(), QPoint(300, 200));
@@ -332,14 +352,14 @@ private slots:
         tray->WriteInteger(SettingsKeys::WidgetTop, stored.y());
         tray->WriteBool(SettingsKeys::TrayShow, false);
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         QVERIFY(form.isVisible());
         QCOMPARE(form.pos(), shown);
     }
 
     void dragMovesOnReleaseByTheTravel() {
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QLabel* image = form.findChild<QLabel*>(QStringLiteral("imgStart"));
         const QPoint start = form.pos();
@@ -365,7 +385,7 @@ private slots:
     void mouseOnTheWidget() {
         TFakeAutostart autostart;
         TFakePeers peers;
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         form.setPeers(&peers);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QLabel* image = form.findChild<QLabel*>(QStringLiteral("imgStart"));
@@ -387,7 +407,7 @@ private slots:
     // The hint comes whenever the pointer rests on the widget, also while another window is the active one.
     void hintShowsWhileAnotherWindowIsActive() {
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QWidget other;
         other.setGeometry(600, 400, 200, 100);
@@ -416,7 +436,7 @@ private slots:
         QFETCH(int, reason);
         TFakeAutostart autostart;
         TFakePeers peers;
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         form.setPeers(&peers);
         QCursor::setPos(100, 100);
         emit trayIcon(form)->activated(QSystemTrayIcon::ActivationReason(reason));
@@ -428,10 +448,115 @@ private slots:
         }
     }
 
+    // On a tray that speaks D-Bus one click opens the main window, and the menu opens where the tray asks;
+    // Qt's own icon is never made, so there is one icon only.
+    void statusNotifierTray() {
+        TDBusDesktop desktop;
+        QVERIFY(desktop.connection.isConnected() && desktop.tray.start());
+        storeTrayOnly();
+        TFakeAutostart autostart;
+        TFakePeers peers;
+        TfrmRemind form(autostart, *desktop.notifier, m_prompts, m_folders);
+        form.setPeers(&peers);
+        QVERIFY(!desktop.tray.waitFor(QStringLiteral("registered")).isEmpty());
+        QTRY_VERIFY(form.trayIconShown());
+        QVERIFY(!form.isVisible());
+        QVERIFY(!trayIcon(form));
+
+        desktop.tray.send(QStringLiteral("activate 1270 5"));
+        QTRY_COMPARE(peers.calls, QStringList{QStringLiteral("show")});
+        QVERIFY(!form.menu()->isVisible());
+        desktop.tray.send(QStringLiteral("menu 600 300"));
+        QTRY_VERIFY(form.menu()->isVisible());
+        QCOMPARE(form.menu()->geometry().topLeft(), QPoint(600, 300));
+        form.menu()->hide();
+        QCOMPARE(peers.calls, QStringList{QStringLiteral("show")});
+    }
+
+    // A tray that goes away (the panel crashed) puts the widget on the desktop; when a tray takes the icon
+    // again (the panel restarted, or another took over), the widget goes as the stored choice says.
+    void trayThatGoesAndComesBack_data() {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("killed and restarted") << false;
+        QTest::newRow("taken over by another") << true;
+    }
+    void trayThatGoesAndComesBack() {
+        QFETCH(bool, replaced);
+        TDBusDesktop desktop;
+        QVERIFY(desktop.connection.isConnected() && desktop.tray.start());
+        storeTrayOnly();
+        TFakeAutostart autostart;
+        TfrmRemind form(autostart, *desktop.notifier, m_prompts, m_folders);
+        QTRY_VERIFY(form.trayIconShown());
+        QVERIFY(!form.isVisible());
+
+        TTrayHost next(desktop.bus.address());
+        if (replaced) {
+            QVERIFY(next.start({QStringLiteral("--replace")}));
+        } else {
+            desktop.tray.kill();
+            if (QSystemTrayIcon::isSystemTrayAvailable()) {
+                // An X tray is there too: the icon goes there meanwhile.
+                QTRY_VERIFY(trayIcon(form) && trayIcon(form)->isVisible());
+                QVERIFY(form.trayIconShown());
+                QVERIFY(!form.isVisible());
+            } else {
+                QTRY_VERIFY(form.isVisible());
+                QVERIFY(!form.trayIconShown());
+                QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::DoNotShowOnDesktopCaption);
+            }
+            QCOMPARE(stored(SettingsKeys::NotShowOnDeskTopRead), QStringLiteral("1"));
+            QVERIFY(next.start());
+        }
+        QVERIFY(!next.waitFor(QStringLiteral("registered")).isEmpty());
+        QTRY_VERIFY(form.trayIconShown());
+        QTRY_VERIFY(!form.isVisible());
+        QVERIFY(!trayIcon(form) || !trayIcon(form)->isVisible());
+        QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::ShowOnDesktopCaption);
+        QCOMPARE(stored(SettingsKeys::NotShowOnDeskTopRead), QStringLiteral("1"));
+    }
+
+    // A panel that starts after the program (a login where it is late) gets the icon; an X tray's icon, if
+    // one was shown meanwhile, goes, and a widget shown because there was no tray at all goes too.
+    void lateWatcherGetsTheIcon() {
+        TDBusDesktop desktop;
+        QVERIFY(desktop.connection.isConnected());
+        storeTrayOnly();
+        TFakeAutostart autostart;
+        TfrmRemind form(autostart, *desktop.notifier, m_prompts, m_folders);
+        const bool xTray = QSystemTrayIcon::isSystemTrayAvailable();
+        QCOMPARE(form.isVisible(), !xTray);
+        QCOMPARE(form.trayIconShown(), xTray);
+        QVERIFY(trayIcon(form) && trayIcon(form)->isVisible());
+
+        QVERIFY(desktop.tray.start());
+        QVERIFY(!desktop.tray.waitFor(QStringLiteral("registered")).isEmpty());
+        QTRY_VERIFY(form.trayIconShown() && !trayIcon(form)->isVisible());
+        QTRY_VERIFY(!form.isVisible());
+    }
+
+    // A tray that never answers the registration holds nothing: the widget is still hidden as stored while
+    // it may answer, and on the desktop once the time is over.
+    void trayThatNeverAnswers() {
+        TDBusDesktop desktop;
+        QVERIFY(desktop.connection.isConnected() && desktop.tray.start({QStringLiteral("--hold")}));
+        storeTrayOnly();
+        TFakeAutostart autostart;
+        QElapsedTimer started;
+        started.start();
+        TfrmRemind form(autostart, *desktop.notifier, m_prompts, m_folders);
+        QVERIFY(started.elapsed() < TLinuxStatusNotifier::AnswerTimeoutMs / 2);
+        QVERIFY(!form.isVisible());
+        QVERIFY(!desktop.tray.waitFor(QStringLiteral("held")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(form.isVisible(), TLinuxStatusNotifier::AnswerTimeoutMs + 5000);
+        QVERIFY(!form.trayIconShown());
+        QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::DoNotShowOnDesktopCaption);
+    }
+
     void menuItemsReachThePeers() {
         TFakeAutostart autostart;
         TFakePeers peers;
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         // Before the main window and the About box exist the items do nothing.
         item(form, "MainForm1")->trigger();
         item(form, "AboutTickwell1")->trigger();
@@ -447,7 +572,7 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
         m_prompts.desktop = &m_desktop;
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         item(form, "Help1")->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         const QString page = ProgramFolders::resourceFile(QStringLiteral("Tickwell.html"));
@@ -469,7 +594,7 @@ private slots:
             m_folders.folder = m_dir->path();
         m_prompts.openSucceeds = false;
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         item(form, "Help1")->trigger();
         const QString page = m_folders.resourceFile(QStringLiteral("Tickwell.html"));
         QCOMPARE(m_errors, QStringList{(pageThere ? "Cannot open the help page " : "Cannot open file ") + page + said});
@@ -492,7 +617,7 @@ private slots:
         qputenv("PATH", QFile::encodeName(bin));
         m_prompts.desktop = &m_desktop;
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         const QString page = ProgramFolders::resourceFile(QStringLiteral("Tickwell.html"));
         item(form, "Help1")->trigger();
         QCOMPARE(m_errors, QStringList{"Cannot open the help page " + page +
@@ -518,7 +643,7 @@ private slots:
     void closeIsRefusedWhileTheMainWindowShows() {
         TFakeAutostart autostart;
         TFakePeers peers;
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         form.setPeers(&peers);
         QSignalSpy closed(&form, &TfrmRemind::closed);
         peers.visible = true;
@@ -558,7 +683,7 @@ private slots:
         TFakeAutostart autostart;
         TFakePeers peers;
         peers.visible = mainWindowVisible;
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         QCOMPARE(form.isVisible(), widgetOnDesktop);
         form.setPeers(&peers);
         if (widgetOnDesktop) {
@@ -590,7 +715,7 @@ private slots:
         TFakeAutostart autostart;
         TFakePeers peers;
         peers.saveError = QStringLiteral("Cannot create file /lists/Message.lst: File too large");
-        TfrmRemind form(autostart, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
         form.setPeers(&peers);
         form.move(111, 222);
         QSignalSpy closed(&form, &TfrmRemind::closed);
@@ -617,6 +742,8 @@ private:
     QStringList& m_errors = m_prompts.errors;
     TTestProgramFolders m_folders; // the help page shipped beside the test executable
     TQtUserPrompts m_desktop;
+    // No session bus: the icon goes to the X tray, as on a desktop without a status notifier watcher.
+    TLinuxStatusNotifier m_noTray{QDBusConnection(QStringLiteral("no bus"))};
 };
 
 QTEST_MAIN(TestFrmRemind)

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widget/tray_icon.h"
+
+#include "platform/status_notifier.h"
+
+#include <QCursor>
+#include <QSystemTrayIcon>
+
+TTrayIcon::TTrayIcon(TStatusNotifier& statusNotifier, const QIcon& icon, const QString& toolTip, QObject* parent)
+    : QObject(parent), m_statusNotifier(statusNotifier), m_icon(icon), m_toolTip(toolTip) {
+    setObjectName(QStringLiteral("imgTrayIcon"));
+    m_statusNotifier.setIcon(icon, toolTip);
+    m_statusNotifier.setHandlers({[this] { emit activated(); }, [this](const QPoint& at) { emit menuRequested(at); },
+                                  [this] {
+                                      update();
+                                      emit presenceChanged();
+                                  }});
+}
+
+TTrayIcon::~TTrayIcon() {
+    m_statusNotifier.setHandlers({});
+    m_statusNotifier.setShown(false);
+}
+
+void TTrayIcon::show() {
+    m_wanted = true;
+    update();
+}
+
+void TTrayIcon::hide() {
+    m_wanted = false;
+    update();
+}
+
+bool TTrayIcon::usesStatusNotifier() const {
+    return m_statusNotifier.state() != TStatusNotifier::snNoWatcher;
+}
+
+void TTrayIcon::update() {
+    m_statusNotifier.setShown(m_wanted);
+    const bool inXTray = m_wanted && !usesStatusNotifier();
+    if (inXTray && !m_xTrayIcon) {
+        m_xTrayIcon = new QSystemTrayIcon(m_icon, this);
+        m_xTrayIcon->setObjectName(QStringLiteral("xTrayIcon"));
+        m_xTrayIcon->setToolTip(m_toolTip);
+        connect(m_xTrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::DoubleClick)
+                emit activated();
+            else if (reason == QSystemTrayIcon::Context)
+                emit menuRequested(QCursor::pos());
+        });
+    }
+    if (m_xTrayIcon)
+        m_xTrayIcon->setVisible(inXTray);
+}
+
+bool TTrayIcon::isShown() const {
+    if (!m_wanted)
+        return false;
+    // Qt's question is asked only while no watcher is on the bus: with one there, Qt would ask it and wait.
+    if (!usesStatusNotifier())
+        return m_xTrayIcon && m_xTrayIcon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+    return m_statusNotifier.state() == TStatusNotifier::snShown;
+}
+
+bool TTrayIcon::isPending() const {
+    return m_wanted && m_statusNotifier.state() == TStatusNotifier::snPending;
+}
