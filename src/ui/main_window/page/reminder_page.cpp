@@ -419,7 +419,7 @@ void TReminderPage::buildListPanel(QWidget* panel) {
 void TReminderPage::buildButtonColumn() {
     const TPageInfo& info = PageInfoOf(m_kind);
     const QString suffix = QString::fromLatin1(info.buttonSuffix);
-    auto place = [this](QAbstractButton* button, int top) { button->setGeometry(2, top, ButtonWidth, ButtonHeight); };
+    auto place = [](QAbstractButton* button, int top) { button->setGeometry(2, top, ButtonWidth, ButtonHeight); };
     auto makeButton = [this, &place](const QString& name, const QString& caption, int top,
                                      void (TReminderPage::*operation)()) {
         auto* button = new QPushButton(caption, m_buttonColumn);
