@@ -315,16 +315,30 @@ bool scanDate(const QString& text, const TFormatSettings& fs, const QDate& today
 } // namespace
 
 TTime StrToTime(const QString& text, const TFormatSettings& fs) {
-    TTime result;
-    if (!scanTime(text, fs, result))
+    const std::optional<TTime> result = ReadTime(text, fs);
+    if (!result)
         throw EConvertError(QString("'%1' is not a valid time").arg(text));
-    return result;
+    return *result;
 }
 
 QDate StrToDate(const QString& text, const TFormatSettings& fs, const QDate& today) {
+    const std::optional<QDate> result = ReadDate(text, fs, today);
+    if (!result)
+        throw EConvertError(QString("'%1' is not a valid date").arg(text));
+    return *result;
+}
+
+std::optional<TTime> ReadTime(const QString& text, const TFormatSettings& fs) {
+    TTime result;
+    if (!scanTime(text, fs, result))
+        return std::nullopt;
+    return result;
+}
+
+std::optional<QDate> ReadDate(const QString& text, const TFormatSettings& fs, const QDate& today) {
     QDate result;
     if (!scanDate(text, fs, today, result))
-        throw EConvertError(QString("'%1' is not a valid date").arg(text));
+        return std::nullopt;
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <optional>
 
 // The program's own day names, indexed by DayOfWeek - 1; never translated, weekly lines match these.
 extern const std::array<QString, 7> WeekdayNames;
@@ -22,6 +23,9 @@ TTime StrToTime(const QString& text, const TFormatSettings& fs);
 // Reads a date text back; two-number dates take the year of today, short years the fifty-year window
 // around it. Throws EConvertError "'%s' is not a valid date".
 QDate StrToDate(const QString& text, const TFormatSettings& fs, const QDate& today);
+// The same readings without an error, for texts read by the million: nullopt where they would throw.
+std::optional<TTime> ReadTime(const QString& text, const TFormatSettings& fs);
+std::optional<QDate> ReadDate(const QString& text, const TFormatSettings& fs, const QDate& today);
 
 // 1 is Sunday, 7 is Saturday.
 int DayOfWeek(const QDate& date);

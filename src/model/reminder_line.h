@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Lines are kept as the bytes that stand in the list file (the locale's 8-bit encoding, UTF-8 on usual
@@ -16,7 +17,14 @@ struct TReminderLine {
 QByteArray ComposeLine(const QByteArray& timeText, const QByteArray& whenText, const QByteArray& messageText);
 // Splits by the first "-" and the first "--"; total over every text.
 TReminderLine ParseLine(const QByteArray& line);
+// The same parts without copies, viewing into line.
+struct TReminderLineView {
+    QByteArrayView TimeText;
+    QByteArrayView WhenText;
+    QByteArrayView MessageText;
+};
+TReminderLineView SplitLine(QByteArrayView line);
 
 // Conversions between the list files' bytes and the texts shown and typed.
 QByteArray toListText(const QString& text);
-QString fromListText(const QByteArray& bytes);
+QString fromListText(QByteArrayView bytes);

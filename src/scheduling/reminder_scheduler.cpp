@@ -7,17 +7,21 @@
 
 #include <QByteArrayView>
 #include <algorithm>
-#include <string_view>
+#include <limits>
 #include <utility>
 
 namespace {
 
 constexpr int LastSecondOfDay = 86'399;
 
-// The TimeText that ParseLine would give, without copying: everything before the first "-".
-std::string_view timeTextOf(const QByteArray& line) {
-    const qsizetype dash = line.indexOf('-');
-    return std::string_view(line.constData(), size_t(dash < 0 ? line.size() : dash));
+// A one-time or daily line whose date does not read; passes every day test of the index, so the line's own
+// test runs and reports it.
+constexpr qint32 UnreadableDay = std::numeric_limits<qint32>::min();
+// Appended lines are kept apart until there are this many, then grouped with the others.
+constexpr size_t PendingLimit = 64;
+
+qint32 whenKeyOf(QByteArrayView whenText) {
+    return qint32(quint32(qHash(whenText, 0)));
 }
 
 // The first second whose start is at or after the given moment.
@@ -95,13 +99,18 @@ void TReminderScheduler::CatchUpMissed() {
         if (endsOfYesterday[kind])
             checkRange(kind, *endsOfYesterday[kind]);
     for (const TReminderKind kind : CatchUpOrder) {
-        forEachLine(kind, aoCatchUp, [&](const QByteArray& line) {
+        // The lines as they stood when the scan began, as in forEachLine; only those whose own test may hold
+        // or fail to convert are read, the index having told the others apart by their readings.
+        const QList<QByteArray> lines = linesFor(kind, aoCatchUp);
+        for (const int position : catchUpCandidates(kind, lines, context)) {
+            const QByteArray& line = lines.at(position);
             const TReminderLine parsed = ParseLine(line);
             if (dueOrReported(kind, line, [&] { return IsDueForCatchUp(kind, parsed, context, m_fs); }))
                 // A due line's time text has converted in its test.
                 raiseLine(kind, aoCatchUp, line, parsed.MessageText,
                           TDateTime{start.date, StrToTime(fromListText(parsed.TimeText), m_fs)});
-        });
+        }
+        reportUnreadLines(kind);
     }
 }
 
@@ -187,95 +196,210 @@ void TReminderScheduler::ensureRolledOver(const QDate& today) {
 
 void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& range) {
     // The lines as they stood when the scan began, as in forEachLine; only those whose time text names
-    // one of the seconds are read, each once with the first such second, in list order.
+    // one of the seconds and whose day may match are read, each once with the first such second, in list
+    // order.
     const QList<QByteArray> lines = linesFor(kind, aoExactCheck);
-    const TLineIndex& index = lineIndex(kind, lines);
-    if (index.positions.isEmpty()) {
+    if (lines.isEmpty()) {
         reportUnreadLines(kind);
         return;
     }
-    const std::vector<QByteArray> texts = timeTexts(range.first, range.last);
-    std::vector<std::pair<int, int>> candidates; // position, second
-    for (size_t i = 0; i < texts.size(); ++i) {
-        const auto found = index.positions.constFind(texts[i]);
-        if (found != index.positions.cend())
-            for (const int position : *found)
-                candidates.emplace_back(position, range.first + int(i));
-    }
-    std::sort(candidates.begin(), candidates.end());
-    const TDayReferences refs = range.refs ? *range.refs : candidates.empty() ? TDayReferences{} : heldDayReferences();
-    int previous = -1;
+    const TLineIndex& index = lineIndex(kind, lines, range.date);
+    // The held day references are read only when a line of the seconds needs them.
+    std::optional<TDayReferences> refs = range.refs;
+    const qint32 day = qint32(range.date.toJulianDay());
+    std::optional<qint32> refKey;
+    const auto candidates = indexedLines(index, range.first, range.last, [&](const TIndexedLine& line) {
+        switch (kind) {
+        case rkOnce:
+            return line.whenKey == day || line.whenKey == UnreadableDay;
+        case rkDaily:
+            return line.whenKey <= day; // one not begun is not due; an unreadable date is below every day
+        case rkWeekly:
+        case rkMonthly:
+            if (!refKey) {
+                if (!refs)
+                    refs = heldDayReferences();
+                refKey = whenKeyOf(kind == rkWeekly ? refs->dayStr : refs->monthStr);
+            }
+            return line.whenKey == *refKey;
+        }
+        Q_UNREACHABLE();
+    });
+    if (!candidates.empty() && !refs)
+        refs = heldDayReferences();
     for (const auto& [position, second] : candidates) {
-        if (position == previous)
-            continue; // a time text without AM/PM names two seconds of a day
-        previous = position;
         const QByteArray& line = lines.at(position);
         const TReminderLine parsed = ParseLine(line);
-        const QByteArray& timeText = texts[size_t(second - range.first)];
-        if (dueOrReported(kind, line, [&] { return IsDueAtTick(kind, parsed, range.date, timeText, refs, m_fs); }))
-            raiseLine(kind, aoExactCheck, line, parsed.MessageText,
-                      TDateTime{range.date, TTime::fromMSecs(second * 1000LL)});
+        const TTime time = TTime::fromMSecs(second * 1000LL);
+        const QByteArray timeText = toListText(TimeToStr(time, m_fs));
+        if (dueOrReported(kind, line, [&] { return IsDueAtTick(kind, parsed, range.date, timeText, *refs, m_fs); }))
+            raiseLine(kind, aoExactCheck, line, parsed.MessageText, TDateTime{range.date, time});
     }
     reportUnreadLines(kind);
 }
 
-const TReminderScheduler::TLineIndex& TReminderScheduler::lineIndex(TReminderKind kind,
-                                                                    const QList<QByteArray>& lines) {
+std::vector<int> TReminderScheduler::catchUpCandidates(TReminderKind kind, const QList<QByteArray>& lines,
+                                                       const TCatchUpContext& context) {
+    if (lines.isEmpty())
+        return {};
+    const TLineIndex& index = lineIndex(kind, lines, context.today);
+    // Each kind's conditions in their order, on the index's readings: a line passes when its own test may
+    // hold, or would reach a text that does not convert.
+    const bool notClosedToday = context.todayText != context.lastCloseDate;
+    const qint32 today = qint32(context.today.toJulianDay());
+    const qint32 refKey = kind == rkWeekly    ? whenKeyOf(context.refs.dayStr)
+                          : kind == rkMonthly ? whenKeyOf(context.refs.monthStr)
+                                              : 0;
+    const TTime currentSeconds = TTime::fromMSecs(context.currentTime.wholeSeconds() * 1000LL);
+    const auto found = indexedLines(index, -1, -1, [&](const TIndexedLine& line) {
+        const bool unreadableTime = line.msecs < 0;
+        const TTime time = TTime::fromMSecs(line.msecs);
+        switch (kind) {
+        case rkWeekly:
+        case rkMonthly:
+            return notClosedToday && (unreadableTime || (time < context.startTime && line.whenKey == refKey));
+        case rkDaily:
+            return line.whenKey == UnreadableDay ||
+                   (notClosedToday && today >= line.whenKey && (unreadableTime || time < context.startTime));
+        case rkOnce:
+            return line.whenKey == UnreadableDay || (!context.repeatOn && notClosedToday && line.whenKey == today &&
+                                                     (unreadableTime || currentSeconds > time));
+        }
+        Q_UNREACHABLE();
+    });
+    std::vector<int> positions;
+    positions.reserve(found.size());
+    for (const auto& [position, second] : found)
+        positions.push_back(position);
+    return positions;
+}
+
+std::vector<std::pair<int, int>>
+TReminderScheduler::indexedLines(const TLineIndex& index, int first, int last,
+                                 const std::function<bool(const TIndexedLine&)>& passes) {
+    const bool all = first < 0;
+    std::vector<std::pair<int, int>> found; // position, second
+    const auto visit = [&](const TIndexedLine& line) {
+        if ((all || (line.second >= first && line.second <= last)) && passes(line))
+            found.emplace_back(line.position, line.second);
+    };
+    const int buckets = int(index.bucketStart.size()) - 1;
+    const int firstBucket = all ? 0 : first >> index.shift;
+    const int lastBucket = all ? buckets - 1 : std::min(last >> index.shift, buckets - 1);
+    if (firstBucket <= lastBucket)
+        std::for_each(index.grouped.begin() + index.bucketStart[size_t(firstBucket)],
+                      index.grouped.begin() + index.bucketStart[size_t(lastBucket) + 1], visit);
+    std::for_each(index.pending.begin(), index.pending.end(), visit);
+    if (all)
+        std::for_each(index.unnamed.begin(), index.unnamed.end(), visit);
+    // A time text without AM/PM names two seconds of a day: the line comes once, with the first.
+    std::sort(found.begin(), found.end());
+    found.erase(
+        std::unique(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+        found.end());
+    return found;
+}
+
+TReminderScheduler::TTimeReading TReminderScheduler::readTime(QByteArrayView timeText) const {
+    TTimeReading reading;
+    const std::optional<TTime> time = ReadTime(fromListText(timeText), m_fs);
+    if (!time)
+        return reading;
+    reading.msecs = qint32(time->roundedMSecs());
+    // The long time form writes hours, minutes and seconds, so a text is the time text of the second it
+    // reads as, or of the one twelve hours from it when it has no AM/PM; checked by writing them.
+    size_t named = 0;
+    const int second = time->wholeSeconds();
+    for (const int candidate : {second, (second + 43'200) % 86'400})
+        if (toListText(TimeToStr(TTime::fromMSecs(candidate * 1000LL), m_fs)) == timeText)
+            reading.seconds[named++] = candidate;
+    if (named == 2 && reading.seconds[1] < reading.seconds[0])
+        std::swap(reading.seconds[0], reading.seconds[1]);
+    return reading;
+}
+
+const TReminderScheduler::TLineIndex& TReminderScheduler::lineIndex(TReminderKind kind, const QList<QByteArray>& lines,
+                                                                    const QDate& today) {
     TLineIndex& index = m_indexes[kind];
     const TReminderList& list = m_window.list(kind);
     const quint64 revision = list.revision();
-    if (index.built && index.revision == revision)
+    const TReadingForm form{m_fs.longTimeFormat,   m_fs.shortDateFormat, m_fs.dateSeparator, m_fs.timeSeparator,
+                            m_fs.decimalSeparator, m_fs.timeAMString,    m_fs.timePMString,  today.year()};
+    if (index.built && index.revision == revision && index.form == form)
         return index;
-    const auto add = [&](int position) {
-        const std::string_view timeText = timeTextOf(lines.at(position));
-        // Looked up without a copy; a key is copied only the first time its text is met.
-        const QByteArray key = QByteArray::fromRawData(timeText.data(), qsizetype(timeText.size()));
-        auto found = index.positions.find(key);
-        if (found == index.positions.end())
-            found = index.positions.insert(QByteArray(key.constData(), key.size()), {});
-        found->append(position);
-    };
     // Lines added at the end, the usual change, are added to the index; any other change builds it anew.
-    const auto changes =
-        index.built && !index.held && !list.editOpen() ? list.changesSince(index.revision) : std::nullopt;
+    const auto changes = index.built && !index.held && !list.editOpen() && index.form == form
+                             ? list.changesSince(index.revision)
+                             : std::nullopt;
     const bool appended =
         changes && index.count + changes->size() == lines.size() &&
         std::all_of(changes->begin(), changes->end(), [&, row = index.count](const auto& change) mutable {
             return change.type == TReminderList::TLineChange::Inserted && change.row == row++;
         });
-    if (appended) {
-        for (int position = int(index.count); position < lines.size(); ++position)
-            add(position);
-    } else {
-        index.positions.clear();
-        for (int position = 0; position < lines.size(); ++position)
-            add(position);
+    if (!appended)
+        index = TLineIndex{};
+    const bool datedKind = ReminderKinds[kind].when == wkDate;
+    // Many lines share a time text: each distinct one is read once (keyed by the bytes in the lines).
+    QHash<QByteArray, TTimeReading> readings;
+    for (int position = int(index.count); position < lines.size(); ++position) {
+        const TReminderLineView parts = SplitLine(lines.at(position));
+        const QByteArray key = QByteArray::fromRawData(parts.TimeText.data(), parts.TimeText.size());
+        auto reading = readings.constFind(key);
+        if (reading == readings.cend())
+            reading = readings.insert(key, readTime(parts.TimeText));
+        TIndexedLine line{position, -1, reading->msecs, 0};
+        if (datedKind) {
+            const std::optional<QDate> date = ReadDate(fromListText(parts.WhenText), m_fs, today);
+            line.whenKey = date ? qint32(date->toJulianDay()) : UnreadableDay;
+        } else {
+            line.whenKey = whenKeyOf(parts.WhenText);
+        }
+        if (reading->seconds[0] < 0)
+            index.unnamed.push_back(line);
+        for (const qint32 second : reading->seconds) {
+            if (second >= 0) {
+                line.second = second;
+                index.pending.push_back(line);
+            }
+        }
     }
+    if (!appended || index.pending.size() > PendingLimit)
+        groupPending(index);
     index.revision = revision;
     index.count = lines.size();
     index.held = list.editOpen();
+    index.form = form;
     index.built = true;
     return index;
 }
 
-std::vector<QByteArray> TReminderScheduler::timeTexts(int first, int last) {
-    const TTimeForm form{m_fs.longTimeFormat, m_fs.timeSeparator, m_fs.timeAMString, m_fs.timePMString};
-    if (!(form == m_textsForm)) {
-        m_textsForm = form;
-        m_texts.clear();
-    }
-    std::vector<QByteArray> texts;
-    texts.reserve(size_t(last - first + 1));
-    const int cachedEnd = m_textsFirst + int(m_texts.size());
-    for (int second = first; second <= last; ++second) {
-        if (second >= m_textsFirst && second < cachedEnd)
-            texts.push_back(m_texts[size_t(second - m_textsFirst)]);
-        else
-            texts.push_back(toListText(TimeToStr(TTime::fromMSecs(second * 1000LL), m_fs)));
-    }
-    m_textsFirst = first;
-    m_texts = texts;
-    return texts;
+void TReminderScheduler::groupPending(TLineIndex& index) {
+    // About one line a bucket, so that a tick reads next to nothing beyond its own seconds' lines.
+    const size_t lineCount = index.grouped.size() + index.pending.size();
+    int shift = 0;
+    while (size_t(86'400 >> shift) > std::max<size_t>(lineCount, 1))
+        ++shift;
+    const size_t buckets = size_t((86'399 >> shift) + 1);
+    // A counting sort by bucket (the lines found are put in list order when read).
+    std::vector<int> start(buckets + 1, 0);
+    const auto bucketOf = [&](const TIndexedLine& line) { return size_t(line.second >> shift); };
+    for (const TIndexedLine& line : index.grouped)
+        ++start[bucketOf(line) + 1];
+    for (const TIndexedLine& line : index.pending)
+        ++start[bucketOf(line) + 1];
+    for (size_t bucket = 0; bucket < buckets; ++bucket)
+        start[bucket + 1] += start[bucket];
+    std::vector<TIndexedLine> grouped(lineCount);
+    std::vector<int> next(start.begin(), start.end() - 1);
+    for (const TIndexedLine& line : index.grouped)
+        grouped[size_t(next[bucketOf(line)]++)] = line;
+    for (const TIndexedLine& line : index.pending)
+        grouped[size_t(next[bucketOf(line)]++)] = line;
+    index.shift = shift;
+    index.bucketStart = std::move(start);
+    index.grouped = std::move(grouped);
+    index.pending.clear();
+    index.pending.shrink_to_fit();
 }
 
 QList<QByteArray> TReminderScheduler::linesFor(TReminderKind kind, TAlertOccasion occasion) const {

@@ -71,23 +71,48 @@ private:
         int last = -1;
         std::optional<TDayReferences> refs;
     };
-    // Where each time text stands in a kind's lines (with a held line at its place), for one revision of
-    // the list: a tick reads only the lines of its seconds. Brought up to date at the first check after a
-    // change.
+    // One line of the index with what its tests need, read when the index was built: the second of the
+    // day whose time text its TimeText is (a 12-hour text without AM/PM has two, and two entries), the time
+    // its TimeText reads as, and a key of its WhenText (the date of a one-time or daily line as a Julian day,
+    // UnreadableDay when it does not convert; a hash for weekly and monthly lines), so that lines of other
+    // seconds and days are passed over by compares.
+    struct TIndexedLine {
+        int position = 0;
+        qint32 second = -1; // none: no second has this time text
+        qint32 msecs = -1;  // none: TimeText does not convert
+        qint32 whenKey = 0;
+    };
+    // The forms the index's readings depend on.
+    struct TReadingForm {
+        QString longTimeFormat;
+        QString shortDateFormat;
+        QChar dateSeparator;
+        QChar timeSeparator;
+        QChar decimalSeparator;
+        QString am;
+        QString pm;
+        int year = 0; // two-number dates and short years read relative to it
+        friend bool operator==(const TReadingForm&, const TReadingForm&) = default;
+    };
+    // A kind's lines (with a held line at its place) for one revision of the list, grouped by the second of
+    // their time text into buckets of 2^shift seconds; a tick reads only the lines of its seconds whose day
+    // may match. Brought up to date at the first check after a change.
     struct TLineIndex {
         bool built = false;
         quint64 revision = 0;
         qsizetype count = 0; // lines indexed
         bool held = false;   // a held line was among them
-        QHash<QByteArray, QList<int>> positions;
+        TReadingForm form;
+        int shift = 0;
+        std::vector<int> bucketStart; // lines of bucket k: grouped[bucketStart[k] .. bucketStart[k + 1])
+        std::vector<TIndexedLine> grouped;
+        std::vector<TIndexedLine> unnamed; // lines whose time text names no second (the catch-up reads them)
+        std::vector<TIndexedLine> pending; // appended since the lines were grouped, in list order
     };
-    // The settings a time text depends on.
-    struct TTimeForm {
-        QString longTimeFormat;
-        QChar timeSeparator;
-        QString am;
-        QString pm;
-        friend bool operator==(const TTimeForm&, const TTimeForm&) = default;
+    // What a time text reads as: its seconds of the day (up to two) and its time.
+    struct TTimeReading {
+        std::array<qint32, 2> seconds{-1, -1};
+        qint32 msecs = -1;
     };
 
     std::vector<TSecondRange> takeSecondsUpTo(TReminderKind kind, const TDateTime& now);
@@ -100,9 +125,17 @@ private:
     TDayReferences heldDayReferences() const;
     void ensureRolledOver(const QDate& today);
     void checkRange(TReminderKind kind, const TSecondRange& range);
-    const TLineIndex& lineIndex(TReminderKind kind, const QList<QByteArray>& lines);
-    // The time texts of a run of seconds; the last run is kept, as the four kinds ask for nearly the same.
-    std::vector<QByteArray> timeTexts(int first, int last);
+    // The kind's index over lines (the scan's snapshot of the list), its dates read as on today.
+    const TLineIndex& lineIndex(TReminderKind kind, const QList<QByteArray>& lines, const QDate& today);
+    TTimeReading readTime(QByteArrayView timeText) const;
+    static void groupPending(TLineIndex& index);
+    // The catch-up's lines of a kind to be tested, in list order.
+    std::vector<int> catchUpCandidates(TReminderKind kind, const QList<QByteArray>& lines,
+                                       const TCatchUpContext& context);
+    // The lines whose second lies in first..last (all lines, the unnamed too, when first is -1) and that
+    // pass, as (position, second) in list order; a line found at two seconds comes once, with the first.
+    static std::vector<std::pair<int, int>> indexedLines(const TLineIndex& index, int first, int last,
+                                                         const std::function<bool(const TIndexedLine&)>& passes);
     // The lines a scan of the occasion sees: the list's own for the Test, with a line out for editing
     // back at its place for every other occasion.
     QList<QByteArray> linesFor(TReminderKind kind, TAlertOccasion occasion) const;
@@ -137,7 +170,4 @@ private:
         QString firstError;
     };
     std::array<TUnreadLines, ReminderKindCount> m_unread;
-    TTimeForm m_textsForm;
-    int m_textsFirst = 0;
-    std::vector<QByteArray> m_texts;
 };

@@ -36,6 +36,9 @@ private slots:
     void listChangedWhileABoxIsOpen();
     void listChangedBetweenTicks_data();
     void listChangedBetweenTicks();
+    void dayTestsOfTheIndexAgreeWithTheLines_data();
+    void dayTestsOfTheIndexAgreeWithTheLines();
+    void manyLinesAddedBetweenTicks();
     void lineUnderEditIsStillChecked();
     void lineThatDoesNotConvertIsReportedOnceAndSkipped();
     void unreadLinesOfOneListAreOneReport();
@@ -55,6 +58,8 @@ private slots:
     void catchUpAndExactChecksNeverShowALineTwice();
     void catchUpJustAfterMidnightKeepsTheEndOfYesterday();
     void catchUpGoesOnAfterALineThatDoesNotConvert();
+    void catchUpReadsWhatItsConditionsReach_data();
+    void catchUpReadsWhatItsConditionsReach();
     void lateBoxesAfterASuspendSayWhenTheyWereDue();
     void lateBoxesOfEveryOccasion_data();
     void lateBoxesOfEveryOccasion();
@@ -366,6 +371,77 @@ void TestReminderScheduler::listChangedBetweenTicks() {
     rig.setLocal(Thursday, at(17, 0, 1, 100));
     rig.tickAll();
     QCOMPARE(rig.presenter.boxMessages(), shown);
+}
+
+void TestReminderScheduler::dayTestsOfTheIndexAgreeWithTheLines_data() {
+    QTest::addColumn<TReminderKind>("kind");
+    QTest::addColumn<QByteArray>("when");
+    QTest::addColumn<QDate>("day");       // the line's second comes at 17:00:00 of it, a tick before that
+    QTest::addColumn<QString>("heldDay"); // set between the two ticks; empty: as the rollover set it
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("once, today") << rkOnce << QByteArray("4/30/26") << Thursday << "" << true << false;
+    QTest::newRow("once, today written otherwise")
+        << rkOnce << QByteArray("04/30/2026") << Thursday << "" << true << false;
+    QTest::newRow("once, yesterday") << rkOnce << QByteArray("4/29/26") << Thursday << "" << false << false;
+    QTest::newRow("once, no such date") << rkOnce << QByteArray("4/31/26") << Thursday << "" << false << true;
+    QTest::newRow("once, day and month only, after New Year")
+        << rkOnce << QByteArray("1/1") << QDate(2027, 1, 1) << "" << true << false;
+    QTest::newRow("daily, begins today") << rkDaily << QByteArray("4/30/26") << Thursday << "" << true << false;
+    QTest::newRow("daily, begins tomorrow") << rkDaily << QByteArray("5/1/26") << Thursday << "" << false << false;
+    QTest::newRow("daily, no date") << rkDaily << QByteArray("soon") << Thursday << "" << false << true;
+    QTest::newRow("weekly, today") << rkWeekly << QByteArray("Thursday") << Thursday << "" << true << false;
+    QTest::newRow("weekly, lower case") << rkWeekly << QByteArray("thursday") << Thursday << "" << false << false;
+    QTest::newRow("weekly, held day changed")
+        << rkWeekly << QByteArray("Friday") << Thursday << "Friday" << true << false;
+    QTest::newRow("monthly, today") << rkMonthly << QByteArray("30") << Thursday << "" << true << false;
+    QTest::newRow("monthly, another day") << rkMonthly << QByteArray("31") << Thursday << "" << false << false;
+}
+
+// The index tells lines of other days apart before reading them; what it passes over is exactly what the
+// line's own test finds not due, and a line that does not convert is reported when its second comes.
+void TestReminderScheduler::dayTestsOfTheIndexAgreeWithTheLines() {
+    QFETCH(TReminderKind, kind);
+    QFETCH(QByteArray, when);
+    QFETCH(QDate, day);
+    QFETCH(QString, heldDay);
+    QFETCH(bool, shown);
+    QFETCH(bool, reported);
+    TSchedulingRig rig(day.addDays(-1), at(17, 0, 1, 500));
+    rig.add(kind, timeText(17, 0, 0, rig.fs), when, "line");
+    rig.setLocal(day.addDays(-1), at(17, 0, 2));
+    rig.tickAll(); // builds the indexes, the day before, after the line's second
+    rig.setLocal(day, at(16, 59, 59, 500));
+    rig.tickAll(); // the day's index; the second not yet come
+    QCOMPARE(rig.presenter.ofType(TRecordingPresenter::Error).size(), size_t(0));
+    if (!heldDay.isEmpty())
+        rig.window.setHeldDayName(heldDay);
+    rig.setLocal(day, at(17, 0, 0, 100));
+    rig.tickAll();
+    QCOMPARE(rig.presenter.boxMessages(), shown ? QStringList{"line"} : QStringList{});
+    QCOMPARE(rig.presenter.ofType(TRecordingPresenter::Error).size(), size_t(reported ? 1 : 0));
+}
+
+// Lines appended in their hundreds after the index was built, some at a time text no line had before, are
+// all seen, in list order.
+void TestReminderScheduler::manyLinesAddedBetweenTicks() {
+    TSchedulingRig rig(Thursday, at(16, 59, 58));
+    rig.add(rkWeekly, timeText(17, 0, 0, rig.fs), "Thursday", "first");
+    rig.tickAll();
+    QStringList expected{"first"};
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 150; ++i) {
+            const QByteArray message = QByteArray::number(round) + "/" + QByteArray::number(i);
+            const bool due = i % 40 == 7;
+            rig.add(rkWeekly, timeText(due ? 17 : 16, 0, due ? round : i % 60, rig.fs), "Thursday", message);
+            if (due)
+                expected << message;
+        }
+        rig.add(rkWeekly, timeText(17, 0, round, rig.fs), "Wednesday", "other day");
+        rig.setLocal(Thursday, at(17, 0, round, 100));
+        rig.tickAll();
+    }
+    QCOMPARE(rig.presenter.boxMessages(), expected);
 }
 
 // A line whose edit is still open when its second comes is shown all the same.
@@ -746,6 +822,64 @@ void TestReminderScheduler::catchUpGoesOnAfterALineThatDoesNotConvert() {
     rig.scheduler->CatchUpMissed();
     QCOMPARE(rig.presenter.ofType(TRecordingPresenter::Error).size(), size_t(2));
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"daily", "once"}));
+}
+
+void TestReminderScheduler::catchUpReadsWhatItsConditionsReach_data() {
+    QTest::addColumn<TReminderKind>("kind");
+    QTest::addColumn<QByteArray>("time");
+    QTest::addColumn<QByteArray>("when");
+    QTest::addColumn<bool>("closedToday");
+    QTest::addColumn<bool>("repeat");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("reported");
+    // Started Monday 4/27/26 at 10:05:00.
+    QTest::newRow("weekly, no time, closed today")
+        << rkWeekly << QByteArray("nine") << QByteArray("Monday") << true << false << false << false;
+    QTest::newRow("weekly, no time") << rkWeekly << QByteArray("nine") << QByteArray("Sunday") << false << false
+                                     << false << true;
+    QTest::newRow("weekly, time in another form")
+        << rkWeekly << QByteArray("09:00") << QByteArray("Monday") << false << false << true << false;
+    QTest::newRow("daily, no date, closed today")
+        << rkDaily << QByteArray("9:00:00 AM") << QByteArray("4/31/26") << true << false << false << true;
+    QTest::newRow("daily, no time, not begun")
+        << rkDaily << QByteArray("nine") << QByteArray("4/28/26") << false << false << false << false;
+    QTest::newRow("daily, no time, begun")
+        << rkDaily << QByteArray("nine") << QByteArray("4/27/26") << false << false << false << true;
+    QTest::newRow("daily, later today") << rkDaily << QByteArray("11:00:00 AM") << QByteArray("4/1/26") << false
+                                        << false << false << false;
+    QTest::newRow("monthly, time in another form")
+        << rkMonthly << QByteArray("9:00:00.500") << QByteArray("27") << false << false << true << false;
+    QTest::newRow("monthly, another day")
+        << rkMonthly << QByteArray("nine") << QByteArray("26") << false << false << false << true;
+    QTest::newRow("once, no date, repeat on")
+        << rkOnce << QByteArray("9:00:00 AM") << QByteArray("someday") << false << true << false << true;
+    QTest::newRow("once, no time, another day")
+        << rkOnce << QByteArray("nine") << QByteArray("4/26/26") << false << false << false << false;
+    QTest::newRow("once, no time, today")
+        << rkOnce << QByteArray("nine") << QByteArray("4/27/26") << false << false << false << true;
+    QTest::newRow("once, today written otherwise")
+        << rkOnce << QByteArray("9:00:00 AM") << QByteArray("04/27/2026") << false << false << true << false;
+}
+
+// The catch-up reads a line's texts as far as its conditions, in their order, reach: a text that does not
+// convert is reported only where its condition is reached, whatever the index has read beforehand.
+void TestReminderScheduler::catchUpReadsWhatItsConditionsReach() {
+    QFETCH(TReminderKind, kind);
+    QFETCH(QByteArray, time);
+    QFETCH(QByteArray, when);
+    QFETCH(bool, closedToday);
+    QFETCH(bool, repeat);
+    QFETCH(bool, shown);
+    QFETCH(bool, reported);
+    const QDate monday(2026, 4, 27);
+    TSchedulingRig rig(monday, at(10, 0, 0));
+    rig.window.lastClose = closedToday ? "4/27/26" : "4/26/26";
+    rig.window.repeat = repeat;
+    rig.add(kind, time, when, "line");
+    rig.setLocal(monday, at(10, 5, 0));
+    rig.scheduler->CatchUpMissed();
+    QCOMPARE(rig.presenter.boxMessages(), shown ? QStringList{"line"} : QStringList{});
+    QCOMPARE(rig.presenter.ofType(TRecordingPresenter::Error).size(), size_t(reported ? 1 : 0));
 }
 
 void TestReminderScheduler::lateBoxesAfterASuspendSayWhenTheyWereDue() {
