@@ -94,7 +94,6 @@ public:
     // a read that fails then keeps it.
     void putBackHeldLine();
     bool editOpen() const { return m_heldLine.has_value(); }
-    const std::optional<QByteArray>& heldLine() const { return m_heldLine; }
     // The lines as a save writes them: with the held line back at its place while an edit is open.
     QList<QByteArray> savedLines() const;
 

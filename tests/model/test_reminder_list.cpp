@@ -424,9 +424,11 @@ private slots:
         list.takeOutForEdit(0);
         list.takeOutForEdit(1); // C among the shown B, C
         QCOMPARE(list.lines(), (QList<QByteArray>{"A", "B"}));
-        QCOMPARE(list.heldLine(), std::optional<QByteArray>("C"));
         list.save();
         QCOMPARE(readBytes(path()), crlfJoined(ABC));
+        // C is the one held: put back, it stands at its place again.
+        list.putBackHeldLine();
+        QCOMPARE(list.lines(), ABC);
     }
 };
 

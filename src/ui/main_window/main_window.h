@@ -63,10 +63,8 @@ public:
     // The kind's page shows its list anew after a change made from outside the window.
     void showList(TReminderKind kind);
     TReminderPage& page(TReminderKind kind) const;
-    QTabWidget* pageControl() const { return PageControl1; }
     // The repeat period in minutes (hours x 60 + minutes as last taken, or the stored one); 0 = off.
     int interval() const { return m_interval; }
-    const QTimer& repeatTimer() const { return *tmrEvent; }
 
 protected:
     bool event(QEvent* event) override;

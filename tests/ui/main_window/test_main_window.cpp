@@ -47,7 +47,7 @@ bool stored(const TStringKey& key) {
     return events().ReadString(key.section, key.ident, QStringLiteral("<none>")) != QLatin1String("<none>");
 }
 
-template <typename T> T* child(QObject& parent, const char* name) {
+template <typename T> T* child(const QObject& parent, const char* name) {
     T* found = parent.findChild<T*>(QLatin1String(name));
     if (!found)
         qFatal("no control %s", name);
@@ -57,7 +57,7 @@ template <typename T> T* child(QObject& parent, const char* name) {
 // Shows the weekly page and takes its second line out for editing, through the controls.
 QAbstractItemView* editSecondWeeklyLine(TfrmMain& window) {
     window.ShowWindow();
-    window.pageControl()->setCurrentIndex(1);
+    child<QTabWidget>(window, "PageControl1")->setCurrentIndex(1);
     auto* list = child<QAbstractItemView>(window, "TabbedList2");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
     QTest::mouseClick(child<QPushButton>(window, "btnEdit2"), Qt::LeftButton);
@@ -66,7 +66,7 @@ QAbstractItemView* editSecondWeeklyLine(TfrmMain& window) {
 
 // The tab drawn highlighted, or -1; fails when more than one is.
 int highlightedTab(const TfrmMain& window) {
-    const QTabBar* bar = window.pageControl()->tabBar();
+    const QTabBar* bar = child<QTabWidget>(window, "PageControl1")->tabBar();
     int found = -1;
     for (int i = 0; i < bar->count(); ++i) {
         if (bar->tabTextColor(i).isValid()) {
@@ -157,13 +157,13 @@ void TestMainWindow::firstShowUsesTheFirstBounds() {
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Tickwell"));
     QCOMPARE(window->frameGeometry(), QRect(67, 114, 775, 506));
-    QCOMPARE(window->pageControl()->currentIndex(), 0);
+    QCOMPARE(child<QTabWidget>(*window, "PageControl1")->currentIndex(), 0);
     QCOMPARE(highlightedTab(*window), 0);
     QStringList captions;
-    for (int i = 0; i < window->pageControl()->count(); ++i)
-        captions << window->pageControl()->tabText(i);
+    for (int i = 0; i < child<QTabWidget>(*window, "PageControl1")->count(); ++i)
+        captions << child<QTabWidget>(*window, "PageControl1")->tabText(i);
     QCOMPARE(captions, (QStringList{"Reminder", "Weekly Reminder", "Daily Reminder", "Monthly Reminder"}));
-    QCOMPARE(window->pageControl()->tabBar()->font().pixelSize(), 13);
+    QCOMPARE(child<QTabWidget>(*window, "PageControl1")->tabBar()->font().pixelSize(), 13);
     QVERIFY(f.errors.isEmpty());
 }
 
@@ -175,7 +175,7 @@ void TestMainWindow::boundsWrittenOnHideComeBackOnShow() {
         window->ShowWindow();
         window->move(140, 90);
         window->resize(820, 540);
-        window->pageControl()->setCurrentIndex(2);
+        child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(2);
         outer = window->frameGeometry();
         window->hide();
         QCOMPARE(storedInteger(MainLeft), outer.left());
@@ -187,7 +187,7 @@ void TestMainWindow::boundsWrittenOnHideComeBackOnShow() {
     auto window = f.makeWindow();
     window->ShowWindow();
     QCOMPARE(window->frameGeometry(), outer);
-    QCOMPARE(window->pageControl()->currentIndex(), 2);
+    QCOMPARE(child<QTabWidget>(*window, "PageControl1")->currentIndex(), 2);
     QCOMPARE(highlightedTab(*window), 2);
     // A second cycle neither moves nor grows the window.
     window->hide();
@@ -242,7 +242,7 @@ void TestMainWindow::escapeHidesLikeClose() {
     auto window = f.makeWindow();
     window->ShowWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    window->pageControl()->setCurrentIndex(1);
+    child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!window->isVisible());
     // Hidden as by "&Close": the settings are written, the lists and "Last Boot" are not.
@@ -299,7 +299,7 @@ void TestMainWindow::storedActivePageIsClampedToAPage() {
     storeInteger(ActivePage, stored);
     auto window = f.makeWindow();
     window->ShowWindow();
-    QCOMPARE(window->pageControl()->currentIndex(), shown);
+    QCOMPARE(child<QTabWidget>(*window, "PageControl1")->currentIndex(), shown);
     QCOMPARE(highlightedTab(*window), shown);
 }
 
@@ -307,9 +307,9 @@ void TestMainWindow::tabHighlightFollowsThePage() {
     TMainWindowFixture f;
     auto window = f.makeWindow();
     window->ShowWindow();
-    QTabBar* bar = window->pageControl()->tabBar();
+    QTabBar* bar = child<QTabWidget>(*window, "PageControl1")->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
-    QCOMPARE(window->pageControl()->currentIndex(), 2);
+    QCOMPARE(child<QTabWidget>(*window, "PageControl1")->currentIndex(), 2);
     QCOMPARE(highlightedTab(*window), 2);
 
     // The page-switching item of the daily page's context menu.
@@ -320,7 +320,7 @@ void TestMainWindow::tabHighlightFollowsThePage() {
             weekly = action;
     QVERIFY(weekly);
     weekly->trigger();
-    QCOMPARE(window->pageControl()->currentIndex(), 1);
+    QCOMPARE(child<QTabWidget>(*window, "PageControl1")->currentIndex(), 1);
     QCOMPARE(highlightedTab(*window), 1);
 }
 
@@ -348,9 +348,9 @@ void TestMainWindow::hideStoresTheIntervalAndSetsTheRepeat() {
     QCOMPARE(storedInteger(HourInterval), hours);
     QCOMPARE(storedInteger(MinuteInterval), minutes);
     QCOMPARE(window->interval(), interval);
-    QCOMPARE(window->repeatTimer().isActive(), interval != 0);
+    QCOMPARE(child<QTimer>(*window, "tmrEvent")->isActive(), interval != 0);
     if (interval != 0)
-        QCOMPARE(window->repeatTimer().interval(), interval * 60000);
+        QCOMPARE(child<QTimer>(*window, "tmrEvent")->interval(), interval * 60000);
 }
 
 void TestMainWindow::creationTakesTheIntervalFromTheStore_data() {
@@ -378,9 +378,9 @@ void TestMainWindow::creationTakesTheIntervalFromTheStore() {
     QCOMPARE(window->page(rkOnce).hoursBox()->value(), std::min(hours, 24));
     QCOMPARE(window->page(rkOnce).minutesBox()->value(), minutes);
     QCOMPARE(window->interval(), period);
-    QCOMPARE(window->repeatTimer().isActive(), period != 0);
+    QCOMPARE(child<QTimer>(*window, "tmrEvent")->isActive(), period != 0);
     if (period != 0)
-        QCOMPARE(window->repeatTimer().interval(), period * 60000);
+        QCOMPARE(child<QTimer>(*window, "tmrEvent")->interval(), period * 60000);
 }
 
 // Start with 1 hour 30 minutes stored; type into the boxes, leave them, hide the window.
@@ -457,26 +457,26 @@ void TestMainWindow::typedIntervalNumbers() {
 
     window->hide();
     QCOMPARE((QList<int>{storedInteger(Interval), storedInteger(HourInterval), storedInteger(MinuteInterval)}), stored);
-    QCOMPARE(window->repeatTimer().interval(), stored[0] * 60000);
+    QCOMPARE(child<QTimer>(*window, "tmrEvent")->interval(), stored[0] * 60000);
 }
 
 void TestMainWindow::sameIntervalLeavesTheRunningRepeatAlone() {
     TMainWindowFixture f;
     storeInteger(MinuteInterval, 1);
     auto window = f.makeWindow();
-    QVERIFY(window->repeatTimer().isActive());
+    QVERIFY(child<QTimer>(*window, "tmrEvent")->isActive());
     QTest::qWait(300);
-    const int left = window->repeatTimer().remainingTime();
+    const int left = child<QTimer>(*window, "tmrEvent")->remainingTime();
     QVERIFY(left < 60000 - 200);
     // Show and hide write and read back the same minute: the running interval keeps its count.
     window->ShowWindow();
     window->hide();
-    QVERIFY(window->repeatTimer().remainingTime() <= left);
+    QVERIFY(child<QTimer>(*window, "tmrEvent")->remainingTime() <= left);
     // A changed period starts a new full interval.
     window->page(rkOnce).minutesBox()->setValue(2);
-    QVERIFY(window->repeatTimer().remainingTime() > 2 * 60000 - 200);
+    QVERIFY(child<QTimer>(*window, "tmrEvent")->remainingTime() > 2 * 60000 - 200);
     window->page(rkOnce).minutesBox()->setValue(0);
-    QVERIFY(!window->repeatTimer().isActive());
+    QVERIFY(!child<QTimer>(*window, "tmrEvent")->isActive());
 }
 
 void TestMainWindow::creationLoadsListsSoundsAndDayReferences() {
@@ -721,7 +721,7 @@ void TestMainWindow::closeCommandOnlyHides() {
     auto window = f.makeWindow();
     window->ShowWindow();
     window->list(rkOnce).Add("9:30:00 AM-3/7/01--Dentist at ten");
-    window->pageControl()->setCurrentIndex(3);
+    child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(3);
     QTest::mouseClick(child<QPushButton>(*window, "btnMonthHide"), Qt::LeftButton);
     QVERIFY(!window->isVisible());
     QVERIFY(!QFile::exists(f.listFile("Message.lst")));
@@ -763,9 +763,9 @@ void TestMainWindow::buttonColumnsRestoredAtShow() {
         .WriteBool(ButtonVisible(rkWeekly).section, ButtonVisible(rkWeekly).ident, false);
     auto window = f.makeWindow();
     window->ShowWindow();
-    window->pageControl()->setCurrentIndex(1);
+    child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
     QVERIFY(!child<QWidget>(*window, "pnlButton2")->isVisible());
-    window->pageControl()->setCurrentIndex(0);
+    child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(0);
     QVERIFY(child<QWidget>(*window, "pnlButton1")->isVisible());
 }
 
@@ -821,7 +821,7 @@ void TestMainWindow::testButtonPlaysThePagesSoundThenShowsTheBox() {
     // The sound is read from the page at each alert.
     window->page(rkWeekly).setWaveFile(wave);
     window->page(rkWeekly).setPlayOn(playOn);
-    window->pageControl()->setCurrentIndex(1);
+    child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
     QTest::mouseClick(child<QPushButton>(*window, "btnDayTest"), Qt::LeftButton);
     QCOMPARE(events, played ? (QStringList{"box Pay rent after 1 sounds", "box Call after 2 sounds"})
                             : (QStringList{"box Pay rent after 0 sounds", "box Call after 0 sounds"}));
@@ -894,7 +894,7 @@ void TestMainWindow::notificationBeforeEachBoxWhenSwitchedOn() {
     auto window = f.makeWindow();
     window->ShowWindow();
     QTest::mouseClick(child<QPushButton>(*window, "btnTest"), Qt::LeftButton);
-    window->pageControl()->setCurrentIndex(3);
+    child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(3);
     QTest::mouseClick(child<QPushButton>(*window, "btnMonthTest"), Qt::LeftButton);
     QCOMPARE(events, sent ? (QStringList{"box Dentist -- at ten after 1", "box Rent after 2"})
                           : (QStringList{"box Dentist -- at ten after 0", "box Rent after 0"}));

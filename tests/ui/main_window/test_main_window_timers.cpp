@@ -82,7 +82,7 @@ void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox() {
     QCOMPARE(shownAt.left(7), QStringLiteral("10:00:0"));
     QTRY_VERIFY_WITH_TIMEOUT(clockLabel->text() != shownAt, 2000);
     const QString before = TimeToStr(f.clock.Time(), f.formatSettings);
-    window->pageControl()->setCurrentIndex(1);
+    window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     const QString weekLabel = window->findChild<QLabel*>(QStringLiteral("stxtWeek"))->text();
     QVERIFY2(weekLabel == before || weekLabel == TimeToStr(f.clock.Time(), f.formatSettings), qPrintable(weekLabel));
 }

@@ -95,8 +95,6 @@ public:
     void ChooseSound(); // the file dialog
     void TogglePlay();  // play button and "Play Sounds"
 
-    TTabbedListBox* listBox() const { return m_listBox; }
-    QMenu* contextMenu() const { return m_menu; }
     QLineEdit* messageField() const { return m_message; }
 
 protected:

@@ -46,13 +46,13 @@ namespace {
 
 // Names of the controls that differ by more than a digit between the pages.
 struct TNames {
-    QString message, ok, cancel, when, time, suffix, number;
+    QString message, ok, cancel, when, time, suffix, number, menu;
 };
 const std::array<TNames, ReminderKindCount> Names{{
-    {"editRemind", "btnOK", "btnCancel", "DTPEvents", "DTPTime", "", "1"},
-    {"editWeekRemind", "btnDayOK", "btnDayCancel", "cbDay", "DTPDayTime", "2", "2"},
-    {"editDailyRemind", "btnDailyOK", "btnDailyCancel", "DTPDailyEvents", "DTPDailyTime", "3", "3"},
-    {"editMonthRemind", "btnMonthOK", "btnMonthCancel", "cbDays", "DTPMonthTime", "4", "4"},
+    {"editRemind", "btnOK", "btnCancel", "DTPEvents", "DTPTime", "", "1", "pmnuViewEvents"},
+    {"editWeekRemind", "btnDayOK", "btnDayCancel", "cbDay", "DTPDayTime", "2", "2", "pmnuViewEvents2"},
+    {"editDailyRemind", "btnDailyOK", "btnDailyCancel", "DTPDailyEvents", "DTPDailyTime", "3", "3", "pmnuViewEvents3"},
+    {"editMonthRemind", "btnMonthOK", "btnMonthCancel", "cbDays", "DTPMonthTime", "4", "4", "pmuMonth"},
 }};
 
 // A valid line of each kind under the example settings.
@@ -93,6 +93,7 @@ public:
     const TNames& names() const { return Names[kind]; }
     QLineEdit* message() const { return get<QLineEdit>(names().message); }
     TTabbedListBox* listBox() const { return get<TTabbedListBox>("TabbedList" + names().number); }
+    QMenu* menu() const { return get<QMenu>(names().menu); }
     QAbstractButton* button(const QString& name) const { return get<QAbstractButton>(name); }
 
     void click(const QString& name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
@@ -329,7 +330,7 @@ void TestReminderPage::controlsCarryTheirNamesAndTexts() {
     QCOMPARE(f.page->hoursBox() != nullptr, kind == rkOnce);
 
     // The context menu: nineteen items, four of them separators.
-    const QList<QAction*> items = f.page->contextMenu()->actions();
+    const QList<QAction*> items = f.menu()->actions();
     QCOMPARE(items.size(), 19);
     QStringList separators;
     for (int i : {3, 7, 12, 17}) {
@@ -1018,10 +1019,10 @@ void TestReminderPage::rightClickOpensTheMenuAndKeepsTheSelection() {
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, onSecond, f.listBox()->viewport()->mapToGlobal(onSecond));
     QApplication::sendEvent(f.listBox()->viewport(), &menuEvent);
     QTest::mouseRelease(f.listBox()->viewport(), Qt::RightButton, {}, onSecond);
-    QTRY_VERIFY(f.page->contextMenu()->isVisible());
-    QCOMPARE(f.page->contextMenu()->objectName(), QStringLiteral("pmnuViewEvents3"));
+    QTRY_VERIFY(f.menu()->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), f.menu());
     QCOMPARE(f.listBox()->selectedRow(), 0);
-    f.page->contextMenu()->close();
+    f.menu()->close();
 }
 
 void TestReminderPage::moves_data() {
@@ -1253,7 +1254,7 @@ void TestReminderPage::pageSwitchItems() {
     QFETCH(QStringList, captions);
     QFETCH(QList<int>, targets);
     TPageFixture f(kind, {sampleLine(kind, "A")});
-    const QList<QAction*> menu = f.page->contextMenu()->actions();
+    const QList<QAction*> menu = f.menu()->actions();
     QSignalSpy spy(f.page.get(), &TReminderPage::pageSwitchRequested);
     const QString states = commandStates(f);
     for (int i = 0; i < 3; ++i) {
