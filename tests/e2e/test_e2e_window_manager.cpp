@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program under a stacking window manager (openbox) that frames its windows: the main window's
 // outer place and size survive start after start, the keyboard reaches it, and the desktop lists neither
-// window in its task bar. Driven from outside with the X tools, as a user's desktop would.
+// window in its task bar. With a tray that speaks D-Bus (the tests' own on a private session bus): one click
+// opens the main window, the menu opens where the tray asks, a tray that is late, killed or never answers
+// leaves the bell on the desktop. Driven from outside with the X tools, as a user's desktop would.
 #include "e2e/x_session.h"
+#include "support/tray_host.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -86,7 +89,10 @@ public:
         for (const QString& line : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), line.trimmed()});
             if (info.contains(QLatin1String("Override Redirect State: yes")) && field(info, "Height") > 60)
-                return TManaged{line.trimmed().toULongLong(), {}, {}};
+                return TManaged{line.trimmed().toULongLong(),
+                                QRect(field(info, "Absolute upper-left X"), field(info, "Absolute upper-left Y"),
+                                      field(info, "Width"), field(info, "Height")),
+                                {}};
         }
         return std::nullopt;
     }
@@ -201,6 +207,67 @@ private slots:
         exitProgram(program);
     }
 
+    // One click on the tray's icon opens the main window; the menu opens where the tray asks; Exit takes the
+    // icon out of the tray. Stored as tray only, the bell stays off the desktop all along.
+    void statusNotifierTray() {
+        TPrivateBus bus;
+        TTrayHost tray(bus.address());
+        QVERIFY(!bus.address().isEmpty() && tray.start());
+        storeTrayOnly();
+        TProgramRun program(m_exe, onBus(bus));
+        const QString registered = tray.waitFor(QStringLiteral("registered"), StartTimeoutMs);
+        QVERIFY2(registered.contains(QStringLiteral("-%1-").arg(program.pid())), qPrintable(registered));
+
+        tray.send(QStringLiteral("activate 1270 10"));
+        const auto window = program.waitFor([&] { return program.mainWindow(); }, 15000);
+        QVERIFY(window);
+        hideWithEscape(program, *window);
+        QVERIFY(!program.widget());
+        exitFromTray(program, tray, QPoint(700, 400));
+        QCOMPARE(tray.waitFor(QStringLiteral("unregistered")),
+                 QStringLiteral("unregistered ") + registered.section(QLatin1Char(' '), 1, 1));
+    }
+
+    // A panel that comes after the program (a login where it is late) gets the icon and the bell, shown
+    // while there was no tray, goes; the panel killed mid-run brings the bell back at once; restarted, it
+    // gets the icon again.
+    void trayComesLateDiesAndRestarts() {
+        TPrivateBus bus;
+        QVERIFY(!bus.address().isEmpty());
+        storeTrayOnly();
+        TProgramRun program(m_exe, onBus(bus));
+        QVERIFY(program.waitFor([&] { return program.widget(); }));
+
+        TTrayHost late(bus.address());
+        QVERIFY(late.start());
+        QVERIFY(!late.waitFor(QStringLiteral("registered")).isEmpty());
+        QVERIFY(program.waitGone([&] { return program.widget(); }));
+
+        late.kill();
+        QVERIFY(program.waitFor([&] { return program.widget(); }, 10000));
+        TTrayHost restarted(bus.address());
+        QVERIFY(restarted.start());
+        QVERIFY(!restarted.waitFor(QStringLiteral("registered")).isEmpty());
+        QVERIFY(program.waitGone([&] { return program.widget(); }));
+        exitFromTray(program, restarted, QPoint(600, 300));
+    }
+
+    // A tray that never answers the registration holds nothing: a second start's command is answered at once
+    // while the registration waits, and the bell comes onto the desktop once the time to answer is over.
+    void trayThatNeverAnswers() {
+        TPrivateBus bus;
+        TTrayHost tray(bus.address());
+        QVERIFY(!bus.address().isEmpty() && tray.start({QStringLiteral("--hold")}));
+        storeTrayOnly();
+        const QProcessEnvironment env = onBus(bus);
+        TProgramRun program(m_exe, env);
+        QVERIFY(!tray.waitFor(QStringLiteral("held"), StartTimeoutMs).isEmpty());
+        TProgramRun list(m_exe, env, {}, {QStringLiteral("--list")});
+        QCOMPARE(list.waitExit(10000), 0);
+        QVERIFY(program.waitFor([&] { return program.widget(); }, 15000));
+        exitProgram(program);
+    }
+
 private:
     void storeBounds(const QRect& outer) {
         QSettings ini(m_ini, QSettings::IniFormat);
@@ -249,6 +316,22 @@ private:
             menu = program.waitFor([&] { return program.menu(); }, 2000).has_value();
         }
         QVERIFY(menu);
+        xdotool({"key", "Up", "Return"});
+        QCOMPARE(program.waitExit(), 0);
+    }
+
+    void storeTrayOnly() { QSettings(m_ini, QSettings::IniFormat).setValue("Tray/TrayIcon/NotShowOnDesktop", "1"); }
+    QProcessEnvironment onBus(const TPrivateBus& bus) const {
+        QProcessEnvironment env = m_env;
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+        return env;
+    }
+    // Exit Tickwell from the menu the tray asks for at the place, the menu's last item.
+    void exitFromTray(TProgramRun& program, TTrayHost& tray, const QPoint& at) {
+        tray.send(QStringLiteral("menu %1 %2").arg(at.x()).arg(at.y()));
+        const auto menu = program.waitFor([&] { return program.menu(); }, 10000);
+        QVERIFY(menu);
+        QCOMPARE(menu->outer.topLeft(), at);
         xdotool({"key", "Up", "Return"});
         QCOMPARE(program.waitExit(), 0);
     }
