@@ -5,6 +5,7 @@
 #include "model/date_time.h"
 #include "model/format_settings.h"
 #include "model/reminder_list.h"
+#include "settings/settings_store.h"
 #include "support/folder_location.h"
 #include "support/recording_prompts.h"
 #include "support/test_program_folders.h"
@@ -30,7 +31,8 @@ struct TShownPage {
         for (int i = 0; i < lines; ++i)
             list.Add("9:00:00 AM-3/7/01--Reminder line " + QByteArray::number(i));
         list.save();
-        page = std::make_unique<TReminderPage>(rkDaily, list, TReminderPageContext{clock, fs, prompts, folders});
+        page =
+            std::make_unique<TReminderPage>(rkDaily, list, TReminderPageContext{clock, fs, prompts, folders, settings});
         page->showList();
         page->resize(765, 440);
         page->show();
@@ -42,6 +44,7 @@ struct TShownPage {
 
     QTemporaryDir dir;
     TFolderLocation location{dir.path()};
+    TSettingsStore settings{dir.filePath(QStringLiteral("Tickwell.conf"))};
     TReminderList list;
     TStillClock clock;
     TFormatSettings fs = TFormatSettings::example();

@@ -15,6 +15,7 @@
 #include "platform/linux/linux_status_notifier.h"
 #include "platform/linux/linux_system_data.h"
 #include "platform/program_folders.h"
+#include "settings/settings_store.h"
 #include "ui/about/about_box.h"
 #include "ui/common/error_box.h"
 #include "ui/common/user_prompts.h"
@@ -170,12 +171,14 @@ int RunTickwell(int& argc, char** argv) {
     TLinuxStatusNotifier statusNotifier;
     TLinuxSystemData systemData;
     TRunningProgramFolders folders;
+    TSettingsStore settings(TSettingsStore::userFileName());
 
     // The four long-lived objects, in this order; they are destroyed last created first.
-    TfrmRemind frmRemind(autostart, statusNotifier, prompts, folders);
+    TfrmRemind frmRemind(autostart, statusNotifier, prompts, folders, settings);
     QApplication::setWindowIcon(frmRemind.windowIcon());
     TAboutBox aboutBox(systemData, prompts);
-    TfrmMain frmMain(TMainWindowContext{clock, formatSettings, listLocation, soundPlayer, notifier, prompts, folders});
+    TfrmMain frmMain(
+        TMainWindowContext{clock, formatSettings, listLocation, soundPlayer, notifier, prompts, folders, settings});
     TProgramPeers peers(frmMain, aboutBox);
     frmRemind.setPeers(&peers);
     TWindowRaiser raiser([&peers] { peers.showMainWindow(); });

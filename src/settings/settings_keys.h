@@ -8,7 +8,7 @@
 #include <array>
 
 // Every key, section, ident and default the program reads or writes, so no name is typed twice.
-// A key names the group it lives in (open a TSettingsStore on `group`), its section and ident, and
+// A key names the group it lives in (the store looks for it there and nowhere else), its section and ident, and
 // the default read when nothing usable is stored. Where the caller's current value is the default
 // (window and widget positions), `defaultValue` is the first-start value.
 template <typename T> struct TSettingsKey {

@@ -12,16 +12,12 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
-#include <exception>
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
-
-QString& fileNameOverride() {
-    static QString path;
-    return path;
-}
 
 // Marks a group key that holds no section yet: the file format has no empty sections, and the key
 // must exist from the moment it is opened. Sections live one level below, so it never meets one.
@@ -112,10 +108,10 @@ ESettingsError failedToCreateKey(const QString& section) {
     return ESettingsError(QStringLiteral("Failed to create key %1").arg(section));
 }
 
-} // namespace
-
-struct TSettingsStore::Impl {
-    Impl(const QString& path, const QString& groupPath) : fileName(path), group(groupPath) {
+// One key of the file, opened for one call: the group's names are indexed as the file holds them now.
+struct TOpenKey {
+    TOpenKey(const QString& path, const QString& keyPath)
+        : fileName(path), keyPath(keyPath), group(groupParts(keyPath).join(QLatin1Char('/'))) {
         const QString reason = unusableReason(path);
         if (!reason.isEmpty()) {
             reports().add(refusedFile(path),
@@ -125,6 +121,7 @@ struct TSettingsStore::Impl {
         settings.emplace(path, QSettings::IniFormat);
         index();
         group = spelled(group);
+        create();
     }
 
     QStringList childrenOf(const QString& base, QStringList (QSettings::*children)() const) {
@@ -245,8 +242,6 @@ struct TSettingsStore::Impl {
         remember(path);
         if (!pending)
             pending = Pending{section, ident, sectionExists};
-        if (writeThrough)
-            sync();
     }
 
     // Writes what is pending; the error names the first change that did not reach the disk.
@@ -289,109 +284,71 @@ struct TSettingsStore::Impl {
     };
 
     QString fileName;
+    QString keyPath;
     std::optional<QSettings> settings; // none when the file must not be touched
     QHash<QString, QString> spelling;  // a lower-case path, or a prefix of one, to its spelling in the file
     QHash<QString, QString> winner;    // a lower-case value path to the stored path that is read
     QStringList indexed;               // the stored paths below the key, in every spelling
     bool mixedSpellings = false;
     QString group; // the key's path in the file, empty for the program key
-    bool writeThrough = false;
-    int uncaughtAtStart = std::uncaught_exceptions();
     std::optional<Pending> pending;
 };
 
-TSettingsStore::TSettingsStore(const QString& keyPath)
-    : d(std::make_unique<Impl>(fileName(), groupParts(keyPath).join(QLatin1Char('/')))) {
-    d->create();
-}
+} // namespace
 
-TSettingsStore::~TSettingsStore() noexcept(false) {
-    // Never a second exception while one is already on its way out.
-    if (std::uncaught_exceptions() > d->uncaughtAtStart) {
-        try {
-            d->sync();
-        } catch (const ESettingsError&) {
-        }
-        return;
-    }
-    d->sync();
-}
+TSettingsStore::TSettingsStore(QString fileName) : m_fileName(std::move(fileName)) {}
 
-std::unique_ptr<TSettingsStore> TSettingsStore::Open(const QString& keyPath) {
-    auto store = std::make_unique<TSettingsStore>(keyPath);
-    store->d->writeThrough = true;
-    return store;
-}
-
-int TSettingsStore::ReadInteger(const QString& section, const QString& ident, int defaultValue) const {
-    const std::optional<QString> text = d->read(section, ident);
-    if (!text)
-        return defaultValue;
-    return SettingsText::parseInteger(*text).value_or(defaultValue);
-}
-
-QString TSettingsStore::ReadString(const QString& section, const QString& ident, const QString& defaultValue) const {
-    return d->read(section, ident).value_or(defaultValue);
-}
-
-bool TSettingsStore::ReadBool(const QString& section, const QString& ident, bool defaultValue) const {
-    const std::optional<QString> text = d->read(section, ident);
-    if (!text)
-        return defaultValue;
-    return SettingsText::parseBool(*text).value_or(defaultValue);
-}
-
-void TSettingsStore::WriteInteger(const QString& section, const QString& ident, int value) {
-    d->write(section, ident, SettingsText::fromInteger(value));
-}
-
-void TSettingsStore::WriteString(const QString& section, const QString& ident, const QString& value) {
-    d->write(section, ident, value);
-}
-
-void TSettingsStore::WriteBool(const QString& section, const QString& ident, bool value) {
-    d->write(section, ident, SettingsText::fromBool(value));
-}
-
-int TSettingsStore::ReadInteger(const TIntegerKey& key, int current) const {
-    return ReadInteger(key.section, key.ident, current);
-}
-
-QString TSettingsStore::ReadString(const TStringKey& key) const {
-    return ReadString(key.section, key.ident, key.defaultValue);
-}
-
-bool TSettingsStore::ReadBool(const TBoolKey& key) const {
-    return ReadBool(key.section, key.ident, key.defaultValue);
-}
-
-void TSettingsStore::WriteInteger(const TIntegerKey& key, int value) {
-    WriteInteger(key.section, key.ident, value);
-}
-
-void TSettingsStore::WriteString(const TStringKey& key, const QString& value) {
-    WriteString(key.section, key.ident, value);
-}
-
-void TSettingsStore::WriteBool(const TBoolKey& key, bool value) {
-    WriteBool(key.section, key.ident, value);
-}
-
-void TSettingsStore::flush() {
-    d->sync();
-}
-
-QString TSettingsStore::fileName() {
-    if (!fileNameOverride().isEmpty())
-        return fileNameOverride();
+QString TSettingsStore::userFileName() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/Orvanesoft/Tickwell.conf");
+}
+
+int TSettingsStore::read(const TIntegerKey& key, int current) const {
+    const std::optional<QString> text = TOpenKey(m_fileName, key.group).read(key.section, key.ident);
+    if (!text)
+        return current;
+    return SettingsText::parseInteger(*text).value_or(current);
+}
+
+bool TSettingsStore::read(const TBoolKey& key, bool current) const {
+    const std::optional<QString> text = TOpenKey(m_fileName, key.group).read(key.section, key.ident);
+    if (!text)
+        return current;
+    return SettingsText::parseBool(*text).value_or(current);
+}
+
+QString TSettingsStore::read(const TStringKey& key, const QString& current) const {
+    return TOpenKey(m_fileName, key.group).read(key.section, key.ident).value_or(current);
+}
+
+void TSettingsStore::write(const TSettingsChanges& changes) {
+    // One opened key per group, in the order the changes name them.
+    std::vector<std::unique_ptr<TOpenKey>> keys;
+    auto keyOf = [&](const QString& group) -> TOpenKey& {
+        for (const auto& key : keys)
+            if (key->keyPath == group)
+                return *key;
+        return *keys.emplace_back(std::make_unique<TOpenKey>(m_fileName, group));
+    };
+    for (const TSettingsChanges::TChange& change : changes.m_changes)
+        keyOf(change.group).write(change.section, change.ident, change.text);
+    for (const auto& key : keys)
+        key->sync();
 }
 
 QStringList TSettingsStore::takeReports() {
     return reports().take();
 }
 
-void TSettingsStore::setFileNameForTesting(const QString& path) {
-    fileNameOverride() = path;
+TSettingsChanges& TSettingsChanges::set(const TIntegerKey& key, int value) {
+    return set(TStringKey{key.group, key.section, key.ident, {}}, SettingsText::fromInteger(value));
+}
+
+TSettingsChanges& TSettingsChanges::set(const TBoolKey& key, bool value) {
+    return set(TStringKey{key.group, key.section, key.ident, {}}, SettingsText::fromBool(value));
+}
+
+TSettingsChanges& TSettingsChanges::set(const TStringKey& key, const QString& value) {
+    m_changes.append({key.group, key.section, key.ident, value});
+    return *this;
 }

@@ -3,6 +3,8 @@
 #include "model/unprivileged.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "support/file_size_limit.h"
+#include "support/stored_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +32,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_file;
 
+    TSettingsStore store() const { return TSettingsStore(m_file); }
+
     // The file as another program would read it.
     QVariant rawValue(const QString& key) const { return QSettings(m_file, QSettings::IniFormat).value(key); }
     void setRawValue(const QString& key, const QVariant& value) const {
@@ -50,13 +54,6 @@ private:
         QFile file(m_file);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    // A file in place of the settings folder, so that nothing more can be written there.
-    void blockTheFolder() const {
-        const QString folder = m_dir->filePath(QStringLiteral("Orvanesoft"));
-        QVERIFY(QDir(folder).removeRecursively());
-        QFile blocker(folder);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-    }
 
 private slots:
     void initTestCase() { dropRootPrivileges(); }
@@ -64,7 +61,6 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_file = m_dir->filePath(QStringLiteral("Orvanesoft/Tickwell.conf"));
-        TSettingsStore::setFileNameForTesting(m_file);
         TSettingsStore::takeReports();
     }
 
@@ -73,14 +69,12 @@ private slots:
         QFile::setPermissions(m_dir->filePath(QStringLiteral("Orvanesoft")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner);
-        TSettingsStore::setFileNameForTesting(QString());
     }
 
     void fileFollowsXdgConfigHome() {
-        TSettingsStore::setFileNameForTesting(QString());
         const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", m_dir->path().toUtf8());
-        const QString name = TSettingsStore::fileName();
+        const QString name = TSettingsStore::userFileName();
         qputenv("XDG_CONFIG_HOME", saved);
         QCOMPARE(name, m_dir->filePath(QStringLiteral("Orvanesoft/Tickwell.conf")));
     }
@@ -160,27 +154,34 @@ private slots:
         QCOMPARE(keyIdent, ident);
         QCOMPARE(keyDefault, expected);
 
-        TSettingsStore store(group);
+        const QByteArray g = group.toLatin1(), s = section.toLatin1(), i = ident.toLatin1();
+        const QLatin1String names[] = {QLatin1String(g), QLatin1String(s), QLatin1String(i)};
+        const TSettingsStore settings = store();
         switch (type) {
-        case ValueType::Integer:
-            QCOMPARE(store.ReadInteger(section, ident, expected.toInt()), expected.toInt());
-            // A missing value gives whatever default the caller passes, not a stored zero.
-            QCOMPARE(store.ReadInteger(section, ident, -17), -17);
+        case ValueType::Integer: {
+            const TIntegerKey key{names[0], names[1], names[2], expected.toInt()};
+            QCOMPARE(settings.read(key), expected.toInt());
+            // A missing value gives whatever current value the caller passes, not a stored zero.
+            QCOMPARE(settings.read(key, -17), -17);
             break;
-        case ValueType::Bool:
-            QCOMPARE(store.ReadBool(section, ident, expected == QLatin1String("1")), expected == QLatin1String("1"));
-            QCOMPARE(store.ReadBool(section, ident, expected != QLatin1String("1")), expected != QLatin1String("1"));
+        }
+        case ValueType::Bool: {
+            const TBoolKey key{names[0], names[1], names[2], expected == QLatin1String("1")};
+            QCOMPARE(settings.read(key), expected == QLatin1String("1"));
+            QCOMPARE(settings.read(key, expected != QLatin1String("1")), expected != QLatin1String("1"));
             break;
+        }
         case ValueType::String:
-            QCOMPARE(store.ReadString(section, ident, QStringLiteral("fallback")), QStringLiteral("fallback"));
+            QCOMPARE(settings.read(TStringKey{names[0], names[1], names[2], QLatin1String("fallback")}),
+                     QStringLiteral("fallback"));
             break;
         }
     }
 
-    // Opening is enough: after the first start the groups and the program key exist.
-    void openingCreatesTheKey() {
-        { TSettingsStore events(EventsKey); }
-        { TSettingsStore tray(TrayKey); }
+    // Reading is enough: after the first start the groups and the program key exist.
+    void readingCreatesTheKey() {
+        store().read(Interval);
+        store().read(TrayShow);
         QVERIFY(QFile::exists(m_file));
         QSettings raw(m_file, QSettings::IniFormat);
         QCOMPARE(raw.status(), QSettings::NoError);
@@ -189,49 +190,52 @@ private slots:
         QVERIFY2(groups.contains(QStringLiteral("Tray")), qPrintable(groups.join(u',')));
 
         // The mark of an empty key stays out of the way of sections and values.
-        TSettingsStore events(EventsKey);
-        QCOMPARE(events.ReadInteger(Interval), 0);
-        QCOMPARE(events.ReadString(QStringLiteral("Created"), QStringLiteral("Created"), QStringLiteral("none")),
+        QCOMPARE(store().read(Interval), 0);
+        QCOMPARE(store().read(
+                     TStringKey{EventsKey, QLatin1String("Created"), QLatin1String("Created"), QLatin1String("none")}),
                  QStringLiteral("none"));
     }
 
-    void openingTheProgramKeyCreatesTheFile() {
-        { TSettingsStore program(ProgramKey); }
+    void readingTheProgramKeyCreatesTheFile() {
+        store().read(PathName);
         QVERIFY(QFile::exists(m_file));
     }
 
-    void openingAKeyWithValuesAddsNothing() {
+    void readingAKeyWithValuesAddsNothing() {
         setRawValue(QStringLiteral("Tray/Start/StartWithWindows"), QStringLiteral("1"));
-        { TSettingsStore tray(TrayKey); }
+        store().read(TrayShow);
         QSettings raw(m_file, QSettings::IniFormat);
         QCOMPARE(raw.allKeys(), QStringList{QStringLiteral("Tray/Start/StartWithWindows")});
     }
 
-    // A store held by a unique_ptr cannot report from its destructor, so each write reaches the file at once.
-    void openedStoreWritesAtOnce() {
-        const std::unique_ptr<TSettingsStore> tray = TSettingsStore::Open(TrayKey);
-        tray->WriteBool(TrayShow, false);
+    // Each write has reached the file when it returns.
+    void writeReachesTheFileAtOnce() {
+        store().write(TrayShow, false);
         QCOMPARE(rawValue(QStringLiteral("Tray/TrayIcon/TrayShow")), QVariant(QStringLiteral("0")));
+        TSettingsChanges changes;
+        changes.set(Interval, 5);
+        changes.set(LastBootDate, QStringLiteral("12/24/2026"));
+        store().write(changes);
+        QCOMPARE(rawValue(QStringLiteral("Events/Time/Interval")), QVariant(QStringLiteral("5")));
+        QCOMPARE(rawValue(QStringLiteral("Events/Last Boot/ Date")), QVariant(QStringLiteral("12/24/2026")));
     }
 
-    // A store that goes while another error is on its way out keeps quiet instead of ending the program.
-    void failureWhileAnotherErrorUnwinds() {
-        setRawValue(QStringLiteral("Events/Time/Interval"), QStringLiteral("3"));
-        try {
-            TSettingsStore store(EventsKey);
-            store.WriteInteger(Interval, 5);
-            blockTheFolder();
-            throw EConvertError(QStringLiteral("'x' is not a valid time"));
-        } catch (const EConvertError& e) {
-            QCOMPARE(e.message(), QStringLiteral("'x' is not a valid time"));
-        }
+    // Keys of two groups with the same section and ident are two values: each is read and written in
+    // its own group only.
+    void keysOfTwoGroupsStayApart() {
+        setRawValue(QStringLiteral("Tray/Position/Left"), QStringLiteral("5"));
+        QCOMPARE(store().read(MainLeft), MainLeft.defaultValue);
+        QCOMPARE(store().read(WidgetLeft), 5);
+        store().write(MainTop, 1);
+        store().write(WidgetTop, 2);
+        QCOMPARE(store().read(MainTop), 1);
+        QCOMPARE(store().read(WidgetTop), 2);
+        QCOMPARE(rawValue(QStringLiteral("Events/Position/Top")), QVariant(QStringLiteral("1")));
+        QCOMPARE(rawValue(QStringLiteral("Tray/Position/Top")), QVariant(QStringLiteral("2")));
     }
 
     void keyPathInTheFile() {
-        {
-            TSettingsStore store(EventsKey);
-            store.WriteInteger(Interval, 15);
-        }
+        store().write(Interval, 15);
         QCOMPARE(rawValue(QStringLiteral("Events/Time/Interval")), QVariant(QStringLiteral("15")));
     }
 
@@ -266,36 +270,35 @@ private slots:
         QFETCH(ValueType, type);
         QFETCH(QVariant, value);
         QFETCH(QString, storedText);
-        const QString section = QStringLiteral("Alarm Sound");
-        const QString ident = QStringLiteral("Value");
-        {
-            TSettingsStore store(EventsKey);
-            switch (type) {
-            case ValueType::Integer:
-                store.WriteInteger(section, ident, value.toInt());
-                break;
-            case ValueType::Bool:
-                store.WriteBool(section, ident, value.toBool());
-                break;
-            case ValueType::String:
-                store.WriteString(section, ident, value.toString());
-                break;
-            }
+        const QLatin1String section("Alarm Sound");
+        const QLatin1String ident("Value");
+        const TIntegerKey integerKey{EventsKey, section, ident, 99};
+        const TBoolKey boolKey{EventsKey, section, ident, !value.toBool()};
+        const TStringKey stringKey{EventsKey, section, ident, QLatin1String("default")};
+        switch (type) {
+        case ValueType::Integer:
+            store().write(integerKey, value.toInt());
+            break;
+        case ValueType::Bool:
+            store().write(boolKey, value.toBool());
+            break;
+        case ValueType::String:
+            store().write(stringKey, value.toString());
+            break;
         }
         const QVariant raw = rawValue(QStringLiteral("Events/Alarm Sound/Value"));
         QCOMPARE(raw.typeId(), int(QMetaType::QString));
         QCOMPARE(raw.toString(), storedText);
 
-        TSettingsStore store(EventsKey);
         switch (type) {
         case ValueType::Integer:
-            QCOMPARE(store.ReadInteger(section, ident, 99), value.toInt());
+            QCOMPARE(store().read(integerKey), value.toInt());
             break;
         case ValueType::Bool:
-            QCOMPARE(store.ReadBool(section, ident, !value.toBool()), value.toBool());
+            QCOMPARE(store().read(boolKey), value.toBool());
             break;
         case ValueType::String:
-            QCOMPARE(store.ReadString(section, ident, QStringLiteral("default")), value.toString());
+            QCOMPARE(store().read(stringKey), value.toString());
             break;
         }
     }
@@ -334,27 +337,22 @@ private slots:
         QFETCH(bool, asBoolFalseDefault);
         setRawValue(QStringLiteral("Tray/TrayIcon/TrayShow"), text);
 
-        TSettingsStore store(TrayKey);
-        QCOMPARE(store.ReadInteger(QStringLiteral("TrayIcon"), QStringLiteral("TrayShow"), 7), asInteger);
-        QCOMPARE(store.ReadBool(QStringLiteral("TrayIcon"), QStringLiteral("TrayShow"), true), asBoolTrueDefault);
-        QCOMPARE(store.ReadBool(QStringLiteral("TrayIcon"), QStringLiteral("TrayShow"), false), asBoolFalseDefault);
-        QCOMPARE(store.ReadString(QStringLiteral("TrayIcon"), QStringLiteral("TrayShow"), QStringLiteral("x")), text);
+        const TSettingsStore settings = store();
+        QCOMPARE(settings.read(TIntegerKey{TrayKey, TrayShow.section, TrayShow.ident, 7}), asInteger);
+        QCOMPARE(settings.read(TrayShow, true), asBoolTrueDefault);
+        QCOMPARE(settings.read(TrayShow, false), asBoolFalseDefault);
+        QCOMPARE(settings.read(asStoredText(TrayShow, QLatin1String("x"))), text);
     }
 
     // The desktop toggle writes "NotShowOnDesktop", the widget reads "NotShowOnDeskTop" at the next start.
     void namesIgnoreCase() {
-        {
-            TSettingsStore tray(TrayKey);
-            tray.WriteBool(NotShowOnDesktopWritten, true);
-        }
-        {
-            TSettingsStore tray(TrayKey);
-            QCOMPARE(tray.ReadBool(NotShowOnDeskTopRead), true);
-            QCOMPARE(tray.ReadBool(QStringLiteral("TRAYICON"), QStringLiteral("notshowondesktop"), false), true);
-            // A write under another case changes the one value, keeping the name it was created with.
-            tray.WriteBool(NotShowOnDeskTopRead.section, NotShowOnDeskTopRead.ident, false);
-            tray.WriteInteger(QStringLiteral("trayicon"), QStringLiteral("NewValue"), 3);
-        }
+        store().write(NotShowOnDesktopWritten, true);
+        QCOMPARE(store().read(NotShowOnDeskTopRead), true);
+        QCOMPARE(store().read(TBoolKey{TrayKey, QLatin1String("TRAYICON"), QLatin1String("notshowondesktop"), false}),
+                 true);
+        // A write under another case changes the one value, keeping the name it was created with.
+        store().write(NotShowOnDeskTopRead, false);
+        store().write(TIntegerKey{TrayKey, QLatin1String("trayicon"), QLatin1String("NewValue"), 0}, 3);
         QSettings raw(m_file, QSettings::IniFormat);
         raw.beginGroup(QStringLiteral("Tray"));
         QCOMPARE(raw.childGroups(), QStringList{QStringLiteral("TrayIcon")});
@@ -367,18 +365,15 @@ private slots:
 
     void groupKeyIgnoresCase() {
         setRawValue(QStringLiteral("events/time/interval"), QStringLiteral("30"));
-        TSettingsStore store(QStringLiteral("SOFTWARE\\orvanesoft\\TICKWELL\\Events"));
-        QCOMPARE(store.ReadInteger(Interval), 30);
+        const TIntegerKey key{QLatin1String("SOFTWARE\\orvanesoft\\TICKWELL\\Events"), Interval.section, Interval.ident,
+                              0};
+        QCOMPARE(store().read(key), 30);
     }
 
     void identWithLeadingBlank() {
-        {
-            TSettingsStore store(EventsKey);
-            store.WriteString(LastBootDate, QStringLiteral("12/24/2026"));
-        }
-        TSettingsStore store(EventsKey);
-        QCOMPARE(store.ReadString(LastBootDate), QStringLiteral("12/24/2026"));
-        QCOMPARE(store.ReadString(QStringLiteral("Last Boot"), QStringLiteral("Date"), QStringLiteral("none")),
+        store().write(LastBootDate, QStringLiteral("12/24/2026"));
+        QCOMPARE(store().read(LastBootDate), QStringLiteral("12/24/2026"));
+        QCOMPARE(store().read(TStringKey{EventsKey, LastBootSection, QLatin1String("Date"), QLatin1String("none")}),
                  QStringLiteral("none"));
         QCOMPARE(rawValue(QStringLiteral("Events/Last Boot/ Date")).toString(), QStringLiteral("12/24/2026"));
     }
@@ -396,19 +391,17 @@ private slots:
     void valueThatIsNotText() {
         QFETCH(QByteArray, stored);
         writeFile("[Events]\nTime\\Interval=" + stored + "\nTime\\HourInterval=2\n");
-        TSettingsStore store(EventsKey);
-        QCOMPARE(store.ReadInteger(Interval), 0);
-        QCOMPARE(store.ReadInteger(QStringLiteral("Time"), QStringLiteral("Interval"), 9), 9);
-        QCOMPARE(store.ReadString(QStringLiteral("Time"), QStringLiteral("Interval"), QStringLiteral("x")),
-                 QStringLiteral("x"));
-        QCOMPARE(store.ReadInteger(HourInterval), 2);
+        QCOMPARE(store().read(Interval), 0);
+        QCOMPARE(store().read(Interval, 9), 9);
+        QCOMPARE(store().read(asStoredText(Interval, QLatin1String("x"))), QStringLiteral("x"));
+        QCOMPARE(store().read(HourInterval), 2);
         QCOMPARE(TSettingsStore::takeReports(), QStringList{QStringLiteral("Invalid data type for 'Interval'")});
-        QCOMPARE(TSettingsStore(EventsKey).ReadInteger(Interval), 0);
+        QCOMPARE(store().read(Interval), 0);
         QCOMPARE(TSettingsStore::takeReports(), QStringList());
         // Writing the value mends it.
-        TSettingsStore::Open(EventsKey)->WriteInteger(Interval, 30);
-        QCOMPARE(TSettingsStore(EventsKey).ReadInteger(Interval), 30);
-        QCOMPARE(TSettingsStore(EventsKey).ReadInteger(HourInterval), 2);
+        store().write(Interval, 30);
+        QCOMPARE(store().read(Interval), 30);
+        QCOMPARE(store().read(HourInterval), 2);
     }
 
     // A settings file that is not a regular file, or far larger than this program writes, is neither
@@ -442,28 +435,27 @@ private slots:
             writeFile(before);
         }
         const QFileInfo info(m_file);
-        {
-            TSettingsStore store(EventsKey);
-            QCOMPARE(store.ReadInteger(Interval), 0);
-            QCOMPARE(store.ReadBool(PlaySound(rkOnce)), true);
-            try {
-                store.WriteInteger(Interval, 7);
-                QFAIL("the write reported success");
-            } catch (const ESettingsError& e) {
-                QCOMPARE(e.message(), QStringLiteral("Failed to create key Time"));
-            }
+        QCOMPARE(store().read(Interval), 0);
+        QCOMPARE(store().read(PlaySound(rkOnce)), true);
+        try {
+            store().write(Interval, 7);
+            QFAIL("the write reported success");
+        } catch (const ESettingsError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Failed to create key Time"));
         }
-        QVERIFY_THROWS_EXCEPTION(ESettingsError, TSettingsStore::Open(TrayKey)->WriteBool(TrayShow, false));
+        QVERIFY_THROWS_EXCEPTION(ESettingsError, store().write(TrayShow, false));
         QCOMPARE(
             TSettingsStore::takeReports(),
             QStringList{QStringLiteral("The settings file %1 %2: settings are read as their defaults and not saved")
                             .arg(m_file, reason)});
-        QCOMPARE(TSettingsStore(TrayKey).ReadBool(TrayShow), true);
+        QCOMPARE(store().read(TrayShow), true);
         QCOMPARE(TSettingsStore::takeReports(), QStringList());
         // Told that nothing is saved, a write is no news any more; it still writes nothing.
-        TSettingsStore::Open(TrayKey)->WriteBool(TrayShow, false);
-        TSettingsStore(EventsKey).WriteInteger(Interval, 8);
-        QCOMPARE(TSettingsStore(EventsKey).ReadInteger(Interval), 0);
+        store().write(TrayShow, false);
+        TSettingsChanges changes;
+        changes.set(Interval, 8);
+        store().write(changes);
+        QCOMPARE(store().read(Interval), 0);
         QCOMPARE(TSettingsStore::takeReports(), QStringList());
         // Still what it was.
         const QFileInfo after(m_file);
@@ -478,13 +470,10 @@ private slots:
     void sectionInTwoSpellings() {
         writeFile("[TRAY]\nTrayIcon\\TrayShow=0\n"
                   "[Tray]\nStart\\StartWithWindows=1\nTrayIcon\\TrayShow=1\ntrayicon\\NotShowOnDesktop=1\n");
-        {
-            TSettingsStore tray(TrayKey);
-            QCOMPARE(tray.ReadBool(TrayShow), false);
-            QCOMPARE(tray.ReadBool(StartWithWindows), true);
-            QCOMPARE(tray.ReadBool(NotShowOnDeskTopRead), true);
-            tray.WriteInteger(WidgetLeft, 12);
-        }
+        QCOMPARE(store().read(TrayShow), false);
+        QCOMPARE(store().read(StartWithWindows), true);
+        QCOMPARE(store().read(NotShowOnDeskTopRead), true);
+        store().write(WidgetLeft, 12);
         QSettings raw(m_file, QSettings::IniFormat);
         QCOMPARE(raw.childGroups(), QStringList{QStringLiteral("TRAY")});
         raw.beginGroup(QStringLiteral("TRAY"));
@@ -493,10 +482,9 @@ private slots:
         QCOMPARE(keys, (QStringList{"Position/Left", "Start/StartWithWindows", "TrayIcon/NotShowOnDesktop",
                                     "TrayIcon/TrayShow"}));
         QCOMPARE(raw.value(QStringLiteral("TrayIcon/TrayShow")).toString(), QStringLiteral("0"));
-        TSettingsStore tray(TrayKey);
-        QCOMPARE(tray.ReadBool(TrayShow), false);
-        QCOMPARE(tray.ReadBool(StartWithWindows), true);
-        QCOMPARE(tray.ReadInteger(WidgetLeft), 12);
+        QCOMPARE(store().read(TrayShow), false);
+        QCOMPARE(store().read(StartWithWindows), true);
+        QCOMPARE(store().read(WidgetLeft), 12);
     }
 
     // Where the file cannot be written, writes fail with the message of the first change and reads
@@ -533,38 +521,45 @@ private slots:
                 QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         }
 
-        auto expectFailure = [&](TSettingsStore& store) {
+        try {
+            store().write(Interval, 5);
+            QFAIL("the write reported success");
+        } catch (const ESettingsError& e) {
+            QCOMPARE(e.message(), message);
+        }
+        QCOMPARE(store().read(Interval), 0);
+        QCOMPARE(store().read(HourInterval), sectionExists ? 2 : 0);
+    }
+
+    // A full disk: the folder and the file take a new, empty file, but nothing more. Changes written
+    // together fail together, the file stays as it was, and the error names the first change.
+    void changesOnAFullDisk_data() {
+        QTest::addColumn<bool>("sectionExists");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("new section") << false << "Failed to create key Time";
+        QTest::newRow("existing section") << true << "Failed to set data for 'Interval'";
+    }
+
+    void changesOnAFullDisk() {
+        QFETCH(bool, sectionExists);
+        QFETCH(QString, message);
+        setRawValue(sectionExists ? QStringLiteral("Events/Time/HourInterval")
+                                  : QStringLiteral("Tray/Start/StartWithWindows"),
+                    QStringLiteral("1"));
+        const QByteArray before = readFile();
+        TSettingsChanges changes;
+        changes.set(Interval, 5);
+        changes.set(WaveFileName(rkOnce), QStringLiteral("/home/ann/My Sounds/bell.wav"));
+        {
+            const TFileSizeLimit full(rlim_t(before.size()));
             try {
-                store.WriteInteger(Interval, 5);
-                store.flush();
+                store().write(changes);
                 QFAIL("the write reported success");
             } catch (const ESettingsError& e) {
                 QCOMPARE(e.message(), message);
             }
-        };
-        {
-            TSettingsStore store(EventsKey);
-            expectFailure(store);
-            QCOMPARE(store.ReadInteger(Interval), 0);
         }
-        expectFailure(*TSettingsStore::Open(EventsKey));
-        TSettingsStore store(EventsKey);
-        QCOMPARE(store.ReadInteger(Interval), 0);
-        QCOMPARE(store.ReadInteger(HourInterval), sectionExists ? 2 : 0);
-    }
-
-    // The folder goes away between the write and the end of the store: the store reports it when it goes.
-    void failureAtTheEndOfTheStore() {
-        setRawValue(QStringLiteral("Events/Time/Interval"), QStringLiteral("3"));
-        try {
-            TSettingsStore store(EventsKey);
-            store.WriteInteger(Interval, 5);
-            blockTheFolder();
-        } catch (const ESettingsError& e) {
-            QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'Interval'"));
-            return;
-        }
-        QFAIL("the store ended without reporting the failed write");
+        QCOMPARE(readFile(), before);
     }
 
     void unreadableFileReadsDefaults() {
@@ -575,8 +570,7 @@ private slots:
         file.write("[Events]\nTime\\Interval=3\n");
         file.close();
         QVERIFY(QFile::setPermissions(m_file, QFileDevice::Permissions()));
-        TSettingsStore store(EventsKey);
-        QCOMPARE(store.ReadInteger(Interval), 0);
+        QCOMPARE(store().read(Interval), 0);
     }
 
     // Random bytes in place of the file: defaults, and the store can still be written.
@@ -597,17 +591,12 @@ private slots:
             c = char(random.generate() & 0xff);
         file.write(bytes);
         file.close();
-        {
-            TSettingsStore events(EventsKey);
-            QCOMPARE(events.ReadInteger(Interval), 0);
-            QCOMPARE(events.ReadBool(PlaySound(rkDaily)), true);
-            QCOMPARE(events.ReadString(LastBootDate), QString());
-            TSettingsStore tray(TrayKey);
-            QCOMPARE(tray.ReadInteger(WidgetLeft), 430);
-            events.WriteInteger(Interval, 45);
-        }
-        TSettingsStore events(EventsKey);
-        QCOMPARE(events.ReadInteger(Interval), 45);
+        QCOMPARE(store().read(Interval), 0);
+        QCOMPARE(store().read(PlaySound(rkDaily)), true);
+        QCOMPARE(store().read(LastBootDate), QString());
+        QCOMPARE(store().read(WidgetLeft), 430);
+        store().write(Interval, 45);
+        QCOMPARE(store().read(Interval), 45);
     }
 };
 

@@ -40,10 +40,6 @@ namespace {
 // milliseconds of its second while the clock already reads that second.
 constexpr int TickDelayAfterSecondMs = 5;
 
-QString eventsKey() {
-    return SettingsKeys::EventsKey;
-}
-
 } // namespace
 
 class TfrmMain::TSchedulingSide final : public TSchedulingWindow, public TAlertPresenter {
@@ -74,9 +70,7 @@ public:
     TAlarmSound alarmSound(TReminderKind kind) const override {
         return {m_window.page(kind).waveFile(), m_window.page(kind).playOn()};
     }
-    QString lastCloseDate() const override {
-        return TSettingsStore(eventsKey()).ReadString(SettingsKeys::LastBootDate);
-    }
+    QString lastCloseDate() const override { return m_window.m_context.settings.read(SettingsKeys::LastBootDate); }
 
     void playSound(TReminderKind, const QString& waveFile) override {
         m_window.deferRestOfSecond();
@@ -117,9 +111,9 @@ TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
 
     for (TReminderKind kind : AllReminderKinds) {
         m_lists[kind] = std::make_unique<TReminderList>(kind, context.listLocation);
-        auto* page =
-            new TReminderPage(kind, *m_lists[kind],
-                              {context.clock, context.formatSettings, context.prompts, context.folders}, PageControl1);
+        auto* page = new TReminderPage(
+            kind, *m_lists[kind],
+            {context.clock, context.formatSettings, context.prompts, context.folders, context.settings}, PageControl1);
         page->setObjectName(QLatin1String(PageInfoOf(kind).tabSheet));
         PageControl1->addTab(page, QLatin1String(PageInfoOf(kind).caption));
         m_pages[kind] = page;
@@ -173,10 +167,10 @@ TReminderPage& TfrmMain::page(TReminderKind kind) const {
 
 void TfrmMain::FormCreate() {
     using namespace SettingsKeys;
-    TSettingsStore store(eventsKey());
-    m_interval = store.ReadInteger(Interval, m_interval);
-    page(rkOnce).hoursBox()->setValue(store.ReadInteger(HourInterval));
-    page(rkOnce).minutesBox()->setValue(store.ReadInteger(MinuteInterval));
+    const TSettingsStore& store = m_context.settings;
+    m_interval = store.read(Interval, m_interval);
+    page(rkOnce).hoursBox()->setValue(store.read(HourInterval));
+    page(rkOnce).minutesBox()->setValue(store.read(MinuteInterval));
     setRepeatPeriod(m_interval);
 
     const QDate today = m_context.clock.Date();
@@ -191,8 +185,8 @@ void TfrmMain::FormCreate() {
     watchListFiles();
 
     for (TReminderKind kind : AllReminderKinds) {
-        page(kind).setWaveFile(store.ReadString(WaveFileName(kind)));
-        page(kind).setPlayOn(store.ReadBool(PlaySound(kind)));
+        page(kind).setWaveFile(store.read(WaveFileName(kind)));
+        page(kind).setPlayOn(store.read(PlaySound(kind)));
     }
 
     setMonthDay(today);
@@ -249,22 +243,22 @@ void TfrmMain::FormShow() {
     using namespace SettingsKeys;
     page(rkWeekly).setDayField(DayName(m_context.clock.Date()));
     {
-        TSettingsStore store(eventsKey());
+        const TSettingsStore& store = m_context.settings;
         // Until the first show the window's bounds are the design's; the frame is known only from then on.
         const QRect outer = m_shownBefore ? frameGeometry()
                                           : QRect(MainLeft.defaultValue, MainTop.defaultValue, MainWidth.defaultValue,
                                                   MainHeight.defaultValue);
         m_shownBefore = true;
-        const int top = store.ReadInteger(MainTop, outer.top());
-        const int left = store.ReadInteger(MainLeft, outer.left());
-        const int height = store.ReadInteger(MainHeight, outer.height());
-        const int width = store.ReadInteger(MainWidth, outer.width());
+        const int top = store.read(MainTop, outer.top());
+        const int left = store.read(MainLeft, outer.left());
+        const int height = store.read(MainHeight, outer.height());
+        const int width = store.read(MainWidth, outer.width());
         applyOuterBounds(left, top, width, height);
 
         resetPickers();
         setMonthDay(m_context.clock.Date());
 
-        const int stored = store.ReadInteger(ActivePage, PageControl1->currentIndex());
+        const int stored = store.read(ActivePage, PageControl1->currentIndex());
         showPage(std::clamp(stored, 0, PageControl1->count() - 1));
         // Typing goes into the page's message at once.
         page(TReminderKind(PageControl1->currentIndex())).messageField()->setFocus();
@@ -274,37 +268,37 @@ void TfrmMain::FormShow() {
         page(kind).applyGlyph();
 
     for (TReminderKind kind : AllReminderKinds) {
-        const TSettingsStore buttons{QString(ButtonsKey)};
-        page(kind).restoreButtonColumn(buttons.ReadBool(ButtonVisible(kind)));
+        page(kind).restoreButtonColumn(m_context.settings.read(ButtonVisible(kind)));
     }
 }
 
 void TfrmMain::FormHide() {
     using namespace SettingsKeys;
-    TSettingsStore store(eventsKey());
-    store.WriteInteger(ActivePage, PageControl1->currentIndex());
+    TSettingsChanges changes;
+    changes.set(ActivePage, PageControl1->currentIndex());
 
     const int hours = page(rkOnce).hoursBox()->number();
     const int minutes = page(rkOnce).minutesBox()->number();
     m_interval = RepeatInterval(hours, minutes);
-    store.WriteInteger(Interval, m_interval);
-    store.WriteInteger(HourInterval, hours);
-    store.WriteInteger(MinuteInterval, minutes);
-    m_interval = store.ReadInteger(Interval, m_interval);
+    // The repeat follows the window's interval, also when the file cannot take it.
     setRepeatPeriod(m_interval);
+    changes.set(Interval, m_interval);
+    changes.set(HourInterval, hours);
+    changes.set(MinuteInterval, minutes);
 
     const QRect outer = frameGeometry();
     if (windowPlacesAreKnown()) {
-        store.WriteInteger(MainTop, outer.top());
-        store.WriteInteger(MainLeft, outer.left());
+        changes.set(MainTop, outer.top());
+        changes.set(MainLeft, outer.left());
     }
-    store.WriteInteger(MainHeight, outer.height());
-    store.WriteInteger(MainWidth, outer.width());
+    changes.set(MainHeight, outer.height());
+    changes.set(MainWidth, outer.width());
 
     for (TReminderKind kind : AllReminderKinds) {
-        store.WriteString(WaveFileName(kind), page(kind).waveFile());
-        store.WriteBool(PlaySound(kind), page(kind).playOn());
+        changes.set(WaveFileName(kind), page(kind).waveFile());
+        changes.set(PlaySound(kind), page(kind).playOn());
     }
+    m_context.settings.write(changes);
 }
 
 void TfrmMain::FormClose() {
@@ -329,8 +323,8 @@ QStringList TfrmMain::saveLists() {
 QStringList TfrmMain::SaveForEnd() {
     QStringList failed = saveLists();
     try {
-        TSettingsStore store(eventsKey());
-        store.WriteString(SettingsKeys::LastBootDate, DateToStr(m_context.clock.Date(), m_context.formatSettings));
+        m_context.settings.write(SettingsKeys::LastBootDate,
+                                 DateToStr(m_context.clock.Date(), m_context.formatSettings));
     } catch (const ETickwellError& e) {
         failed << e.message();
     }
@@ -554,7 +548,7 @@ void TfrmMain::showAlertBox(TReminderKind kind, const QString& alertText) {
     // Where the box is once it is open: the notification's Show brings it forward.
     const auto openBox = std::make_shared<QPointer<QWidget>>();
     try {
-        if (TSettingsStore::Open(SettingsKeys::TrayKey)->ReadBool(SettingsKeys::Notify)) {
+        if (m_context.settings.read(SettingsKeys::Notify)) {
             // The banner's words and the message: the text after the last line break.
             const QString summary = alertText.section(QLatin1Char('\r'), 0, 0).simplified();
             const QString body = alertText.mid(alertText.lastIndexOf(QLatin1Char('\r')) + 1);

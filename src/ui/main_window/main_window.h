@@ -19,6 +19,7 @@ class QTimer;
 class TReminderPage;
 class TDesktopNotifier;
 class TProgramFolders;
+class TSettingsStore;
 class TSoundPlayer;
 class TUserPrompts;
 
@@ -31,6 +32,7 @@ struct TMainWindowContext {
     TDesktopNotifier& notifier;
     TUserPrompts& prompts;          // the alert, error and confirmation boxes, the file dialog
     const TProgramFolders& folders; // where the pages' glyph bitmaps are
+    TSettingsStore& settings;
 };
 
 // The four-page editing window. It owns the four reminder lists and the two timers (the second's checks

@@ -42,9 +42,9 @@ QIcon programIcon() {
 } // namespace
 
 TfrmRemind::TfrmRemind(TAutostart& autostart, TStatusNotifier& statusNotifier, TUserPrompts& prompts,
-                       const TProgramFolders& folders, QWidget* parent)
+                       const TProgramFolders& folders, TSettingsStore& settings, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_autostart(autostart),
-      m_prompts(prompts), m_folders(folders) {
+      m_prompts(prompts), m_folders(folders), m_settings(settings) {
     setObjectName(QStringLiteral("frmRemind"));
     setWindowTitle(QString());
     setBackgroundRole(QPalette::Window);
@@ -122,15 +122,14 @@ void TfrmRemind::FormCreate() {
     AddTrayIcon();
 
     {
-        const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
-        if (!tray->ReadBool(SettingsKeys::NotShowOnDeskTopRead)) {
+        if (!m_settings.read(SettingsKeys::NotShowOnDeskTopRead)) {
             show();
             setOnDesktop(true);
         } else {
             hide();
             setOnDesktop(false);
         }
-        if (tray->ReadBool(SettingsKeys::TrayShow)) {
+        if (m_settings.read(SettingsKeys::TrayShow)) {
             setInTray(true);
             AddTrayIcon();
         } else {
@@ -139,13 +138,12 @@ void TfrmRemind::FormCreate() {
             show();
             DeleteTrayIcon();
         }
-        setStartWithLogin(tray->ReadBool(SettingsKeys::StartWithWindows));
-        setNotify(tray->ReadBool(SettingsKeys::Notify));
+        setStartWithLogin(m_settings.read(SettingsKeys::StartWithWindows));
+        setNotify(m_settings.read(SettingsKeys::Notify));
     }
     // A stored value others may read: the program's folder and the name the program has always had.
-    const auto program = TSettingsStore::Open(SettingsKeys::PathName.group);
-    program->WriteString(SettingsKeys::PathName,
-                         m_folders.executableFolder() + QLatin1Char('/') + SettingsKeys::PathNameFile);
+    m_settings.write(SettingsKeys::PathName,
+                     m_folders.executableFolder() + QLatin1Char('/') + SettingsKeys::PathNameFile);
 }
 
 bool TfrmRemind::AddTrayIcon() {
@@ -190,17 +188,16 @@ void TfrmRemind::MainForm1Click() {
 
 void TfrmRemind::Hide1Click() {
     m_onDesktopWhileNoTray = false;
-    const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
     if (m_onDesktop) {
-        tray->WriteBool(SettingsKeys::NotShowOnDesktopWritten, true);
+        m_settings.write(SettingsKeys::NotShowOnDesktopWritten, true);
         setOnDesktop(false);
         hide();
         AddTrayIcon();
-        tray->WriteBool(SettingsKeys::TrayShow, true);
+        m_settings.write(SettingsKeys::TrayShow, true);
         setInTray(true);
         keepReachable();
     } else {
-        tray->WriteBool(SettingsKeys::NotShowOnDesktopWritten, false);
+        m_settings.write(SettingsKeys::NotShowOnDesktopWritten, false);
         setOnDesktop(true);
         show();
     }
@@ -208,34 +205,31 @@ void TfrmRemind::Hide1Click() {
 
 void TfrmRemind::DoNotShowInTray1Click() {
     m_onDesktopWhileNoTray = false;
-    const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
     if (m_inTray) {
-        tray->WriteBool(SettingsKeys::TrayShow, false);
+        m_settings.write(SettingsKeys::TrayShow, false);
         setInTray(false);
         setOnDesktop(true);
         show();
         DeleteTrayIcon();
     } else {
-        tray->WriteBool(SettingsKeys::TrayShow, true);
+        m_settings.write(SettingsKeys::TrayShow, true);
         setInTray(true);
         AddTrayIcon();
     }
 }
 
 void TfrmRemind::toggleStartWithLogin() {
-    const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
     // The state and the stored flag change only once the entry has: a failure leaves both as they were.
     if (!m_startWithLogin)
         m_autostart.addRunEntry(QCoreApplication::applicationFilePath());
     else
         m_autostart.deleteRunEntry();
-    tray->WriteBool(SettingsKeys::StartWithWindows, !m_startWithLogin);
+    m_settings.write(SettingsKeys::StartWithWindows, !m_startWithLogin);
     setStartWithLogin(!m_startWithLogin);
 }
 
 void TfrmRemind::toggleNotifications() {
-    const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
-    tray->WriteBool(SettingsKeys::Notify, !m_notify);
+    m_settings.write(SettingsKeys::Notify, !m_notify);
     setNotify(!m_notify);
 }
 
@@ -328,9 +322,8 @@ void TfrmRemind::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmRemind::FormShow() {
-    const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
-    const int top = tray->ReadInteger(SettingsKeys::WidgetTop, y());
-    const int left = tray->ReadInteger(SettingsKeys::WidgetLeft, x());
+    const int top = m_settings.read(SettingsKeys::WidgetTop, y());
+    const int left = m_settings.read(SettingsKeys::WidgetLeft, x());
     move(reachableBounds(left, top, width(), height(), DesignPosition).topLeft());
     m_placed = true;
     setToolTip(WidgetHint);
@@ -353,9 +346,8 @@ void TfrmRemind::savePosition() {
     // under Wayland its place is not known.
     if (!m_placed || !windowPlacesAreKnown())
         return;
-    const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
-    tray->WriteInteger(SettingsKeys::WidgetTop, y());
-    tray->WriteInteger(SettingsKeys::WidgetLeft, x());
+    m_settings.write(SettingsKeys::WidgetTop, y());
+    m_settings.write(SettingsKeys::WidgetLeft, x());
 }
 
 void TfrmRemind::popupMenu(const QPoint& globalPos) {

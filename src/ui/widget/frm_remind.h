@@ -14,6 +14,7 @@ class QRubberBand;
 class QSessionManager;
 class TAutostart;
 class TProgramFolders;
+class TSettingsStore;
 class TStatusNotifier;
 class TTrayIcon;
 class TUserPrompts;
@@ -40,7 +41,7 @@ public:
     // Runs the creation handler; an error there skips only the rest of it.
     // The references outlive the widget.
     TfrmRemind(TAutostart& autostart, TStatusNotifier& statusNotifier, TUserPrompts& prompts,
-               const TProgramFolders& folders, QWidget* parent = nullptr);
+               const TProgramFolders& folders, TSettingsStore& settings, QWidget* parent = nullptr);
     ~TfrmRemind() override;
 
     // The main window and the About box exist only after the widget; until then their items do nothing.
@@ -110,6 +111,7 @@ private:
     TAutostart& m_autostart;
     TUserPrompts& m_prompts;
     const TProgramFolders& m_folders; // the help page, the program's folder
+    TSettingsStore& m_settings;
     TRemindPeers* m_peers = nullptr;
 
     QLabel* imgStart = nullptr;

@@ -27,12 +27,12 @@ struct TMainWindowFixture {
     TRecordingNotifier notifier;
     TRecordingPrompts prompts;
     TTestProgramFolders folders;
+    TSettingsStore settings{dir.filePath(QStringLiteral("Tickwell.conf"))};
     QStringList& alerts = prompts.alerts;
     QStringList& errors = prompts.errors;
 
     TMainWindowFixture() {
         location = std::make_unique<TFolderLocation>(dir.path());
-        TSettingsStore::setFileNameForTesting(dir.filePath(QStringLiteral("Tickwell.conf")));
         QDir().mkpath(glyphFolder());
         for (const char* name : {"check.bmp", "undo.bmp"}) {
             QImage glyph(32, 16, QImage::Format_RGB32);
@@ -44,7 +44,9 @@ struct TMainWindowFixture {
 
     QString glyphFolder() const { return dir.filePath(QStringLiteral("glyphs")); }
     QString listFile(const char* name) const { return dir.filePath(QLatin1String(name)); }
-    TMainWindowContext context() { return {clock, formatSettings, *location, sound, notifier, prompts, folders}; }
+    TMainWindowContext context() {
+        return {clock, formatSettings, *location, sound, notifier, prompts, folders, settings};
+    }
     std::unique_ptr<TfrmMain> makeWindow() { return std::make_unique<TfrmMain>(context()); }
 
     static void writeFile(const QString& path, const QByteArray& bytes) {

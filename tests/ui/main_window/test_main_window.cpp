@@ -5,6 +5,8 @@
 #include "model/date_time_text.h"
 #include "model/errors.h"
 #include "settings/settings_keys.h"
+#include "support/file_size_limit.h"
+#include "support/stored_text.h"
 #include "ui/controls/number_spin_box.h"
 
 #include <QAbstractSpinBox>
@@ -25,26 +27,20 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace SettingsKeys;
 
 namespace {
 
-TSettingsStore events() {
-    return TSettingsStore(QString(EventsKey));
+int storedInteger(const TMainWindowFixture& f, const TIntegerKey& key) {
+    return f.settings.read(key, -12345);
 }
-
-template <typename K> int storedInteger(const K& key) {
-    return events().ReadInteger(key.section, key.ident, -12345);
+void storeInteger(TMainWindowFixture& f, const TIntegerKey& key, int value) {
+    f.settings.write(key, value);
 }
-template <typename K> void storeInteger(const K& key, int value) {
-    events().WriteInteger(key.section, key.ident, value);
-}
-bool stored(const TStringKey& key) {
-    return events().ReadString(key.section, key.ident, QStringLiteral("<none>")) != QLatin1String("<none>");
+bool stored(const TMainWindowFixture& f, const TStringKey& key) {
+    return f.settings.read(key, QStringLiteral("<none>")) != QLatin1String("<none>");
 }
 
 template <typename T> T* child(const QObject& parent, const char* name) {
@@ -77,27 +73,6 @@ int highlightedTab(const TfrmMain& window) {
     }
     return found;
 }
-
-// A file size limit on this process, as a full disk or a quota gives one: a write past it fails with
-// EFBIG, as in the program, which ignores SIGXFSZ.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &m_before);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limited{bytes, m_before.rlim_max};
-        if (::setrlimit(RLIMIT_FSIZE, &limited) != 0)
-            qFatal("cannot limit the file size");
-    }
-    ~TFileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_before{};
-    void (*m_handler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -178,11 +153,11 @@ void TestMainWindow::boundsWrittenOnHideComeBackOnShow() {
         child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(2);
         outer = window->frameGeometry();
         window->hide();
-        QCOMPARE(storedInteger(MainLeft), outer.left());
-        QCOMPARE(storedInteger(MainTop), outer.top());
-        QCOMPARE(storedInteger(MainWidth), outer.width());
-        QCOMPARE(storedInteger(MainHeight), outer.height());
-        QCOMPARE(storedInteger(ActivePage), 2);
+        QCOMPARE(storedInteger(f, MainLeft), outer.left());
+        QCOMPARE(storedInteger(f, MainTop), outer.top());
+        QCOMPARE(storedInteger(f, MainWidth), outer.width());
+        QCOMPARE(storedInteger(f, MainHeight), outer.height());
+        QCOMPARE(storedInteger(f, ActivePage), 2);
     }
     auto window = f.makeWindow();
     window->ShowWindow();
@@ -197,8 +172,8 @@ void TestMainWindow::boundsWrittenOnHideComeBackOnShow() {
 
 void TestMainWindow::storedSizeBelowMinimumOpensAtMinimum() {
     TMainWindowFixture f;
-    storeInteger(MainWidth, 300);
-    storeInteger(MainHeight, 200);
+    storeInteger(f, MainWidth, 300);
+    storeInteger(f, MainHeight, 200);
     auto window = f.makeWindow();
     window->ShowWindow();
     QCOMPARE(window->frameGeometry().size(), QSize(600, 470));
@@ -224,17 +199,17 @@ void TestMainWindow::storedBoundsAreBroughtOntoTheScreen() {
     QFETCH(QRect, stored);
     QFETCH(QRect, shown);
     TMainWindowFixture f;
-    storeInteger(MainLeft, stored.left());
-    storeInteger(MainTop, stored.top());
-    storeInteger(MainWidth, stored.width());
-    storeInteger(MainHeight, stored.height());
+    storeInteger(f, MainLeft, stored.left());
+    storeInteger(f, MainTop, stored.top());
+    storeInteger(f, MainWidth, stored.width());
+    storeInteger(f, MainHeight, stored.height());
     auto window = f.makeWindow();
     window->ShowWindow();
     QCOMPARE(window->frameGeometry(), shown);
     window->hide();
-    QCOMPARE(
-        QRect(storedInteger(MainLeft), storedInteger(MainTop), storedInteger(MainWidth), storedInteger(MainHeight)),
-        shown);
+    QCOMPARE(QRect(storedInteger(f, MainLeft), storedInteger(f, MainTop), storedInteger(f, MainWidth),
+                   storedInteger(f, MainHeight)),
+             shown);
 }
 
 void TestMainWindow::escapeHidesLikeClose() {
@@ -246,14 +221,14 @@ void TestMainWindow::escapeHidesLikeClose() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!window->isVisible());
     // Hidden as by "&Close": the settings are written, the lists and "Last Boot" are not.
-    QCOMPARE(storedInteger(ActivePage), 1);
-    QVERIFY(!stored(LastBootDate));
+    QCOMPARE(storedInteger(f, ActivePage), 1);
+    QVERIFY(!stored(f, LastBootDate));
     QVERIFY(f.errors.isEmpty());
 }
 
 void TestMainWindow::focusStartsInTheMessageField() {
     TMainWindowFixture f;
-    storeInteger(ActivePage, 2);
+    storeInteger(f, ActivePage, 2);
     auto window = f.makeWindow();
     window->ShowWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -296,7 +271,7 @@ void TestMainWindow::storedActivePageIsClampedToAPage() {
     QFETCH(int, stored);
     QFETCH(int, shown);
     TMainWindowFixture f;
-    storeInteger(ActivePage, stored);
+    storeInteger(f, ActivePage, stored);
     auto window = f.makeWindow();
     window->ShowWindow();
     QCOMPARE(child<QTabWidget>(*window, "PageControl1")->currentIndex(), shown);
@@ -338,15 +313,15 @@ void TestMainWindow::hideStoresTheIntervalAndSetsTheRepeat() {
     QFETCH(int, minutes);
     QFETCH(int, interval);
     TMainWindowFixture f;
-    storeInteger(Interval, 7);
+    storeInteger(f, Interval, 7);
     auto window = f.makeWindow();
     window->ShowWindow();
     window->page(rkOnce).hoursBox()->setValue(hours);
     window->page(rkOnce).minutesBox()->setValue(minutes);
     window->hide();
-    QCOMPARE(storedInteger(Interval), interval);
-    QCOMPARE(storedInteger(HourInterval), hours);
-    QCOMPARE(storedInteger(MinuteInterval), minutes);
+    QCOMPARE(storedInteger(f, Interval), interval);
+    QCOMPARE(storedInteger(f, HourInterval), hours);
+    QCOMPARE(storedInteger(f, MinuteInterval), minutes);
     QCOMPARE(window->interval(), interval);
     QCOMPARE(child<QTimer>(*window, "tmrEvent")->isActive(), interval != 0);
     if (interval != 0)
@@ -371,9 +346,9 @@ void TestMainWindow::creationTakesTheIntervalFromTheStore() {
     QFETCH(int, interval);
     QFETCH(int, period);
     TMainWindowFixture f;
-    storeInteger(HourInterval, hours);
-    storeInteger(MinuteInterval, minutes);
-    storeInteger(Interval, interval);
+    storeInteger(f, HourInterval, hours);
+    storeInteger(f, MinuteInterval, minutes);
+    storeInteger(f, Interval, interval);
     auto window = f.makeWindow();
     QCOMPARE(window->page(rkOnce).hoursBox()->value(), std::min(hours, 24));
     QCOMPARE(window->page(rkOnce).minutesBox()->value(), minutes);
@@ -422,8 +397,8 @@ void TestMainWindow::typedIntervalNumbers() {
     QFETCH(QString, minutesLeft);
     QFETCH(QList<int>, stored);
     TMainWindowFixture f;
-    storeInteger(HourInterval, 1);
-    storeInteger(MinuteInterval, 30);
+    storeInteger(f, HourInterval, 1);
+    storeInteger(f, MinuteInterval, 30);
     auto window = f.makeWindow();
     window->ShowWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -456,13 +431,14 @@ void TestMainWindow::typedIntervalNumbers() {
     }
 
     window->hide();
-    QCOMPARE((QList<int>{storedInteger(Interval), storedInteger(HourInterval), storedInteger(MinuteInterval)}), stored);
+    QCOMPARE((QList<int>{storedInteger(f, Interval), storedInteger(f, HourInterval), storedInteger(f, MinuteInterval)}),
+             stored);
     QCOMPARE(child<QTimer>(*window, "tmrEvent")->interval(), stored[0] * 60000);
 }
 
 void TestMainWindow::sameIntervalLeavesTheRunningRepeatAlone() {
     TMainWindowFixture f;
-    storeInteger(MinuteInterval, 1);
+    storeInteger(f, MinuteInterval, 1);
     auto window = f.makeWindow();
     QVERIFY(child<QTimer>(*window, "tmrEvent")->isActive());
     QTest::qWait(300);
@@ -483,8 +459,8 @@ void TestMainWindow::creationLoadsListsSoundsAndDayReferences() {
     TMainWindowFixture f;
     f.writeFile(f.listFile("DayMessage.lst"), "5:00:00 PM-Friday--Pay rent\r\n9:00:00 AM-Monday--Call\r\n");
     f.writeFile(f.listFile("MonthMessage.lst"), "8:00:00 AM-15--Bills\r\n");
-    events().WriteString(WaveFileName(rkDaily).section, WaveFileName(rkDaily).ident, QStringLiteral("/snd/daily.wav"));
-    events().WriteBool(PlaySound(rkDaily).section, PlaySound(rkDaily).ident, false);
+    f.settings.write(WaveFileName(rkDaily), QStringLiteral("/snd/daily.wav"));
+    f.settings.write(PlaySound(rkDaily), false);
     f.clock.set(QDate(2001, 3, 9), TTime::fromHMS(14, 5, 0)); // a Friday
 
     auto window = f.makeWindow();
@@ -511,7 +487,7 @@ void TestMainWindow::unreadableListIsReportedAndTheRestLoads() {
     TMainWindowFixture f;
     QDir().mkpath(f.listFile("DayMessage.lst")); // exists, cannot be read as a file
     f.writeFile(f.listFile("MonthMessage.lst"), "8:00:00 AM-15--Bills\r\n");
-    events().WriteString(WaveFileName(rkMonthly).section, WaveFileName(rkMonthly).ident, QStringLiteral("/snd/m.wav"));
+    f.settings.write(WaveFileName(rkMonthly), QStringLiteral("/snd/m.wav"));
     auto window = f.makeWindow();
     QCOMPARE(f.errors.size(), 1);
     QVERIFY(f.errors[0].contains(f.listFile("DayMessage.lst")));
@@ -538,10 +514,9 @@ void TestMainWindow::settingThatIsNotTextCostsNoLine() {
     QFETCH(QByteArray, setting);
     QFETCH(QString, ident);
     TMainWindowFixture f;
-    f.writeFile(TSettingsStore::fileName(),
-                "[Events]\nTime\\MinuteInterval=5\nAlarm%20Sound\\WaveFileName3=/snd/d.wav\n"
-                "Play%20Sound4\\Play=0\n" +
-                    setting);
+    f.writeFile(f.settings.fileName(), "[Events]\nTime\\MinuteInterval=5\nAlarm%20Sound\\WaveFileName3=/snd/d.wav\n"
+                                       "Play%20Sound4\\Play=0\n" +
+                                           setting);
     const QByteArray lines = "8:00:00 AM-3/7/01--One\r\n9:00:00 AM-3/7/01--Two\r\n10:00:00 AM-3/7/01--Three\r\n";
     f.writeFile(f.listFile("Message.lst"), lines);
     f.writeFile(f.listFile("MonthMessage.lst"), "8:00:00 AM-15--Bills\r\n");
@@ -571,7 +546,7 @@ void TestMainWindow::settingThatIsNotTextCostsNoLine() {
 // the window; the FIFO stays as it was.
 void TestMainWindow::refusedSettingsFileIsToldOnce() {
     TMainWindowFixture f;
-    const QString file = TSettingsStore::fileName();
+    const QString file = f.settings.fileName();
     QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     auto window = f.makeWindow();
     for (int i = 0; i < 3; ++i) {
@@ -593,13 +568,11 @@ void TestMainWindow::hideStoresSoundsAndPlayFlags() {
     window->page(rkWeekly).setWaveFile(QStringLiteral("/snd/week.wav"));
     window->page(rkMonthly).setPlayOn(false);
     window->hide();
-    const TSettingsStore store = events();
-    QCOMPARE(store.ReadString(WaveFileName(rkWeekly).section, WaveFileName(rkWeekly).ident, {}),
-             QStringLiteral("/snd/week.wav"));
-    QCOMPARE(store.ReadString(WaveFileName(rkOnce).section, WaveFileName(rkOnce).ident, QStringLiteral("x")),
-             QString());
-    QVERIFY(!store.ReadBool(PlaySound(rkMonthly).section, PlaySound(rkMonthly).ident, true));
-    QVERIFY(store.ReadBool(PlaySound(rkWeekly).section, PlaySound(rkWeekly).ident, false));
+    const TSettingsStore& store = f.settings;
+    QCOMPARE(store.read(WaveFileName(rkWeekly), QString()), QStringLiteral("/snd/week.wav"));
+    QCOMPARE(store.read(WaveFileName(rkOnce), QStringLiteral("x")), QString());
+    QVERIFY(!store.read(PlaySound(rkMonthly), true));
+    QVERIFY(store.read(PlaySound(rkWeekly), false));
 }
 
 void TestMainWindow::closeRequestSavesListsAndLastBoot() {
@@ -615,9 +588,9 @@ void TestMainWindow::closeRequestSavesListsAndLastBoot() {
     // Empty lists are written as empty files.
     QVERIFY(QFile::exists(f.listFile("DayMessage.lst")));
     QVERIFY(QFile::exists(f.listFile("MonthMessage.lst")));
-    QCOMPARE(events().ReadString(LastBootDate.section, LastBootDate.ident, {}), QStringLiteral("3/7/01"));
+    QCOMPARE(f.settings.read(LastBootDate, QString()), QStringLiteral("3/7/01"));
     // The hide handler ran too.
-    QCOMPARE(storedInteger(MainWidth), 775);
+    QCOMPARE(storedInteger(f, MainWidth), 775);
 }
 
 void TestMainWindow::closeRequestSavesTheOtherListsWhenOneFails() {
@@ -630,7 +603,7 @@ void TestMainWindow::closeRequestSavesTheOtherListsWhenOneFails() {
     QCOMPARE(f.errors.size(), 1);
     QVERIFY(f.errors[0].contains(f.listFile("Message.lst")));
     QCOMPARE(f.readFile(f.listFile("MonthMessage.lst")), QByteArray("8:00:00 AM-15--Bills\r\n"));
-    QVERIFY(stored(LastBootDate));
+    QVERIFY(stored(f, LastBootDate));
 }
 
 void TestMainWindow::closeBoxHidesAndSaves() {
@@ -641,7 +614,7 @@ void TestMainWindow::closeBoxHidesAndSaves() {
     QVERIFY(!window->close());
     QVERIFY(!window->isVisible());
     QCOMPARE(f.readFile(f.listFile("MonthMessage.lst")), QByteArray("8:00:00 AM-15--Bills\r\n"));
-    QVERIFY(stored(LastBootDate));
+    QVERIFY(stored(f, LastBootDate));
     // Still alive and showable.
     window->ShowWindow();
     QVERIFY(window->isVisible());
@@ -705,14 +678,14 @@ void TestMainWindow::exitWhoseSaveFailsKeepsEveryLine() {
     QVERIFY(window->list(rkWeekly).editOpen());
     QCOMPARE(child<QLineEdit>(*window, "editWeekRemind")->text(), QStringLiteral("B"));
     QCOMPARE(f.readFile(f.listFile("DayMessage.lst")), weeklyFile);
-    QVERIFY(!stored(LastBootDate));
+    QVERIFY(!stored(f, LastBootDate));
 
     window->ExitRequest();
     QVERIFY(!window->isVisible());
     QCOMPARE(f.readFile(f.listFile("Message.lst")), typed + "\r\n");
     QCOMPARE(f.readFile(f.listFile("DayMessage.lst")), weeklyFile);
     QVERIFY(child<QLineEdit>(*window, "editWeekRemind")->text().isEmpty());
-    QVERIFY(stored(LastBootDate));
+    QVERIFY(stored(f, LastBootDate));
     QVERIFY(f.errors.isEmpty());
 }
 
@@ -725,8 +698,8 @@ void TestMainWindow::closeCommandOnlyHides() {
     QTest::mouseClick(child<QPushButton>(*window, "btnMonthHide"), Qt::LeftButton);
     QVERIFY(!window->isVisible());
     QVERIFY(!QFile::exists(f.listFile("Message.lst")));
-    QVERIFY(!stored(LastBootDate));
-    QCOMPARE(storedInteger(ActivePage), 3);
+    QVERIFY(!stored(f, LastBootDate));
+    QCOMPARE(storedInteger(f, ActivePage), 3);
 }
 
 void TestMainWindow::eachShowResetsThePickers() {
@@ -759,8 +732,7 @@ void TestMainWindow::eachShowResetsThePickers() {
 
 void TestMainWindow::buttonColumnsRestoredAtShow() {
     TMainWindowFixture f;
-    TSettingsStore(QString(ButtonsKey))
-        .WriteBool(ButtonVisible(rkWeekly).section, ButtonVisible(rkWeekly).ident, false);
+    f.settings.write(ButtonVisible(rkWeekly), false);
     auto window = f.makeWindow();
     window->ShowWindow();
     child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
@@ -771,7 +743,7 @@ void TestMainWindow::buttonColumnsRestoredAtShow() {
 
 void TestMainWindow::missingGlyphReportedAndColumnsKept() {
     TMainWindowFixture f;
-    TSettingsStore(QString(ButtonsKey)).WriteBool(ButtonVisible(rkOnce).section, ButtonVisible(rkOnce).ident, false);
+    f.settings.write(ButtonVisible(rkOnce), false);
     QFile::remove(f.glyphFolder() + QStringLiteral("/undo.bmp"));
     auto window = f.makeWindow();
     window->page(rkOnce).setPlayOn(false);
@@ -833,8 +805,8 @@ void TestMainWindow::alertBoxOnScreen() {
     f.writeFile(f.listFile("Message.lst"), "9:30:00 AM-3/7/01--Dentist <b>at</b> ten\r\n");
     // The real boxes: nothing else is to show one here.
     TQtUserPrompts desktop;
-    auto window = std::make_unique<TfrmMain>(
-        TMainWindowContext{f.clock, f.formatSettings, *f.location, f.sound, f.notifier, desktop, f.folders});
+    auto window = std::make_unique<TfrmMain>(TMainWindowContext{f.clock, f.formatSettings, *f.location, f.sound,
+                                                                f.notifier, desktop, f.folders, f.settings});
     QString title, text;
     bool noIcon = false, onlyOk = false, plain = false, onTop = false, modal = false;
     // Answers the box once it is open.
@@ -882,8 +854,7 @@ void TestMainWindow::notificationBeforeEachBoxWhenSwitchedOn() {
     QFETCH(bool, sent);
     TMainWindowFixture f;
     if (!stored.isEmpty())
-        TSettingsStore::Open(SettingsKeys::TrayKey)
-            ->WriteString(SettingsKeys::Notify.section, SettingsKeys::Notify.ident, stored);
+        f.settings.write(asStoredText(SettingsKeys::Notify), stored);
     f.writeFile(f.listFile("Message.lst"), "9:30:00 AM-3/7/01--Dentist -- at ten\r\n");
     f.writeFile(f.listFile("MonthMessage.lst"), "8:00:00 AM-7--Rent\r\n");
     QStringList events;

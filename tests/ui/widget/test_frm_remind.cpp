@@ -7,6 +7,7 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "support/recording_prompts.h"
+#include "support/stored_text.h"
 #include "support/test_program_folders.h"
 #include "support/tray_host.h"
 #include "ui/widget/frm_remind.h"
@@ -62,10 +63,6 @@ public:
     bool visible = false;
 };
 
-QString stored(const TBoolKey& key) {
-    return TSettingsStore::Open(key.group)->ReadString(key.section, key.ident, QStringLiteral("absent"));
-}
-
 QAction* item(const TfrmRemind& form, const char* name) {
     return form.findChild<QAction*>(QLatin1String(name));
 }
@@ -85,11 +82,6 @@ struct TDBusDesktop {
         QDBusConnection::disconnectFromBus(QStringLiteral("widget"));
     }
 };
-
-void storeTrayOnly() {
-    TSettingsStore::Open(SettingsKeys::TrayKey)
-        ->WriteBool(SettingsKeys::NotShowOnDesktopWritten.section, SettingsKeys::NotShowOnDesktopWritten.ident, true);
-}
 
 } // namespace
 
@@ -114,7 +106,7 @@ private slots:
     }
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
-        TSettingsStore::setFileNameForTesting(m_dir->filePath(QStringLiteral("Tickwell.conf")));
+        m_settings = std::make_unique<TSettingsStore>(m_dir->filePath(QStringLiteral("Tickwell.conf")));
         m_prompts = TRecordingPrompts();
         m_folders.folder.clear();
     }
@@ -122,7 +114,7 @@ private slots:
 
     void firstStart() {
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         QVERIFY(form.isVisible());
         QCOMPARE(form.pos(), QPoint(430, 154));
         QCOMPARE(form.size(), QSize(32, 32));
@@ -143,40 +135,35 @@ private slots:
         QCOMPARE(autostart.calls, QStringList());
 
         // Kept as it always was: the program's folder and the old file name, whatever this file is called.
-        QCOMPARE(TSettingsStore::Open(SettingsKeys::ProgramKey)
-                     ->ReadString(SettingsKeys::PathName.section, SettingsKeys::PathName.ident, QString()),
+        QCOMPARE(settings().read(SettingsKeys::PathName, QString()),
                  ProgramFolders::executableFolder() + QStringLiteral("/Tickwell.exe"));
     }
 
     // A value the store cannot read as text is told once and read as its default; the rest of the creation runs.
     void unreadableValueReadsAsItsDefault() {
         {
-            QFile ini(TSettingsStore::fileName());
+            QFile ini(settings().fileName());
             QVERIFY(QDir().mkpath(QFileInfo(ini).absolutePath()));
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[Tray]\nTrayIcon\\TrayShow=1, 2\nStart\\StartWithWindows=1\n");
         }
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         QCOMPARE(m_errors, QStringList{QStringLiteral("Invalid data type for 'TrayShow'.")});
         m_errors.clear();
         QVERIFY(form.isVisible());
         QCOMPARE(item(form, "DoNotShowInTray1")->text(), TRemindMenu::DoNotShowInTrayCaption);
         QCOMPARE(item(form, "Windows1")->text(), TRemindMenu::DoNotStartWithLoginCaption);
-        QCOMPARE(
-            TSettingsStore::Open(SettingsKeys::ProgramKey)
-                ->ReadString(SettingsKeys::PathName.section, SettingsKeys::PathName.ident, QStringLiteral("absent")),
-            ProgramFolders::executableFolder() + QStringLiteral("/Tickwell.exe"));
+        QCOMPARE(settings().read(SettingsKeys::PathName, QStringLiteral("absent")),
+                 ProgramFolders::executableFolder() + QStringLiteral("/Tickwell.exe"));
     }
 
     void noTrayKeepsTheWidget() {
         if (QSystemTrayIcon::isSystemTrayAvailable())
             QSKIP("this desktop has a tray");
-        TSettingsStore::Open(SettingsKeys::TrayKey)
-            ->WriteBool(SettingsKeys::NotShowOnDesktopWritten.section, SettingsKeys::NotShowOnDesktopWritten.ident,
-                        true);
+        settings().write(SettingsKeys::NotShowOnDesktopWritten, true);
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         QVERIFY(form.isVisible());
         QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::DoNotShowOnDesktopCaption);
         // The icon stays asked for: it comes once a tray host takes over (a panel started after the program).
@@ -222,14 +209,15 @@ private slots:
         QFETCH(QString, click);
         {
             // Written as another case of the ident than the widget reads: one value.
-            const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
+            const TStringKey otherCase{
+                SettingsKeys::TrayKey, QLatin1String("trayicon"), QLatin1String("notshowondesktop"), {}};
             if (!notShowOnDesktop.isEmpty())
-                tray->WriteString(QStringLiteral("trayicon"), QStringLiteral("notshowondesktop"), notShowOnDesktop);
+                settings().write(otherCase, notShowOnDesktop);
             if (!trayShow.isEmpty())
-                tray->WriteString(SettingsKeys::TrayShow.section, SettingsKeys::TrayShow.ident, trayShow);
+                settings().write(asStoredText(SettingsKeys::TrayShow), trayShow);
         }
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         if (!click.isEmpty())
             item(form, click.toLatin1().constData())->trigger();
 
@@ -245,7 +233,7 @@ private slots:
     void notificationsToggle() {
         TFakeAutostart autostart;
         {
-            TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+            TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
             QAction* notify1 = item(form, "Notify1");
             QCOMPARE(notify1->text(), QStringLiteral("Show &Notifications"));
             notify1->trigger();
@@ -253,7 +241,7 @@ private slots:
             QCOMPARE(stored(SettingsKeys::Notify), QStringLiteral("1"));
         }
         // The caption follows the stored flag at the next start.
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         QAction* notify1 = item(form, "Notify1");
         QCOMPARE(notify1->text(), QStringLiteral("Do &not Show Notifications"));
         notify1->trigger();
@@ -265,7 +253,7 @@ private slots:
     void startWithLogin() {
         TFakeAutostart autostart;
         {
-            TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+            TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
             QAction* windows1 = item(form, "Windows1");
             windows1->trigger();
             QCOMPARE(windows1->text(), QStringLiteral("D&o not Start With Login"));
@@ -274,7 +262,7 @@ private slots:
         }
         autostart.calls.clear();
         // The caption follows the stored flag; the entry itself is left alone at start.
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         QAction* windows1 = item(form, "Windows1");
         QCOMPARE(windows1->text(), QStringLiteral("D&o not Start With Login"));
         QCOMPARE(autostart.calls, QStringList());
@@ -296,14 +284,13 @@ private slots:
         const QString folder = m_dir->filePath(QStringLiteral("autostart"));
         TLinuxAutostart autostart(folder);
         if (wasOn) {
-            TSettingsStore::Open(SettingsKeys::TrayKey)
-                ->WriteBool(SettingsKeys::StartWithWindows.section, SettingsKeys::StartWithWindows.ident, true);
+            settings().write(SettingsKeys::StartWithWindows, true);
             QVERIFY(QDir().mkpath(autostart.entryFile() + QStringLiteral("/inside")));
         } else {
             QFile blocker(folder);
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         QAction* windows1 = item(form, "Windows1");
         const QString caption = windows1->text();
         windows1->trigger();
@@ -317,18 +304,14 @@ private slots:
     void positionIsKeptAcrossStarts() {
         TFakeAutostart autostart;
         {
-            TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+            TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
             form.move(300, 200);
             item(form, "Hide1")->trigger(); // hiding saves the place
         }
         if (!QSystemTrayIcon::isSystemTrayAvailable())
-            TSettingsStore::Open(SettingsKeys::TrayKey)
-                ->WriteBool(SettingsKeys::NotShowOnDesktopWritten.section, SettingsKeys::NotShowOnDesktopWritten.ident,
-                            false);
-        QCOMPARE(TSettingsStore::Open(SettingsKeys::TrayKey)
-                     ->ReadString(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, QString()),
-                 QStringLiteral("300"));
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+            settings().write(SettingsKeys::NotShowOnDesktopWritten, false);
+        QCOMPARE(settings().read(asStoredText(SettingsKeys::WidgetLeft)), QStringLiteral("300"));
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         if (!form.isVisible())
             item(form, "Hide1")->trigger();
         QCOMPARE(form.pos(), QPoint(300, 200));
@@ -347,19 +330,18 @@ private slots:
     void storedPlaceIsBroughtOntoTheScreen() {
         QFETCH(QPoint, stored);
         QFETCH(QPoint, shown);
-        const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
-        tray->WriteInteger(SettingsKeys::WidgetLeft, stored.x());
-        tray->WriteInteger(SettingsKeys::WidgetTop, stored.y());
-        tray->WriteBool(SettingsKeys::TrayShow, false);
+        settings().write(SettingsKeys::WidgetLeft, stored.x());
+        settings().write(SettingsKeys::WidgetTop, stored.y());
+        settings().write(SettingsKeys::TrayShow, false);
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         QVERIFY(form.isVisible());
         QCOMPARE(form.pos(), shown);
     }
 
     void dragMovesOnReleaseByTheTravel() {
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QLabel* image = form.findChild<QLabel*>(QStringLiteral("imgStart"));
         const QPoint start = form.pos();
@@ -385,7 +367,7 @@ private slots:
     void mouseOnTheWidget() {
         TFakeAutostart autostart;
         TFakePeers peers;
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         form.setPeers(&peers);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QLabel* image = form.findChild<QLabel*>(QStringLiteral("imgStart"));
@@ -407,7 +389,7 @@ private slots:
     // The hint comes whenever the pointer rests on the widget, also while another window is the active one.
     void hintShowsWhileAnotherWindowIsActive() {
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QWidget other;
         other.setGeometry(600, 400, 200, 100);
@@ -436,7 +418,7 @@ private slots:
         QFETCH(int, reason);
         TFakeAutostart autostart;
         TFakePeers peers;
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         form.setPeers(&peers);
         QCursor::setPos(100, 100);
         emit trayIcon(form)->activated(QSystemTrayIcon::ActivationReason(reason));
@@ -456,7 +438,7 @@ private slots:
         storeTrayOnly();
         TFakeAutostart autostart;
         TFakePeers peers;
-        TfrmRemind form(autostart, *desktop.notifier, m_prompts, m_folders);
+        TfrmRemind form(autostart, *desktop.notifier, m_prompts, m_folders, settings());
         form.setPeers(&peers);
         QVERIFY(!desktop.tray.waitFor(QStringLiteral("registered")).isEmpty());
         QTRY_VERIFY(form.trayIconShown());
@@ -486,7 +468,7 @@ private slots:
         QVERIFY(desktop.connection.isConnected() && desktop.tray.start());
         storeTrayOnly();
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, *desktop.notifier, m_prompts, m_folders);
+        TfrmRemind form(autostart, *desktop.notifier, m_prompts, m_folders, settings());
         QTRY_VERIFY(form.trayIconShown());
         QVERIFY(!form.isVisible());
 
@@ -523,7 +505,7 @@ private slots:
         QVERIFY(desktop.connection.isConnected());
         storeTrayOnly();
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, *desktop.notifier, m_prompts, m_folders);
+        TfrmRemind form(autostart, *desktop.notifier, m_prompts, m_folders, settings());
         const bool xTray = QSystemTrayIcon::isSystemTrayAvailable();
         QCOMPARE(form.isVisible(), !xTray);
         QCOMPARE(form.trayIconShown(), xTray);
@@ -544,7 +526,7 @@ private slots:
         TFakeAutostart autostart;
         QElapsedTimer started;
         started.start();
-        TfrmRemind form(autostart, *desktop.notifier, m_prompts, m_folders);
+        TfrmRemind form(autostart, *desktop.notifier, m_prompts, m_folders, settings());
         QVERIFY(started.elapsed() < TLinuxStatusNotifier::AnswerTimeoutMs / 2);
         QVERIFY(!form.isVisible());
         QVERIFY(!desktop.tray.waitFor(QStringLiteral("held")).isEmpty());
@@ -556,7 +538,7 @@ private slots:
     void menuItemsReachThePeers() {
         TFakeAutostart autostart;
         TFakePeers peers;
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         // Before the main window and the About box exist the items do nothing.
         item(form, "MainForm1")->trigger();
         item(form, "AboutTickwell1")->trigger();
@@ -572,7 +554,7 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
         m_prompts.desktop = &m_desktop;
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         item(form, "Help1")->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         const QString page = ProgramFolders::resourceFile(QStringLiteral("Tickwell.html"));
@@ -594,7 +576,7 @@ private slots:
             m_folders.folder = m_dir->path();
         m_prompts.openSucceeds = false;
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         item(form, "Help1")->trigger();
         const QString page = m_folders.resourceFile(QStringLiteral("Tickwell.html"));
         QCOMPARE(m_errors, QStringList{(pageThere ? "Cannot open the help page " : "Cannot open file ") + page + said});
@@ -617,7 +599,7 @@ private slots:
         qputenv("PATH", QFile::encodeName(bin));
         m_prompts.desktop = &m_desktop;
         TFakeAutostart autostart;
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         const QString page = ProgramFolders::resourceFile(QStringLiteral("Tickwell.html"));
         item(form, "Help1")->trigger();
         QCOMPARE(m_errors, QStringList{"Cannot open the help page " + page +
@@ -643,7 +625,7 @@ private slots:
     void closeIsRefusedWhileTheMainWindowShows() {
         TFakeAutostart autostart;
         TFakePeers peers;
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         form.setPeers(&peers);
         QSignalSpy closed(&form, &TfrmRemind::closed);
         peers.visible = true;
@@ -668,22 +650,17 @@ private slots:
         QFETCH(bool, widgetOnDesktop);
         QFETCH(bool, mainWindowVisible);
         QFETCH(QPoint, storedAfter);
-        {
-            const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
-            tray->WriteInteger(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, 300);
-            tray->WriteInteger(SettingsKeys::WidgetTop.section, SettingsKeys::WidgetTop.ident, 200);
-        }
+        settings().write(SettingsKeys::WidgetLeft, 300);
+        settings().write(SettingsKeys::WidgetTop, 200);
         if (!widgetOnDesktop) {
             if (!QSystemTrayIcon::isSystemTrayAvailable())
                 QSKIP("needs a desktop with a tray");
-            TSettingsStore::Open(SettingsKeys::TrayKey)
-                ->WriteBool(SettingsKeys::NotShowOnDesktopWritten.section, SettingsKeys::NotShowOnDesktopWritten.ident,
-                            true);
+            settings().write(SettingsKeys::NotShowOnDesktopWritten, true);
         }
         TFakeAutostart autostart;
         TFakePeers peers;
         peers.visible = mainWindowVisible;
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         QCOMPARE(form.isVisible(), widgetOnDesktop);
         form.setPeers(&peers);
         if (widgetOnDesktop) {
@@ -697,9 +674,7 @@ private slots:
         QCOMPARE(peers.calls, (QStringList{"exit", "closed"}));
         QVERIFY(!form.isVisible());
         QVERIFY(!form.trayIconShown());
-        const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
-        QCOMPARE(QPoint(tray->ReadInteger(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, 0),
-                        tray->ReadInteger(SettingsKeys::WidgetTop.section, SettingsKeys::WidgetTop.ident, 0)),
+        QCOMPARE(QPoint(settings().read(SettingsKeys::WidgetLeft, 0), settings().read(SettingsKeys::WidgetTop, 0)),
                  storedAfter);
     }
 
@@ -715,7 +690,7 @@ private slots:
         TFakeAutostart autostart;
         TFakePeers peers;
         peers.saveError = QStringLiteral("Cannot create file /lists/Message.lst: File too large");
-        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders);
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         form.setPeers(&peers);
         form.move(111, 222);
         QSignalSpy closed(&form, &TfrmRemind::closed);
@@ -725,10 +700,8 @@ private slots:
             item(form, "mnuClose")->trigger();
         QCOMPARE(closed.count(), fromOutside ? 1 : 0);
         QCOMPARE(peers.calls, QStringList{fromOutside ? "save for end" : "exit"});
-        const auto tray = TSettingsStore::Open(SettingsKeys::TrayKey);
         // Exit stopped before the widget closed: its place is written only once it does.
-        QCOMPARE(tray->ReadInteger(SettingsKeys::WidgetLeft.section, SettingsKeys::WidgetLeft.ident, -1),
-                 fromOutside ? 111 : -1);
+        QCOMPARE(settings().read(SettingsKeys::WidgetLeft, -1), fromOutside ? 111 : -1);
         if (!fromOutside) {
             QVERIFY(form.isVisible());
             QCOMPARE(m_errors, QStringList{peers.saveError + "."});
@@ -737,7 +710,12 @@ private slots:
     }
 
 private:
+    TSettingsStore& settings() { return *m_settings; }
+    QString stored(const TBoolKey& key) { return settings().read(asStoredText(key, QLatin1String("absent"))); }
+    void storeTrayOnly() { settings().write(SettingsKeys::NotShowOnDesktopWritten, true); }
+
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TSettingsStore> m_settings;
     TRecordingPrompts m_prompts;
     QStringList& m_errors = m_prompts.errors;
     TTestProgramFolders m_folders; // the help page shipped beside the test executable

@@ -93,7 +93,7 @@ private:
 TReminderPage::TReminderPage(TReminderKind kind, TReminderList& list, const TReminderPageContext& context,
                              QWidget* parent)
     : QWidget(parent), m_kind(kind), m_list(list), m_clock(context.clock), m_formatSettings(context.formatSettings),
-      m_prompts(context.prompts), m_folders(context.folders) {
+      m_prompts(context.prompts), m_folders(context.folders), m_settings(context.settings) {
     const TPageInfo& info = PageInfoOf(kind);
     // The window's font, 8 points at 96 dots per inch.
     QFont pageFont = font();
@@ -822,12 +822,8 @@ void TReminderPage::setButtonColumn(bool visible, bool store) {
     // with "Show Buttons" disabled.
     m_mnuShowButtons->setEnabled(!visible);
     m_mnuHideButtons->setEnabled(visible);
-    if (store) {
-        const TBoolKey& key = SettingsKeys::ButtonVisible(m_kind);
-        TSettingsStore settings(key.group);
-        settings.WriteBool(key, visible);
-        settings.flush();
-    }
+    if (store)
+        m_settings.write(SettingsKeys::ButtonVisible(m_kind), visible);
 }
 
 void TReminderPage::HideButtons() {

@@ -25,6 +25,7 @@ class QToolButton;
 class TNumberSpinBox;
 class TProgramFolders;
 class TReminderListModel;
+class TSettingsStore;
 class TTabbedListBox;
 class TUserPrompts;
 
@@ -34,6 +35,7 @@ struct TReminderPageContext {
     const TFormatSettings& formatSettings;
     TUserPrompts& prompts;          // boxes and the file dialog
     const TProgramFolders& folders; // where the glyph bitmaps are
+    TSettingsStore& settings;       // where the button column's visibility is kept
 };
 
 // One page of the main window: the entry panel, the header, the list and the button column of one
@@ -136,6 +138,7 @@ private:
     const TFormatSettings& m_formatSettings;
     TUserPrompts& m_prompts;
     const TProgramFolders& m_folders;
+    TSettingsStore& m_settings;
 
     QLineEdit* m_message = nullptr;
     QDateEdit* m_datePicker = nullptr;      // DTPEvents / DTPDailyEvents

@@ -9,6 +9,7 @@
 #include "settings/settings_store.h"
 #include "support/looks.h"
 #include "support/recording_prompts.h"
+#include "support/stored_text.h"
 #include "support/test_program_folders.h"
 #include "ui/common/error_box.h"
 #include "ui/controls/number_spin_box.h"
@@ -61,13 +62,14 @@ QByteArray sampleLine(TReminderKind kind, const QByteArray& message) {
     return "9:00:00 AM-" + when[kind] + "--" + message;
 }
 
-// One page on screen over a list in a temporary folder. The settings file, the error box, the
-// Remove All box and the file dialog are answered here.
+// One page on screen over a list in a temporary folder. The settings file (in that folder unless one is
+// given), the error box, the Remove All box and the file dialog are answered here.
 class TPageFixture {
 public:
-    explicit TPageFixture(TReminderKind kind, const QList<QByteArray>& fileLines = {})
-        : kind(kind), location(dir.path()), list(kind, location) {
-        TSettingsStore::setFileNameForTesting(dir.filePath(QStringLiteral("Tickwell.conf")));
+    explicit TPageFixture(TReminderKind kind, const QList<QByteArray>& fileLines = {}, const QString& settingsFile = {})
+        : kind(kind), location(dir.path()),
+          settings(settingsFile.isEmpty() ? dir.filePath(QStringLiteral("Tickwell.conf")) : settingsFile),
+          list(kind, location) {
         if (!fileLines.isEmpty())
             writeFile(fileLines);
         list.load();
@@ -81,7 +83,7 @@ public:
     }
     ~TPageFixture() { page.reset(); }
 
-    TReminderPageContext context() { return {clock, fs, prompts, folders}; }
+    TReminderPageContext context() { return {clock, fs, prompts, folders, settings}; }
 
     template <typename T> T* get(const QString& name) const {
         T* child = page->findChild<T*>(name);
@@ -130,6 +132,7 @@ public:
     TReminderKind kind;
     QTemporaryDir dir;
     TFolderLocation location;
+    TSettingsStore settings;
     TFakeClock clock{QDate(2026, 12, 24), TTime::fromHMS(10, 15, 42)};
     TFormatSettings fs = TFormatSettings::example();
     TReminderList list;
@@ -1177,54 +1180,49 @@ void TestReminderPage::removeAll() {
 
 void TestReminderPage::hideAndShowButtonsWriteTheSetting() {
     const TBoolKey& key = SettingsKeys::ButtonVisible(rkWeekly);
-    auto stored = [&key] {
-        TSettingsStore store(key.group);
-        return store.ReadString(key.section, key.ident, QStringLiteral("absent"));
-    };
     QTemporaryDir settingsDir;
+    const QString settingsFile = settingsDir.filePath("Tickwell.conf");
+    const TSettingsStore store(settingsFile);
+    auto stored = [&store](const auto& key) { return store.read(asStoredText(key, QLatin1String("absent"))); };
     {
-        TPageFixture f(rkWeekly);
-        TSettingsStore::setFileNameForTesting(settingsDir.filePath("Tickwell.conf"));
-        QCOMPARE(stored(), QStringLiteral("absent"));
+        TPageFixture f(rkWeekly, {}, settingsFile);
+        QCOMPARE(stored(key), QStringLiteral("absent"));
         QVERIFY(f.action("HideButtons2")->isEnabled());
         QVERIFY(!f.action("ShowButtons2")->isEnabled());
         const int listWidth = f.listBox()->width();
         f.click("btnHideButtons2");
         QVERIFY(f.get<QFrame>("pnlButton2")->isHidden());
-        QCOMPARE(stored(), QStringLiteral("0"));
+        QCOMPARE(stored(key), QStringLiteral("0"));
         QVERIFY(!f.action("HideButtons2")->isEnabled());
         QVERIFY(f.action("ShowButtons2")->isEnabled());
         QTRY_VERIFY(f.listBox()->width() > listWidth); // the list reaches the right edge
     }
     {
         // A new page object gets the column back as the window restores it from the setting.
-        TPageFixture f(rkWeekly);
-        TSettingsStore::setFileNameForTesting(settingsDir.filePath("Tickwell.conf"));
-        TSettingsStore store(key.group);
-        f.page->restoreButtonColumn(store.ReadBool(key.section, key.ident, key.defaultValue));
+        TPageFixture f(rkWeekly, {}, settingsFile);
+        f.page->restoreButtonColumn(store.read(key));
         QVERIFY(f.get<QFrame>("pnlButton2")->isHidden());
         QVERIFY(f.action("ShowButtons2")->isEnabled());
         f.action("ShowButtons2")->trigger();
         QVERIFY(!f.get<QFrame>("pnlButton2")->isHidden());
-        QCOMPARE(stored(), QStringLiteral("1"));
+        QCOMPARE(stored(key), QStringLiteral("1"));
         QVERIFY(f.action("HideButtons2")->isEnabled());
         QVERIFY(!f.action("ShowButtons2")->isEnabled());
         f.action("HideButtons2")->trigger();
-        QCOMPARE(stored(), QStringLiteral("0"));
+        QCOMPARE(stored(key), QStringLiteral("0"));
         // Only the weekly page's section was written.
-        TSettingsStore other(key.group);
-        QCOMPARE(other.ReadString("Button1", "Visible", "absent"), QStringLiteral("absent"));
+        QCOMPARE(stored(SettingsKeys::ButtonVisible(rkOnce)), QStringLiteral("absent"));
     }
 }
 
 void TestReminderPage::failedWriteOfHideButtonsLeavesShowButtonsOn() {
-    TPageFixture f(rkDaily);
     // The settings file would lie below a plain file: no write can succeed.
-    const QString blocker = f.dir.filePath("blocker");
+    QTemporaryDir settingsDir;
+    const QString blocker = settingsDir.filePath("blocker");
     QFile file(blocker);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    TSettingsStore::setFileNameForTesting(blocker + "/Tickwell.conf");
+    TPageFixture f(rkDaily, {}, blocker + "/Tickwell.conf");
     f.click("btnHideButtons3");
     QCOMPARE(f.errors.size(), 1);
     QVERIFY(f.get<QFrame>("pnlButton3")->isHidden());
