@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One Remove, Move and Add on a shown page over lists of 1,000 to 1,000,000 lines: the whole command with
-// its file write, and the list control's part alone (the list changed, then the control follows). The
-// list file lies under TMPDIR. Runs on the offscreen platform.
+// its file write, and the list control's part alone (the list changed, then the control follows and draws
+// the rows on screen); and the file write alone. The list file lies under TMPDIR. Runs on the offscreen
+// platform.
 #include "model/date_time.h"
 #include "model/format_settings.h"
 #include "model/reminder_list.h"
@@ -119,8 +120,16 @@ BENCHMARK(BM_PageAddBesideAHugeLine)->Unit(benchmark::kMillisecond)->Iterations(
 #define PAGE_BENCHMARK(name)                                                                                           \
     BENCHMARK(name)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Unit(benchmark::kMillisecond)->MinTime(0.5)
 
+// The write of the same list file alone, as each of the commands above makes it: to take off their figures.
+void BM_PageListSave(benchmark::State& state) {
+    TShownPage shown(int(state.range(0)));
+    for (auto _ : state)
+        shown.list.save();
+}
+
 PAGE_BENCHMARK(BM_PageMoveUp);
 PAGE_BENCHMARK(BM_PageAdd);
+PAGE_BENCHMARK(BM_PageListSave);
 
 } // namespace
 
