@@ -85,9 +85,26 @@ QString unusableReason(const QString& path) {
     return {};
 }
 
-// Whether a change of the file can reach the disk: the settings file is replaced through a new
-// file in its folder, so both the folder and an existing file must be writable.
-bool canWrite(const QString& path) {
+// The most the file can grow by when `text` is stored under `path` (group/section/ident): the format
+// escapes some characters of names and values, a non-ASCII one as up to 12 bytes, and a new section
+// brings its header.
+qint64 growthBound(const QString& path, const QString& text) {
+    qint64 bytes = 16;
+    for (const QChar c : path)
+        bytes += 2 * (c.isLetterOrNumber() && c.unicode() < 0x80 ? 1 : c.unicode() < 0x80 ? 3 : 12);
+    for (const QChar c : text)
+        bytes += c.unicode() >= 0x20 && c.unicode() < 0x7f ? 2 : 6;
+    return bytes;
+}
+
+// The lock file written beside the settings file while it is replaced.
+constexpr qint64 LockFileRoom = 512;
+
+// Whether a change of the file can reach the disk: the settings file is replaced through a new file in
+// its folder, so both the folder and an existing file must be writable, and the disk must hold the new
+// file, up to `growth` bytes larger than the old one. A write that runs out of room part way would
+// replace the file with its beginning and still report success.
+bool canWrite(const QString& path, qint64 growth) {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return false;
@@ -97,7 +114,11 @@ bool canWrite(const QString& path) {
             return false;
     }
     QTemporaryFile probe(info.absolutePath() + QStringLiteral("/.Tickwell-XXXXXX"));
-    return probe.open();
+    if (!probe.open())
+        return false;
+    const qint64 wanted = (info.exists() ? info.size() : 0) + growth + LockFileRoom;
+    probe.write(QByteArray(wanted, '\n'));
+    return probe.flush() && QFileInfo(probe.fileName()).size() == wanted;
 }
 
 ESettingsError failedToSetData(const QString& ident) {
@@ -226,14 +247,15 @@ struct TOpenKey {
         return value.toString();
     }
 
-    void write(const QString& section, const QString& ident, const QString& text) {
+    // `room`: whether the disk takes all the changes this one comes with (see canWrite).
+    void write(const QString& section, const QString& ident, const QString& text, bool room) {
         const QString sectionPath = joinPath(group, section);
         const bool sectionExists = settings && spelling.contains(sectionPath.toLower());
         // Once the user has been told that a refused file is not saved, its writes are no news: not a
         // box at every hide of the main window.
         if (!settings && reports().shown.contains(refusedFile(fileName)))
             return;
-        if (!settings || !canWrite(fileName))
+        if (!settings || !room)
             throw sectionExists ? failedToSetData(ident) : failedToCreateKey(section);
         if (mixedSpellings)
             foldSpellings();
@@ -261,7 +283,7 @@ struct TOpenKey {
 
     // Opening a key creates it, and with it the file that is the program key.
     void create() {
-        if (!settings || !canWrite(fileName))
+        if (!settings || !canWrite(fileName, group.isEmpty() ? 0 : growthBound(joinPath(group, CreatedMarker), {})))
             return;
         if (group.isEmpty()) {
             QFile file(fileName);
@@ -330,8 +352,17 @@ void TSettingsStore::write(const TSettingsChanges& changes) {
                 return *key;
         return *keys.emplace_back(std::make_unique<TOpenKey>(m_fileName, group));
     };
+    qint64 growth = 0;
+    for (const TSettingsChanges::TChange& change : changes.m_changes) {
+        keyOf(change.group);
+        growth +=
+            growthBound(groupParts(change.group).join(QLatin1Char('/')) + change.section + change.ident, change.text);
+    }
+    // Asked once for all the changes, and never of a file that must not be touched (a FIFO would hold the
+    // call for good).
+    const bool room = unusableReason(m_fileName).isEmpty() && canWrite(m_fileName, growth);
     for (const TSettingsChanges::TChange& change : changes.m_changes)
-        keyOf(change.group).write(change.section, change.ident, change.text);
+        keyOf(change.group).write(change.section, change.ident, change.text, room);
     for (const auto& key : keys)
         key->sync();
 }

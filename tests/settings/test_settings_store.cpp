@@ -531,27 +531,32 @@ private slots:
         QCOMPARE(store().read(HourInterval), sectionExists ? 2 : 0);
     }
 
-    // A full disk: the folder and the file take a new, empty file, but nothing more. Changes written
-    // together fail together, the file stays as it was, and the error names the first change.
+    // A full disk: the folder and the file take a new file, but not all of the new contents (or nothing at
+    // all). Changes written together fail together, the file stays as it was (not cut short where the disk
+    // ran out), and the error names the first change.
     void changesOnAFullDisk_data() {
         QTest::addColumn<bool>("sectionExists");
+        QTest::addColumn<int>("room"); // bytes the file may grow by
         QTest::addColumn<QString>("message");
-        QTest::newRow("new section") << false << "Failed to create key Time";
-        QTest::newRow("existing section") << true << "Failed to set data for 'Interval'";
+        QTest::newRow("new section") << false << 0 << "Failed to create key Time";
+        QTest::newRow("existing section") << true << 0 << "Failed to set data for 'Interval'";
+        QTest::newRow("room for a part") << true << 300 << "Failed to set data for 'Interval'";
     }
 
     void changesOnAFullDisk() {
         QFETCH(bool, sectionExists);
+        QFETCH(int, room);
         QFETCH(QString, message);
         setRawValue(sectionExists ? QStringLiteral("Events/Time/HourInterval")
                                   : QStringLiteral("Tray/Start/StartWithWindows"),
                     QStringLiteral("1"));
+        setRawValue(QStringLiteral("Tray/Position/Left"), QStringLiteral("12"));
         const QByteArray before = readFile();
         TSettingsChanges changes;
         changes.set(Interval, 5);
-        changes.set(WaveFileName(rkOnce), QStringLiteral("/home/ann/My Sounds/bell.wav"));
+        changes.set(WaveFileName(rkOnce), QStringLiteral("/home/ann/") + QString(2000, QLatin1Char('s')) + ".wav");
         {
-            const TFileSizeLimit full(rlim_t(before.size()));
+            const TFileSizeLimit full(rlim_t(before.size() + room));
             try {
                 store().write(changes);
                 QFAIL("the write reported success");
