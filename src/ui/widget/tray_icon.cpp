@@ -2,6 +2,7 @@
 #include "ui/widget/tray_icon.h"
 
 #include "platform/status_notifier.h"
+#include "platform/x_tray_watch.h"
 
 #include <QCursor>
 #include <QSystemTrayIcon>
@@ -49,9 +50,18 @@ void TTrayIcon::update() {
             else if (reason == QSystemTrayIcon::Context)
                 emit menuRequested(QCursor::pos());
         });
+        m_xTrayWatch = std::make_unique<TXTrayWatch>([this] { xTrayMayHaveChanged(); });
     }
     if (m_xTrayIcon)
         m_xTrayIcon->setVisible(inXTray);
+    m_inXTray = inXTray && isShown();
+}
+
+void TTrayIcon::xTrayMayHaveChanged() {
+    if (!m_wanted || usesStatusNotifier() || isShown() == m_inXTray)
+        return;
+    m_inXTray = !m_inXTray;
+    emit presenceChanged();
 }
 
 bool TTrayIcon::isShown() const {

@@ -4,9 +4,11 @@
 #include <QIcon>
 #include <QObject>
 #include <QPoint>
+#include <memory>
 
 class QSystemTrayIcon;
 class TStatusNotifier;
+class TXTrayWatch;
 
 // The program's icon in the desktop's tray. Where a status notifier watcher is on the session bus (the
 // panels of most desktops) the icon is the program's own item there; otherwise it goes to an X tray
@@ -35,10 +37,14 @@ signals:
 private:
     void update();
     bool usesStatusNotifier() const;
+    void xTrayMayHaveChanged();
 
     TStatusNotifier& m_statusNotifier;
     QIcon m_icon;
     QString m_toolTip;
     QSystemTrayIcon* m_xTrayIcon = nullptr;
+    // An X tray that goes away tells only Qt's icon (which docks again in the next one): watched here.
+    std::unique_ptr<TXTrayWatch> m_xTrayWatch;
+    bool m_inXTray = false;
     bool m_wanted = false;
 };

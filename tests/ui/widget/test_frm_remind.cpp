@@ -22,12 +22,15 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QRubberBand>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -535,6 +538,42 @@ private slots:
         QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::DoNotShowOnDesktopCaption);
     }
 
+    // The X tray killed mid-run (a panel that crashed) puts the widget on the desktop; a tray started again
+    // takes the icon back, and the widget goes as stored.
+    void xTrayKilledMidRun() {
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            QSKIP("needs a desktop with an X tray");
+        // The display's tray is the wrapper's trayer, started beside this test.
+        QProcess find;
+        find.start(QStringLiteral("pgrep"),
+                   {QStringLiteral("-P"), QString::number(getppid()), QStringLiteral("-x"), QStringLiteral("trayer")});
+        QVERIFY(find.waitForFinished());
+        const qint64 trayer = QString::fromLatin1(find.readAllStandardOutput()).trimmed().toLongLong();
+        QVERIFY2(trayer > 0, "the wrapper's trayer");
+        storeTrayOnly();
+        TFakeAutostart autostart;
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
+        QVERIFY(form.trayIconShown());
+        QVERIFY(!form.isVisible());
+
+        QVERIFY(::kill(pid_t(trayer), SIGKILL) == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(form.isVisible(), 10000);
+        QVERIFY(!form.trayIconShown());
+        QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::DoNotShowOnDesktopCaption);
+
+        // A tray again for the rest of the tests, this one the test's own.
+        m_trayer = std::make_unique<QProcess>();
+        m_trayer->start(QStringLiteral("trayer"),
+                        {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                         QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+                         QStringLiteral("--height"), QStringLiteral("24")});
+        QVERIFY(m_trayer->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(form.trayIconShown(), 30000);
+        QTRY_VERIFY(!form.isVisible());
+        QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::ShowOnDesktopCaption);
+        QCOMPARE(stored(SettingsKeys::NotShowOnDeskTopRead), QStringLiteral("1"));
+    }
+
     void menuItemsReachThePeers() {
         TFakeAutostart autostart;
         TFakePeers peers;
@@ -722,6 +761,7 @@ private:
     TQtUserPrompts m_desktop;
     // No session bus: the icon goes to the X tray, as on a desktop without a status notifier watcher.
     TLinuxStatusNotifier m_noTray{QDBusConnection(QStringLiteral("no bus"))};
+    std::unique_ptr<QProcess> m_trayer;
 };
 
 QTEST_MAIN(TestFrmRemind)
