@@ -33,8 +33,9 @@ public:
     virtual void showAboutBox() = 0; // without blocking
 };
 
-// The desktop widget: a 32 x 32 frameless always-on-top window showing the program's icon, the tray
-// icon, and the menu both share. Closing it ends the program (closed() is emitted).
+// The desktop widget: a 32 x 32 frameless always-on-top window showing the program's icon. It holds the
+// tray icon (TTrayIcon) and the menu both share (TRemindMenu), and the state the menu's toggles show.
+// Closing it ends the program (closed() is emitted).
 class TfrmRemind : public QWidget {
     Q_OBJECT
 public:
