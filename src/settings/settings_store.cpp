@@ -283,16 +283,16 @@ struct TOpenKey {
 
     // Opening a key creates it, and with it the file that is the program key.
     void create() {
-        if (!settings || !canWrite(fileName, group.isEmpty() ? 0 : growthBound(joinPath(group, CreatedMarker), {})))
+        if (!settings)
             return;
         if (group.isEmpty()) {
             QFile file(fileName);
-            if (!file.exists())
+            if (!file.exists() && canWrite(fileName, 0))
                 file.open(QIODevice::WriteOnly);
             return;
         }
-        if (!spelling.contains(group.toLower())) {
-            const QString marker = joinPath(group, CreatedMarker);
+        const QString marker = joinPath(group, CreatedMarker);
+        if (!spelling.contains(group.toLower()) && canWrite(fileName, growthBound(marker, {}))) {
             settings->setValue(marker, QString());
             settings->sync();
             remember(marker);
