@@ -6,7 +6,7 @@
 
 TBootCode::TBootCode(TfrmMain& frmMain, TUserPrompts& prompts, QObject* parent) : QObject(parent), m_frmMain(frmMain) {
     setObjectName(QStringLiteral("BootCode"));
-    RunGuarded(prompts, [this] { DataModuleCreate(); });
+    runGuarded(prompts, [this] { DataModuleCreate(); });
 }
 
 void TBootCode::DataModuleCreate() {

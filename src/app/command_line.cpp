@@ -18,7 +18,7 @@
 namespace {
 
 TCommandReply badInput(const QString& message) {
-    return CommandFailed(2, message);
+    return commandFailed(2, message);
 }
 
 QString kindName(TReminderKind kind) {
@@ -115,7 +115,7 @@ TCommandReply add(const QStringList& values, const std::function<TReminderList&(
     } catch (const ETickwellError& error) {
         if (target.Count() > 0 && target.Line(target.Count() - 1) == line)
             target.Delete(target.Count() - 1);
-        return CommandFailed(1, error.message());
+        return commandFailed(1, error.message());
     }
     return {0, listed(*kind, line), {}, *kind};
 }
@@ -131,7 +131,7 @@ TCommandReply remove(const QStringList& values, const std::function<TReminderLis
         return badInput(QStringLiteral("There is no line %1 in the %2 list").arg(values[1], kindName(*kind)));
     // Lines are numbered as listed, a line under edit included; that one is the edit's to keep or drop.
     if (target.editOpen())
-        return CommandFailed(
+        return commandFailed(
             1, QStringLiteral("The %1 list is being edited in Tickwell's main window; finish the edit first")
                    .arg(kindName(*kind)));
     const QList<QByteArray> before = target.lines();
@@ -141,12 +141,12 @@ TCommandReply remove(const QStringList& values, const std::function<TReminderLis
         target.save();
     } catch (const EFChangedOutsideError& error) {
         // The list holds the file as it is now: nothing to put back.
-        return {1, {}, CommandFailed(1, error.message()).err, *kind};
+        return {1, {}, commandFailed(1, error.message()).err, *kind};
     } catch (const ETickwellError& error) {
         target.Clear();
         for (const QByteArray& kept : before)
             target.Add(kept);
-        return CommandFailed(1, error.message());
+        return commandFailed(1, error.message());
     }
     return {0, listed(*kind, line), {}, *kind};
 }
@@ -157,11 +157,11 @@ QByteArray base64(const QByteArray& bytes) {
 
 } // namespace
 
-TCommandReply CommandFailed(int exitCode, const QString& message) {
-    return {exitCode, {}, (ErrorBoxText(message) + QLatin1Char('\n')).toLocal8Bit(), std::nullopt};
+TCommandReply commandFailed(int exitCode, const QString& message) {
+    return {exitCode, {}, (errorBoxText(message) + QLatin1Char('\n')).toLocal8Bit(), std::nullopt};
 }
 
-std::variant<TCommand, TCommandReply> ParseCommandLine(const QStringList& arguments) {
+std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Tickwell, a desktop reminder utility. Without an option it starts, or brings the running "
@@ -232,7 +232,7 @@ std::variant<TCommand, TCommandReply> ParseCommandLine(const QStringList& argume
     return command;
 }
 
-TCommandReply RunListCommand(const TCommand& command, const std::function<TReminderList&(TReminderKind)>& lists,
+TCommandReply runListCommand(const TCommand& command, const std::function<TReminderList&(TReminderKind)>& lists,
                              const TFormatSettings& fs, const QDate& today) {
     try {
         switch (command.action) {
@@ -247,17 +247,17 @@ TCommandReply RunListCommand(const TCommand& command, const std::function<TRemin
             break;
         }
     } catch (const ETickwellError& error) {
-        return CommandFailed(1, error.message());
+        return commandFailed(1, error.message());
     }
     return {};
 }
 
-QByteArray EncodeCommandRequest(const QStringList& arguments) {
+QByteArray encodeCommandRequest(const QStringList& arguments) {
     return CommandRequestPrefix +
            base64(QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact)) + '\n';
 }
 
-std::optional<QStringList> DecodeCommandRequest(const QByteArray& line) {
+std::optional<QStringList> decodeCommandRequest(const QByteArray& line) {
     if (!line.startsWith(CommandRequestPrefix) || !line.endsWith('\n'))
         return std::nullopt;
     const QByteArray payload = line.mid(CommandRequestPrefix.size()).chopped(1);
@@ -276,14 +276,14 @@ std::optional<QStringList> DecodeCommandRequest(const QByteArray& line) {
     return arguments;
 }
 
-QByteArray EncodeCommandReply(const TCommandReply& reply) {
+QByteArray encodeCommandReply(const TCommandReply& reply) {
     const QJsonObject object{{QStringLiteral("code"), reply.exitCode},
                              {QStringLiteral("out"), QString::fromLatin1(base64(reply.out))},
                              {QStringLiteral("err"), QString::fromLatin1(base64(reply.err))}};
     return base64(QJsonDocument(object).toJson(QJsonDocument::Compact)) + '\n';
 }
 
-std::optional<TCommandReply> DecodeCommandReply(const QByteArray& line) {
+std::optional<TCommandReply> decodeCommandReply(const QByteArray& line) {
     if (!line.endsWith('\n'))
         return std::nullopt;
     const auto decoded = QByteArray::fromBase64Encoding(line.chopped(1), QByteArray::AbortOnBase64DecodingErrors);

@@ -29,20 +29,20 @@ struct TCommandReply {
 };
 
 // A failed command's reply: the message as the error box would show it, on its own line.
-TCommandReply CommandFailed(int exitCode, const QString& message);
+TCommandReply commandFailed(int exitCode, const QString& message);
 
 // Parses the program's arguments (the program name first). --help, --version and a usage error end at
 // once with their reply. Without --list, --add, --remove or --show every argument is left to the start as
 // it always was.
-std::variant<TCommand, TCommandReply> ParseCommandLine(const QStringList& arguments);
+std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& arguments);
 
 // The list, add and remove commands on the four lists. Add and Remove save the list at once; when the
 // save fails, list and file stay as they were. An open edit in the main window is left alone.
-TCommandReply RunListCommand(const TCommand& command, const std::function<TReminderList&(TReminderKind)>& lists,
+TCommandReply runListCommand(const TCommand& command, const std::function<TReminderList&(TReminderKind)>& lists,
                              const TFormatSettings& fs, const QDate& today);
 
 // A command as one line of the instance socket and back, and its reply; nullopt for bytes that are none.
-QByteArray EncodeCommandRequest(const QStringList& arguments);
-std::optional<QStringList> DecodeCommandRequest(const QByteArray& line);
-QByteArray EncodeCommandReply(const TCommandReply& reply);
-std::optional<TCommandReply> DecodeCommandReply(const QByteArray& line);
+QByteArray encodeCommandRequest(const QStringList& arguments);
+std::optional<QStringList> decodeCommandRequest(const QByteArray& line);
+QByteArray encodeCommandReply(const TCommandReply& reply);
+std::optional<TCommandReply> decodeCommandReply(const QByteArray& line);

@@ -2,5 +2,5 @@
 #include "app/start_up.h"
 
 int main(int argc, char** argv) {
-    return RunTickwell(argc, argv);
+    return runTickwell(argc, argv);
 }

@@ -88,11 +88,11 @@ std::optional<TCommandReply> askRunningProgram(TSingleInstance& instance, const 
         if (instance.claimWithoutServing())
             return std::nullopt;
     } catch (const ETickwellError& error) {
-        return CommandFailed(1, error.message());
+        return commandFailed(1, error.message());
     }
-    const std::optional<QByteArray> answer = instance.ask(EncodeCommandRequest(arguments), AnswerTimeoutMs);
-    const std::optional<TCommandReply> reply = answer ? DecodeCommandReply(*answer) : std::nullopt;
-    return reply ? *reply : CommandFailed(1, QStringLiteral("Tickwell is running but does not answer"));
+    const std::optional<QByteArray> answer = instance.ask(encodeCommandRequest(arguments), AnswerTimeoutMs);
+    const std::optional<TCommandReply> reply = answer ? decodeCommandReply(*answer) : std::nullopt;
+    return reply ? *reply : commandFailed(1, QStringLiteral("Tickwell is running but does not answer"));
 }
 
 // A list command: through the running program, else on the files themselves under the instance lock.
@@ -111,15 +111,15 @@ int runListCommand(int& argc, char** argv, const TCommand& command, const QStrin
         for (const TReminderKind kind : AllReminderKinds)
             lists[kind]->load();
     } catch (const ETickwellError& error) {
-        return printed(CommandFailed(1, error.message()));
+        return printed(commandFailed(1, error.message()));
     }
-    return printed(RunListCommand(
+    return printed(runListCommand(
         command, [&](TReminderKind kind) -> TReminderList& { return *lists[kind]; }, formatSettings, clock.Date()));
 }
 
 } // namespace
 
-int RunTickwell(int& argc, char** argv) {
+int runTickwell(int& argc, char** argv) {
     // A write past a file size limit then fails with its error, which is reported, instead of ending the
     // program with every change since the last save.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -127,7 +127,7 @@ int RunTickwell(int& argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const std::variant<TCommand, TCommandReply> parsed = ParseCommandLine(arguments);
+    const std::variant<TCommand, TCommandReply> parsed = parseCommandLine(arguments);
     if (const auto* reply = std::get_if<TCommandReply>(&parsed))
         return printed(*reply);
     const TCommand& command = std::get<TCommand>(parsed);
@@ -154,7 +154,7 @@ int RunTickwell(int& argc, char** argv) {
     TSingleInstance instance;
     bool first = false;
     // Without a lock a second instance could not be told from the first: said, and no start.
-    if (!RunGuarded(prompts, [&] { first = instance.claim(); }))
+    if (!runGuarded(prompts, [&] { first = instance.claim(); }))
         return 1;
     if (!first)
         return 0;
@@ -173,7 +173,8 @@ int RunTickwell(int& argc, char** argv) {
     TRunningProgramFolders folders;
     TSettingsStore settings(TSettingsStore::userFileName());
 
-    // The four long-lived objects, in this order; they are destroyed last created first.
+    // The main window before the start-up module, whose catch-up reads its lists; all are destroyed last
+    // created first.
     TfrmRemind frmRemind(autostart, statusNotifier, prompts, folders, settings);
     QApplication::setWindowIcon(frmRemind.windowIcon());
     TAboutBox aboutBox(systemData, prompts);
@@ -201,10 +202,10 @@ int RunTickwell(int& argc, char** argv) {
 
     // Commands from later starts, run on the lists the window holds.
     instance.setRequestHandler([&](const QByteArray& line) {
-        const std::optional<QStringList> requested = DecodeCommandRequest(line);
+        const std::optional<QStringList> requested = decodeCommandRequest(line);
         if (!requested)
             return QByteArray();
-        const std::variant<TCommand, TCommandReply> request = ParseCommandLine(*requested);
+        const std::variant<TCommand, TCommandReply> request = parseCommandLine(*requested);
         TCommandReply reply;
         if (const auto* answer = std::get_if<TCommandReply>(&request))
             reply = *answer;
@@ -212,12 +213,12 @@ int RunTickwell(int& argc, char** argv) {
                  std::get<TCommand>(request).action == TCommand::caStart)
             frmMain.ShowWindow();
         else
-            reply = RunListCommand(
+            reply = runListCommand(
                 std::get<TCommand>(request), [&](TReminderKind kind) -> TReminderList& { return frmMain.list(kind); },
                 formatSettings, clock.Date());
         if (reply.changed)
             frmMain.showList(*reply.changed);
-        return EncodeCommandReply(reply);
+        return encodeCommandReply(reply);
     });
 
     // From here on the lists are loaded and the peers set: an end signal saves like Exit. One that came

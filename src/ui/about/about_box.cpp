@@ -160,12 +160,12 @@ TAboutBox::TAboutBox(const TSystemData& systemData, TUserPrompts& prompts, QWidg
 
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
     connect(CompanyName, &QPushButton::clicked, this,
-            [this] { RunGuarded(m_prompts, [this] { CompanyNameClick(); }); });
-    connect(SendMail, &QPushButton::clicked, this, [this] { RunGuarded(m_prompts, [this] { SendMailClick(); }); });
-    connect(btnSysInfo, &QPushButton::clicked, this, [this] { RunGuarded(m_prompts, [this] { btnSysInfoClick(); }); });
+            [this] { runGuarded(m_prompts, [this] { CompanyNameClick(); }); });
+    connect(SendMail, &QPushButton::clicked, this, [this] { runGuarded(m_prompts, [this] { SendMailClick(); }); });
+    connect(btnSysInfo, &QPushButton::clicked, this, [this] { runGuarded(m_prompts, [this] { btnSysInfoClick(); }); });
 
     // Like every creation handler: an error ends it, is reported, and start-up goes on.
-    RunGuarded(m_prompts, [this] { FormCreate(); });
+    runGuarded(m_prompts, [this] { FormCreate(); });
     m_built = true;
     fitContents();
 }

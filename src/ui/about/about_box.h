@@ -38,7 +38,7 @@ private:
     void FormCreate();
     void fitContents();
     void OKButtonClick();
-    void CompanyNameClick();
+    void CompanyNameClick(); // the company button, captioned with the company name, opens the web page
     void SendMailClick();
     void btnSysInfoClick();
 

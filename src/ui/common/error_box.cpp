@@ -7,35 +7,35 @@
 
 #include <exception>
 
-QString ErrorBoxText(const QString& message) {
+QString errorBoxText(const QString& message) {
     if (message.endsWith(QLatin1Char('.')))
         return message;
     return message + QLatin1Char('.');
 }
 
-void ShowErrorBox(TUserPrompts& prompts, const QString& message) {
-    prompts.showError(ErrorBoxText(message));
+void showErrorBox(TUserPrompts& prompts, const QString& message) {
+    prompts.showError(errorBoxText(message));
 }
 
 namespace {
 // Settings that could not be read were read as their defaults; the handler went on, and now says so.
 void showSettingsReports(TUserPrompts& prompts) {
     for (const QString& report : TSettingsStore::takeReports())
-        ShowErrorBox(prompts, report);
+        showErrorBox(prompts, report);
 }
 } // namespace
 
-bool RunGuarded(TUserPrompts& prompts, const std::function<void()>& handler) {
+bool runGuarded(TUserPrompts& prompts, const std::function<void()>& handler) {
     bool done = false;
     try {
         handler();
         done = true;
     } catch (const ETickwellError& e) {
-        ShowErrorBox(prompts, e.message());
+        showErrorBox(prompts, e.message());
     } catch (const std::exception& e) {
-        ShowErrorBox(prompts, QString::fromLocal8Bit(e.what()));
+        showErrorBox(prompts, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowErrorBox(prompts, QStringLiteral("Unknown error"));
+        showErrorBox(prompts, QStringLiteral("Unknown error"));
     }
     showSettingsReports(prompts);
     return done;

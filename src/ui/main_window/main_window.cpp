@@ -82,7 +82,7 @@ public:
     }
     void reportError(const QString& message) override {
         m_window.deferRestOfSecond();
-        ShowErrorBox(m_window.m_context.prompts, message);
+        showErrorBox(m_window.m_context.prompts, message);
     }
 
 private:
@@ -141,7 +141,7 @@ TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
     // Its exact checks begin with the second of creation. It exists before the creation handler, whose
     // error boxes run an event loop in which the repeat timer may already fire.
     m_scheduling = std::make_unique<TSchedulingSide>(*this);
-    RunGuarded(m_context.prompts, [this] { FormCreate(); });
+    runGuarded(m_context.prompts, [this] { FormCreate(); });
 
     // The second timer runs from creation, whatever the creation handler managed. One wake-up a second
     // serves the four kinds.
@@ -179,7 +179,7 @@ void TfrmMain::FormCreate() {
 
     // A list that cannot be read is reported; the other lists and the rest of the start still go on.
     for (TReminderKind kind : AllReminderKinds) {
-        RunGuarded(m_context.prompts, [this, kind] { list(kind).load(); });
+        runGuarded(m_context.prompts, [this, kind] { list(kind).load(); });
         page(kind).showList();
     }
     watchListFiles();
@@ -233,7 +233,7 @@ void TfrmMain::reloadChangedLists() {
             // Told once: the folder changes with every save, and the file stays as it is until someone mends it.
             if (error.message() != m_reloadErrors[kind]) {
                 m_reloadErrors[kind] = error.message();
-                ShowErrorBox(m_context.prompts, error.message());
+                showErrorBox(m_context.prompts, error.message());
             }
         }
     }
@@ -348,14 +348,14 @@ void TfrmMain::showEvent(QShowEvent* event) {
     keepOffTaskbarAndPager(windowHandle());
     // A window restored from the task bar is not shown anew.
     if (!event->spontaneous())
-        RunGuarded(m_context.prompts, [this] { FormShow(); });
+        runGuarded(m_context.prompts, [this] { FormShow(); });
 }
 
 void TfrmMain::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     m_frameFitPending = false;
     if (!event->spontaneous())
-        RunGuarded(m_context.prompts, [this] { FormHide(); });
+        runGuarded(m_context.prompts, [this] { FormHide(); });
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -374,7 +374,7 @@ void TfrmMain::ShowWindow() {
 }
 
 void TfrmMain::CloseRequest() {
-    RunGuarded(m_context.prompts, [this] { FormClose(); });
+    runGuarded(m_context.prompts, [this] { FormClose(); });
     hide();
 }
 
@@ -385,7 +385,7 @@ void TfrmMain::showList(TReminderKind kind) {
 
 void TfrmMain::CancelAll() {
     for (TReminderKind kind : AllReminderKinds)
-        RunGuarded(m_context.prompts, [this, kind] { page(kind).Cancel(); });
+        runGuarded(m_context.prompts, [this, kind] { page(kind).Cancel(); });
 }
 
 void TfrmMain::btnHideClick() {
@@ -491,7 +491,7 @@ void TfrmMain::queueScan(void (TfrmMain::*scan)()) {
     // A Qt timer does not fire again while its own slot waits in a modal box, so the slot returns at once
     // and the scan runs, with its boxes, inside whatever event loop is running.
     QMetaObject::invokeMethod(
-        this, [this, scan] { RunGuarded(m_context.prompts, [this, scan] { (this->*scan)(); }); }, Qt::QueuedConnection);
+        this, [this, scan] { runGuarded(m_context.prompts, [this, scan] { (this->*scan)(); }); }, Qt::QueuedConnection);
 }
 
 void TfrmMain::tmrTimeTimer() {
@@ -509,7 +509,7 @@ void TfrmMain::runSecondScans(TSecondScans scans) {
     while (scans.next < int(AllReminderKinds.size())) {
         const int index = scans.next++;
         m_restOfSecond = scans;
-        RunGuarded(m_context.prompts, [this, index, &scans] {
+        runGuarded(m_context.prompts, [this, index, &scans] {
             // The one-time scan is the clock tick's, and comes first.
             if (AllReminderKinds[index] == rkOnce)
                 m_scheduling->scheduler.ClockTick(scans.now);

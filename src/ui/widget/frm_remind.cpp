@@ -60,7 +60,7 @@ TfrmRemind::TfrmRemind(TAutostart& autostart, TStatusNotifier& statusNotifier, T
 
     // The tray's click opens the main window; its menu request opens the shared menu where the tray asks.
     m_trayIcon = new TTrayIcon(statusNotifier, icon, TrayTip, this);
-    connect(m_trayIcon, &TTrayIcon::activated, this, [this] { RunGuarded(m_prompts, [this] { MainForm1Click(); }); });
+    connect(m_trayIcon, &TTrayIcon::activated, this, [this] { runGuarded(m_prompts, [this] { MainForm1Click(); }); });
     connect(m_trayIcon, &TTrayIcon::menuRequested, this, &TfrmRemind::popupMenu);
     connect(m_trayIcon, &TTrayIcon::presenceChanged, this, &TfrmRemind::trayPresenceChanged);
 
@@ -76,7 +76,7 @@ TfrmRemind::TfrmRemind(TAutostart& autostart, TStatusNotifier& statusNotifier, T
 
     // The position of the design: the first start reads it as the "current" default.
     move(DesignPosition);
-    RunGuarded(m_prompts, [this] { FormCreate(); });
+    runGuarded(m_prompts, [this] { FormCreate(); });
     // Whatever the creation handler got through, the program can be reached.
     keepReachable();
 }
@@ -85,7 +85,7 @@ TfrmRemind::~TfrmRemind() = default;
 
 void TfrmRemind::connectItem(QAction* item, void (TfrmRemind::*handler)()) {
     connect(item, &QAction::triggered, this,
-            [this, handler] { RunGuarded(m_prompts, [this, handler] { (this->*handler)(); }); });
+            [this, handler] { runGuarded(m_prompts, [this, handler] { (this->*handler)(); }); });
 }
 
 void TfrmRemind::setPeers(TRemindPeers* peers) {
@@ -261,7 +261,7 @@ void TfrmRemind::mnuCloseClick() {
 bool TfrmRemind::closeForm() {
     if (!FormCloseQuery())
         return false;
-    RunGuarded(m_prompts, [this] { FormClose(); });
+    runGuarded(m_prompts, [this] { FormClose(); });
     DeleteTrayIcon();
     emit closed();
     return true;
@@ -277,7 +277,7 @@ void TfrmRemind::commitDataRequest(QSessionManager& manager) {
     if (failed.isEmpty())
         return;
     if (manager.allowsInteraction()) {
-        ShowErrorBox(
+        showErrorBox(
             m_prompts,
             failed.join(QLatin1Char('\n')) +
                 QStringLiteral("\nTickwell keeps running and keeps every reminder until the list can be saved"));
@@ -308,13 +308,13 @@ void TfrmRemind::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     keepOffTaskbarAndPager(windowHandle());
     if (!event->spontaneous())
-        RunGuarded(m_prompts, [this] { FormShow(); });
+        runGuarded(m_prompts, [this] { FormShow(); });
 }
 
 void TfrmRemind::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (!event->spontaneous())
-        RunGuarded(m_prompts, [this] { FormHide(); });
+        runGuarded(m_prompts, [this] { FormHide(); });
 }
 
 void TfrmRemind::closeEvent(QCloseEvent* event) {
@@ -411,5 +411,5 @@ void TfrmRemind::imgStartMouseUp(QMouseEvent* event) {
 }
 
 void TfrmRemind::imgStartDblClick() {
-    RunGuarded(m_prompts, [this] { MainForm1Click(); });
+    runGuarded(m_prompts, [this] { MainForm1Click(); });
 }

@@ -330,9 +330,9 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
 
     connect(m_message, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_ok->setEnabled(!text.isEmpty()); });
-    connect(m_message, &QLineEdit::returnPressed, this, [this] { RunGuarded(m_prompts, [this] { Add(); }); });
-    connect(m_ok, &QPushButton::clicked, this, [this] { RunGuarded(m_prompts, [this] { Add(); }); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { RunGuarded(m_prompts, [this] { Cancel(); }); });
+    connect(m_message, &QLineEdit::returnPressed, this, [this] { runGuarded(m_prompts, [this] { Add(); }); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { runGuarded(m_prompts, [this] { Add(); }); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { runGuarded(m_prompts, [this] { Cancel(); }); });
     connect(m_test, &QPushButton::clicked, this, [this] { emit testRequested(m_kind); });
 }
 
@@ -426,7 +426,7 @@ void TReminderPage::buildButtonColumn() {
         button->setObjectName(name);
         place(button, top);
         connect(button, &QPushButton::clicked, this,
-                [this, operation] { RunGuarded(m_prompts, [this, operation] { (this->*operation)(); }); });
+                [this, operation] { runGuarded(m_prompts, [this, operation] { (this->*operation)(); }); });
         return button;
     };
     m_btnRemove = makeButton("btnRemove" + suffix, QStringLiteral("&Remove Message "), 0, &TReminderPage::Remove);
@@ -449,7 +449,7 @@ void TReminderPage::buildButtonColumn() {
     m_btnPlay->setFocusPolicy(Qt::NoFocus);
     m_btnPlay->setToolTip(QStringLiteral("Click to Choose whether or not to play Alarm Sound"));
     place(m_btnPlay, 203);
-    connect(m_btnPlay, &QToolButton::clicked, this, [this] { RunGuarded(m_prompts, [this] { TogglePlay(); }); });
+    connect(m_btnPlay, &QToolButton::clicked, this, [this] { runGuarded(m_prompts, [this] { TogglePlay(); }); });
 
     m_btnHideButtons =
         makeButton("btnHideButtons" + suffix, QStringLiteral("&Hide Buttons"), 228, &TReminderPage::HideButtons);
@@ -493,7 +493,7 @@ void TReminderPage::buildContextMenu() {
         QAction* action = m_menu->addAction(caption);
         action->setObjectName(name + number);
         connect(action, &QAction::triggered, this,
-                [this, operation] { RunGuarded(m_prompts, [this, operation] { (this->*operation)(); }); });
+                [this, operation] { runGuarded(m_prompts, [this, operation] { (this->*operation)(); }); });
         return action;
     };
     separator(0);
@@ -517,7 +517,7 @@ void TReminderPage::buildContextMenu() {
     connect(m_mnuPlay, &QAction::triggered, this, [this](bool checked) {
         // The action flips its own mark before it reports; the toggle decides whether it flips.
         m_mnuPlay->setChecked(!checked);
-        RunGuarded(m_prompts, [this] { TogglePlay(); });
+        runGuarded(m_prompts, [this] { TogglePlay(); });
     });
 
     m_mnuHideButtons =
@@ -764,7 +764,7 @@ void TReminderPage::listKeyDown(int key) {
     // The Delete key removes the selected line whatever the state of the button; a failed write is
     // reported like the button's.
     if (key == Qt::Key_Delete)
-        RunGuarded(m_prompts, [this] { Remove(); });
+        runGuarded(m_prompts, [this] { Remove(); });
 }
 
 void TReminderPage::runLineCommand(bool (*command)(TReminderList&, int)) {
