@@ -92,6 +92,7 @@ private slots:
     void tabHighlightFollowsThePage();
     void hideStoresTheIntervalAndSetsTheRepeat_data();
     void hideStoresTheIntervalAndSetsTheRepeat();
+    void hideOnAFullDisk();
     void creationTakesTheIntervalFromTheStore_data();
     void creationTakesTheIntervalFromTheStore();
     void typedIntervalNumbers_data();
@@ -326,6 +327,31 @@ void TestMainWindow::hideStoresTheIntervalAndSetsTheRepeat() {
     QCOMPARE(child<QTimer>(*window, "tmrEvent")->isActive(), interval != 0);
     if (interval != 0)
         QCOMPARE(child<QTimer>(*window, "tmrEvent")->interval(), interval * 60000);
+}
+
+// A disk with no room for the settings: the hide says so once, the file stays as it was, and the repeat
+// follows the typed interval all the same. The next hide, with room again, stores it.
+void TestMainWindow::hideOnAFullDisk() {
+    TMainWindowFixture f;
+    storeInteger(f, Interval, 7);
+    auto window = f.makeWindow();
+    window->ShowWindow();
+    window->page(rkOnce).minutesBox()->setValue(30);
+    const QByteArray before = f.readFile(f.settings.fileName());
+    {
+        const TFileSizeLimit full(rlim_t(before.size()));
+        window->hide();
+    }
+    QCOMPARE(f.errors, QStringList{QStringLiteral("Failed to create key Page.")});
+    QCOMPARE(f.readFile(f.settings.fileName()), before);
+    QCOMPARE(window->interval(), 30);
+    QCOMPARE(child<QTimer>(*window, "tmrEvent")->interval(), 30 * 60000);
+
+    window->ShowWindow();
+    window->hide();
+    QCOMPARE(storedInteger(f, Interval), 30);
+    QCOMPARE(storedInteger(f, MinuteInterval), 30);
+    QCOMPARE(f.errors.size(), 1);
 }
 
 void TestMainWindow::creationTakesTheIntervalFromTheStore_data() {
