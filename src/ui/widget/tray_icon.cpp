@@ -5,13 +5,30 @@
 #include "platform/x_tray_watch.h"
 
 #include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSystemTrayIcon>
+
+namespace {
+// The tray gives a place in the screen's own pixels; Qt places windows in pixels scaled by each screen's
+// ratio from that screen's corner.
+QPoint fromScreenPixels(const QPoint& at) {
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect logical = screen->geometry();
+        const qreal ratio = screen->devicePixelRatio();
+        if (QRect(logical.topLeft(), logical.size() * ratio).contains(at))
+            return logical.topLeft() + (QPointF(at - logical.topLeft()) / ratio).toPoint();
+    }
+    return at;
+}
+} // namespace
 
 TTrayIcon::TTrayIcon(TStatusNotifier& statusNotifier, const QIcon& icon, const QString& toolTip, QObject* parent)
     : QObject(parent), m_statusNotifier(statusNotifier), m_icon(icon), m_toolTip(toolTip) {
     setObjectName(QStringLiteral("imgTrayIcon"));
     m_statusNotifier.setIcon(icon, toolTip);
-    m_statusNotifier.setHandlers({[this] { emit activated(); }, [this](const QPoint& at) { emit menuRequested(at); },
+    m_statusNotifier.setHandlers({[this] { emit activated(); },
+                                  [this](const QPoint& at) { emit menuRequested(fromScreenPixels(at)); },
                                   [this] {
                                       update();
                                       emit presenceChanged();

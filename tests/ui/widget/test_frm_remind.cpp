@@ -451,9 +451,10 @@ private slots:
         desktop.tray.send(QStringLiteral("activate 1270 5"));
         QTRY_COMPARE(peers.calls, QStringList{QStringLiteral("show")});
         QVERIFY(!form.menu()->isVisible());
-        desktop.tray.send(QStringLiteral("menu 600 300"));
+        // In the screen's pixels: on a scaled screen (the _scaled run) the menu's place is scaled too.
+        desktop.tray.send(QStringLiteral("menu 200 100"));
         QTRY_VERIFY(form.menu()->isVisible());
-        QCOMPARE(form.menu()->geometry().topLeft(), QPoint(600, 300));
+        QCOMPARE(form.menu()->geometry().topLeft(), (QPointF(200, 100) / form.devicePixelRatio()).toPoint());
         form.menu()->hide();
         QCOMPARE(peers.calls, QStringList{QStringLiteral("show")});
     }
