@@ -50,7 +50,11 @@ void TReminderScheduler::ClockTick(const TDateTime& now) {
 void TReminderScheduler::CheckAtTick(TReminderKind kind, const TDateTime& now) {
     ensureRolledOver(now.date);
     // The seconds are taken before any box opens, so a nested tick of this kind checks only later ones.
-    std::vector<TSecondRange> ranges = takeSecondsUpTo(kind, now);
+    TSecondRanges ranges = takeSecondsUpTo(kind, now);
+    // An empty list has nothing to read (its scan would only report what it found unreadable: nothing).
+    const TReminderList& list = m_window.list(kind);
+    if (list.Count() == 0 && !list.editOpen())
+        return;
     // The held day references are read when a line needs them; with more than one run, before any box.
     if (ranges.size() > 1)
         for (TSecondRange& range : ranges)
@@ -126,12 +130,11 @@ void TReminderScheduler::RaiseAlert(TReminderKind kind, const QString& alertText
     m_presenter.showAlert(kind, alertText);
 }
 
-std::vector<TReminderScheduler::TSecondRange> TReminderScheduler::takeSecondsUpTo(TReminderKind kind,
-                                                                                  const TDateTime& now) {
+TReminderScheduler::TSecondRanges TReminderScheduler::takeSecondsUpTo(TReminderKind kind, const TDateTime& now) {
     resumeAfterSetBack(kind, now);
     TCheckedUpTo& checked = m_checked[kind];
     const int nowSecond = now.time.wholeSeconds();
-    std::vector<TSecondRange> ranges;
+    TSecondRanges ranges;
     if (now.date == checked.date) {
         // A clock that went back checks nothing until it passes the last checked second again.
         if (nowSecond <= checked.second)

@@ -115,7 +115,16 @@ private:
         qint32 msecs = -1;
     };
 
-    std::vector<TSecondRange> takeSecondsUpTo(TReminderKind kind, const TDateTime& now);
+    // At most the end of yesterday and today; held in place, as a tick with nothing to do should cost nothing.
+    struct TSecondRanges {
+        std::array<TSecondRange, 2> items;
+        size_t count = 0;
+        void push_back(const TSecondRange& range) { items[count++] = range; }
+        size_t size() const { return count; }
+        TSecondRange* begin() { return items.data(); }
+        TSecondRange* end() { return items.data() + count; }
+    };
+    TSecondRanges takeSecondsUpTo(TReminderKind kind, const TDateTime& now);
     // A clock set back by days and then set right again goes on after what was checked before, no
     // further than the monotonic time since allows: a clock that was ahead and truly corrected still
     // checks the later day when it comes.

@@ -55,7 +55,9 @@ struct TReports {
     }
     QStringList take() {
         QStringList messages;
-        for (const auto& [what, message] : std::exchange(pending, {})) {
+        // Read through a const list: a loop over a list that is not const copies it first (once a second).
+        const QList<std::pair<QString, QString>> taken = std::exchange(pending, {});
+        for (const auto& [what, message] : taken) {
             shown.insert(what);
             messages << message;
         }

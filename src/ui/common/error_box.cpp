@@ -20,7 +20,9 @@ void showErrorBox(TUserPrompts& prompts, const QString& message) {
 namespace {
 // Settings that could not be read were read as their defaults; the handler went on, and now says so.
 void showSettingsReports(TUserPrompts& prompts) {
-    for (const QString& report : TSettingsStore::takeReports())
+    // Const: a loop over a list that is not const copies it first, and this runs after every handler.
+    const QStringList reports = TSettingsStore::takeReports();
+    for (const QString& report : reports)
         showErrorBox(prompts, report);
 }
 } // namespace
