@@ -46,7 +46,7 @@ void BM_LoadList(benchmark::State& state) {
     list.save();
     for (auto _ : state) {
         state.PauseTiming();
-        list.Clear();
+        list.clear();
         state.ResumeTiming();
         list.load();
         benchmark::DoNotOptimize(list.Count());

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     }
     QSettings settings(args[2], QSettings::IniFormat);
     for (TReminderKind kind : AllReminderKinds)
-        settings.setValue(QStringLiteral("Events/Play Sound%1/Play").arg(KindInfo(kind).number), "0");
+        settings.setValue(QStringLiteral("Events/Play Sound%1/Play").arg(kindInfo(kind).number), "0");
     settings.sync();
     const TFormatSettings fs = TFormatSettings::fromLocale(QLocale::system());
     const QDateTime now = QDateTime::currentDateTime();
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
                           ComposeLine(time(10, 0), "28", "Back up the photos")}};
     const QDir folder(args[1]);
     for (TReminderKind kind : AllReminderKinds) {
-        QFile file(folder.filePath(QString::fromLatin1(KindInfo(kind).listFileName)));
+        QFile file(folder.filePath(QString::fromLatin1(kindInfo(kind).listFileName)));
         QByteArray bytes;
         for (const QByteArray& line : samples[kind])
             bytes += line + "\r\n";

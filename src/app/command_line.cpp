@@ -22,7 +22,7 @@ TCommandReply badInput(const QString& message) {
 }
 
 QString kindName(TReminderKind kind) {
-    return QString::fromLatin1(KindInfo(kind).name);
+    return QString::fromLatin1(kindInfo(kind).name);
 }
 
 std::optional<TReminderKind> kindNamed(const QString& name) {
@@ -50,13 +50,13 @@ QString notAKind(const QString& name) {
 // KIND, TIME, WHEN and MESSAGE, tab-separated, as the line stands in the file.
 QByteArray listed(TReminderKind kind, const QByteArray& line) {
     const TReminderLine parsed = ParseLine(line);
-    return QByteArray(KindInfo(kind).name) + '\t' + parsed.TimeText + '\t' + parsed.WhenText + '\t' +
+    return QByteArray(kindInfo(kind).name) + '\t' + parsed.TimeText + '\t' + parsed.WhenText + '\t' +
            parsed.MessageText + '\n';
 }
 
 // The when-part as the page's own fields give it: a date text, a day name, a day of the month.
 QString whenTextOf(TReminderKind kind, const QString& when, const TFormatSettings& fs, const QDate& today) {
-    switch (KindInfo(kind).when) {
+    switch (kindInfo(kind).when) {
     case wkDate:
         return DateToStr(StrToDate(when, fs, today), fs);
     case wkDayName:
@@ -111,9 +111,9 @@ TCommandReply add(const QStringList& values, const std::function<TReminderList&(
     TReminderList& target = lists(*kind);
     target.Add(line);
     try {
-        SaveAdded(target, line);
+        saveAdded(target, line);
     } catch (const ETickwellError& error) {
-        if (target.Count() > 0 && target.Line(target.Count() - 1) == line)
+        if (target.Count() > 0 && target.line(target.Count() - 1) == line)
             target.Delete(target.Count() - 1);
         return commandFailed(1, error.message());
     }
@@ -143,7 +143,7 @@ TCommandReply remove(const QStringList& values, const std::function<TReminderLis
         // The list holds the file as it is now: nothing to put back.
         return {1, {}, commandFailed(1, error.message()).err, *kind};
     } catch (const ETickwellError& error) {
-        target.Clear();
+        target.clear();
         for (const QByteArray& kept : before)
             target.Add(kept);
         return commandFailed(1, error.message());

@@ -164,7 +164,7 @@ int runTickwell(int& argc, char** argv) {
     TSystemClock clock;
     TProgramListLocation listLocation;
     // Temporary files of saves that a crash cut short before their rename.
-    RemoveStraySaveFiles(listLocation.listFolder());
+    removeStraySaveFiles(listLocation.listFolder());
     TLinuxSoundPlayer soundPlayer;
     TLinuxDesktopNotifier notifier;
     TLinuxAutostart autostart;

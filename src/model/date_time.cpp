@@ -6,7 +6,7 @@
 
 #include <ctime>
 
-TDateTime LocalDateTimeAt(qint64 utcUSecs) {
+TDateTime localDateTimeAt(qint64 utcUSecs) {
     // Rounded to the nearest millisecond, halves up, also before 1970.
     const qint64 msecs = utcUSecs >= 0 ? (utcUSecs + 500) / 1000 : -((-utcUSecs + 499) / 1000);
     const qint64 msOfSecond = ((msecs % 1000) + 1000) % 1000;
@@ -48,10 +48,10 @@ void TSystemClock::watchZone() {
 TDateTime TSystemClock::Now() const {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    return LocalDateTimeAt(qint64(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000);
+    return localDateTimeAt(qint64(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000);
 }
 
-qint64 TClock::MonotonicMSecs() const {
+qint64 TClock::monotonicMSecs() const {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;

@@ -51,14 +51,14 @@ public:
     virtual ~TClock() = default;
     virtual TDateTime Now() const = 0;
     // Time that passed, in milliseconds from any fixed start, whatever is done to the wall clock.
-    virtual qint64 MonotonicMSecs() const;
+    virtual qint64 monotonicMSecs() const;
     QDate Date() const { return Now().date; }
     TTime Time() const { return Now().time; }
 };
 
 // The local date and time of an instant (microseconds since 1970 UTC), rounded to the nearest
 // millisecond first, so the date and the time of day always belong to the same rounded instant.
-TDateTime LocalDateTimeAt(qint64 utcUSecs);
+TDateTime localDateTimeAt(qint64 utcUSecs);
 
 // Local wall-clock time of this machine. The zone rules are read once and again only when the zone
 // file changes (seen through a file watch, so a read costs no file system call); a clock that is set

@@ -315,27 +315,27 @@ bool scanDate(const QString& text, const TFormatSettings& fs, const QDate& today
 } // namespace
 
 TTime StrToTime(const QString& text, const TFormatSettings& fs) {
-    const std::optional<TTime> result = ReadTime(text, fs);
+    const std::optional<TTime> result = tryStrToTime(text, fs);
     if (!result)
         throw EConvertError(QString("'%1' is not a valid time").arg(text));
     return *result;
 }
 
 QDate StrToDate(const QString& text, const TFormatSettings& fs, const QDate& today) {
-    const std::optional<QDate> result = ReadDate(text, fs, today);
+    const std::optional<QDate> result = tryStrToDate(text, fs, today);
     if (!result)
         throw EConvertError(QString("'%1' is not a valid date").arg(text));
     return *result;
 }
 
-std::optional<TTime> ReadTime(const QString& text, const TFormatSettings& fs) {
+std::optional<TTime> tryStrToTime(const QString& text, const TFormatSettings& fs) {
     TTime result;
     if (!scanTime(text, fs, result))
         return std::nullopt;
     return result;
 }
 
-std::optional<QDate> ReadDate(const QString& text, const TFormatSettings& fs, const QDate& today) {
+std::optional<QDate> tryStrToDate(const QString& text, const TFormatSettings& fs, const QDate& today) {
     QDate result;
     if (!scanDate(text, fs, today, result))
         return std::nullopt;
@@ -350,10 +350,10 @@ QString IntToStr(int value) {
     return QString::number(value);
 }
 
-QString DayName(const QDate& date) {
+QString dayName(const QDate& date) {
     return WeekdayNames[DayOfWeek(date) - 1];
 }
 
-QString DayOfMonthText(const QDate& date) {
+QString dayOfMonthText(const QDate& date) {
     return IntToStr(date.day());
 }

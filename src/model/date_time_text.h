@@ -24,13 +24,13 @@ TTime StrToTime(const QString& text, const TFormatSettings& fs);
 // around it. Throws EConvertError "'%s' is not a valid date".
 QDate StrToDate(const QString& text, const TFormatSettings& fs, const QDate& today);
 // The same readings without an error, for texts read by the million: nullopt where they would throw.
-std::optional<TTime> ReadTime(const QString& text, const TFormatSettings& fs);
-std::optional<QDate> ReadDate(const QString& text, const TFormatSettings& fs, const QDate& today);
+std::optional<TTime> tryStrToTime(const QString& text, const TFormatSettings& fs);
+std::optional<QDate> tryStrToDate(const QString& text, const TFormatSettings& fs, const QDate& today);
 
 // 1 is Sunday, 7 is Saturday.
 int DayOfWeek(const QDate& date);
 QString IntToStr(int value);
 // WeekdayNames[DayOfWeek(date) - 1]
-QString DayName(const QDate& date);
+QString dayName(const QDate& date);
 // "1" to "31", no leading zero.
-QString DayOfMonthText(const QDate& date);
+QString dayOfMonthText(const QDate& date);

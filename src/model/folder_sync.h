@@ -5,6 +5,6 @@
 
 // Makes a rename inside a folder durable: flushes the folder's entries to disk. Best effort; the file
 // itself is already whole when this runs.
-void SyncFolder(const QString& folder);
+void syncFolder(const QString& folder);
 // Whether path is a regular file, not a link, that belongs to the user this process runs as.
-bool IsOwnRegularFile(const QString& path);
+bool isOwnRegularFile(const QString& path);

@@ -79,7 +79,7 @@ inline constexpr auto ReminderKinds = std::to_array<TReminderKindInfo>({
 
 inline constexpr std::size_t ReminderKindCount = ReminderKinds.size();
 
-constexpr const TReminderKindInfo& KindInfo(TReminderKind kind) {
+constexpr const TReminderKindInfo& kindInfo(TReminderKind kind) {
     return ReminderKinds[kind];
 }
 

@@ -15,11 +15,11 @@ QByteArray ComposeLine(const QByteArray& timeText, const QByteArray& whenText, c
 }
 
 TReminderLine ParseLine(const QByteArray& line) {
-    const TReminderLineView parts = SplitLine(line);
+    const TReminderLineView parts = splitLine(line);
     return {parts.TimeText.toByteArray(), parts.WhenText.toByteArray(), parts.MessageText.toByteArray()};
 }
 
-TReminderLineView SplitLine(QByteArrayView line) {
+TReminderLineView splitLine(QByteArrayView line) {
     // Splitting on the byte '-' is safe: in UTF-8 no byte of a multi-byte character is below 0x80.
     const qsizetype dash = line.indexOf('-');
     const qsizetype doubleDash = dash < 0 ? -1 : line.indexOf("--", dash);

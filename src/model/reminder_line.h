@@ -23,7 +23,7 @@ struct TReminderLineView {
     QByteArrayView WhenText;
     QByteArrayView MessageText;
 };
-TReminderLineView SplitLine(QByteArrayView line);
+TReminderLineView splitLine(QByteArrayView line);
 
 // Conversions between the list files' bytes and the texts shown and typed.
 QByteArray toListText(const QString& text);

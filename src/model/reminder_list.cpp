@@ -58,18 +58,18 @@ QByteArray composeListFile(const QList<QByteArray>& lines) {
     return data;
 }
 
-QStringList RemoveStraySaveFiles(const QString& folder) {
+QStringList removeStraySaveFiles(const QString& folder) {
     QStringList removed;
     const QDir dir(folder);
     for (const TReminderKind kind : AllReminderKinds) {
-        const QString name = QString::fromLatin1(KindInfo(kind).listFileName);
+        const QString name = QString::fromLatin1(kindInfo(kind).listFileName);
         const QRegularExpression temporary(QRegularExpression::anchoredPattern(QRegularExpression::escape(name) +
                                                                                QStringLiteral("\\.[A-Za-z0-9]{6}")));
         const QStringList candidates =
             dir.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
         for (const QString& candidate : candidates) {
             const QString path = dir.filePath(candidate);
-            if (temporary.match(candidate).hasMatch() && IsOwnRegularFile(path) && QFile::remove(path))
+            if (temporary.match(candidate).hasMatch() && isOwnRegularFile(path) && QFile::remove(path))
                 removed << path;
         }
     }
@@ -79,7 +79,7 @@ QStringList RemoveStraySaveFiles(const QString& folder) {
 TReminderList::TReminderList(TReminderKind kind, const TListLocation& location) : m_kind(kind), m_location(location) {}
 
 QString TReminderList::fileName() const {
-    return QString::fromLatin1(KindInfo(m_kind).listFileName);
+    return QString::fromLatin1(kindInfo(m_kind).listFileName);
 }
 
 QString TReminderList::filePath() const {
@@ -110,7 +110,7 @@ void TReminderList::Move(int from, int to) {
         ++m_heldPosition;
 }
 
-void TReminderList::Clear() {
+void TReminderList::clear() {
     m_lines.clear();
     m_heldPosition = 0;
     noteNewLines();
@@ -257,7 +257,7 @@ void TReminderList::SaveToFile(const QString& path) {
     m_mirroredPath = full;
     m_readFailed = false;
     stampMirrored(path, data);
-    SyncFolder(QFileInfo(path).absolutePath());
+    syncFolder(QFileInfo(path).absolutePath());
 }
 
 bool TReminderList::fileExists() const {
@@ -269,7 +269,7 @@ void TReminderList::load() {
     if (QFileInfo::exists(path)) {
         LoadFromFile(path);
     } else {
-        Clear();
+        clear();
         m_mirroredPath = fullPath(path);
         m_readFailed = false;
         m_mirroredStamp.reset();
@@ -321,7 +321,7 @@ void TReminderList::putBackHeldLine() {
     endEdit();
 }
 
-bool RemoveLine(TReminderList& list, int position) {
+bool removeLine(TReminderList& list, int position) {
     if (position < 0 || position >= list.Count())
         return false;
     list.Delete(position);
@@ -329,14 +329,14 @@ bool RemoveLine(TReminderList& list, int position) {
     return true;
 }
 
-bool RemoveAllLines(TReminderList& list, TConfirmation& confirmation) {
-    if (!confirmation.confirm(QString::fromUtf8(KindInfo(list.kind()).removeAllConfirmation)))
+bool removeAllLines(TReminderList& list, TConfirmation& confirmation) {
+    if (!confirmation.confirm(QString::fromUtf8(kindInfo(list.kind()).removeAllConfirmation)))
         return false;
     // A file that cannot be deleted is read back, so the list shows what is still on disk.
     if (list.deleteFile()) {
         // A line under edit goes too, or the next save would bring it back alone.
         list.endEdit();
-        list.Clear();
+        list.clear();
     } else
         list.LoadFromFile(list.filePath());
     return true;
@@ -356,24 +356,24 @@ bool validPosition(const TReminderList& list, int position) {
 
 } // namespace
 
-bool MoveLineUp(TReminderList& list, int position) {
+bool moveLineUp(TReminderList& list, int position) {
     return validPosition(list, position) && position > 0 && moveAndSave(list, position, position - 1);
 }
 
-bool MoveLineDown(TReminderList& list, int position) {
+bool moveLineDown(TReminderList& list, int position) {
     return validPosition(list, position) && position < list.Count() - 1 && moveAndSave(list, position, position + 1);
 }
 
-bool MoveLineToTop(TReminderList& list, int position) {
+bool moveLineToTop(TReminderList& list, int position) {
     return validPosition(list, position) && position > 0 && moveAndSave(list, position, 0);
 }
 
-bool MoveLineToBottom(TReminderList& list, int position) {
+bool moveLineToBottom(TReminderList& list, int position) {
     return validPosition(list, position) && position < list.Count() - 1 &&
            moveAndSave(list, position, list.Count() - 1);
 }
 
-bool SaveAdded(TReminderList& list, const std::optional<QByteArray>& added) {
+bool saveAdded(TReminderList& list, const std::optional<QByteArray>& added) {
     try {
         list.save();
         return false;

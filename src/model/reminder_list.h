@@ -19,7 +19,7 @@ QByteArray composeListFile(const QList<QByteArray>& lines);
 // Removes what saves ended before their rename left beside the four list files: only files named as a
 // save names its temporary file ("Message.lst." and six letters or digits), only the user's own regular
 // files. Returns the removed paths.
-QStringList RemoveStraySaveFiles(const QString& folder);
+QStringList removeStraySaveFiles(const QString& folder);
 
 // Where the list files lie. Asked anew at every read, write and delete of a list file.
 class TListLocation {
@@ -45,7 +45,7 @@ public:
     QString filePath() const; // formed anew from the location
 
     int Count() const { return int(m_lines.size()); }
-    const QByteArray& Line(int position) const { return m_lines.at(position); }
+    const QByteArray& line(int position) const { return m_lines.at(position); }
     const QList<QByteArray>& lines() const { return m_lines; }
     // Changes with every change of the lines or of the held line, so a view or an index over
     // savedLines() knows when it is out of date.
@@ -63,7 +63,7 @@ public:
     void Add(const QByteArray& line);
     void Delete(int position);
     void Move(int from, int to);
-    void Clear();
+    void clear();
 
     // Replaces all lines by the file's. Throws EFOpenError and keeps the lines when the file cannot be read.
     void LoadFromFile(const QString& path);
@@ -134,13 +134,13 @@ private:
 // The list commands. Each writes the file only when the list changed; position is the selected line
 // (-1 for none). They return whether the list changed. When the write fails the change stays in memory
 // and the file error is thrown.
-bool RemoveLine(TReminderList& list, int position);
-bool RemoveAllLines(TReminderList& list, TConfirmation& confirmation);
-bool MoveLineUp(TReminderList& list, int position);
-bool MoveLineDown(TReminderList& list, int position);
-bool MoveLineToTop(TReminderList& list, int position);
-bool MoveLineToBottom(TReminderList& list, int position);
+bool removeLine(TReminderList& list, int position);
+bool removeAllLines(TReminderList& list, TConfirmation& confirmation);
+bool moveLineUp(TReminderList& list, int position);
+bool moveLineDown(TReminderList& list, int position);
+bool moveLineToTop(TReminderList& list, int position);
+bool moveLineToBottom(TReminderList& list, int position);
 // Saves the list after an Add (added: the line just added, if any). When the file changed outside since it
 // was last read or written, its lines are read and the Add, being clear on any lines, is made again on
 // them. Returns true when the lines were read anew.
-bool SaveAdded(TReminderList& list, const std::optional<QByteArray>& added);
+bool saveAdded(TReminderList& list, const std::optional<QByteArray>& added);

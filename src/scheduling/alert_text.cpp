@@ -10,7 +10,7 @@ constexpr qint64 LateAfterMSecs = 60'000;
 
 // The kind's word between blanks, then the date's lead-in.
 QString banner(TReminderKind kind, bool oneTimeTest) {
-    const TReminderKindInfo& info = KindInfo(kind);
+    const TReminderKindInfo& info = kindInfo(kind);
     return QString(info.bannerIndent, QLatin1Char(' ')) + QLatin1String(info.bannerWord) +
            QString(info.bannerTrail, QLatin1Char(' ')) + CR + CR +
            (oneTimeTest ? QStringLiteral("Today is. ") : QStringLiteral("Today is... "));
@@ -18,7 +18,7 @@ QString banner(TReminderKind kind, bool oneTimeTest) {
 
 } // namespace
 
-QString LateLine(const TDateTime& due, const TDateTime& moment, const TFormatSettings& fs) {
+QString lateLine(const TDateTime& due, const TDateTime& moment, const TFormatSettings& fs) {
     // Wall-clock distance, as the user reads the two times.
     const qint64 late =
         due.date.daysTo(moment.date) * 86'400'000LL + moment.time.roundedMSecs() - due.time.roundedMSecs();
@@ -33,9 +33,9 @@ QString ComposeAlertText(TReminderKind kind, TAlertOccasion occasion, const QStr
     const bool oneTimeTest = kind == rkOnce && occasion == aoTest;
     const QString timePhrase = oneTimeTest ? QStringLiteral(" The Time is. ") : QStringLiteral(" The Time is... ");
     const QString breakBeforeMessage = kind == rkOnce && occasion == aoExactCheck ? CR : CR + CR;
-    const QString lateLine = due ? LateLine(*due, moment, fs) : QString();
+    const QString late = due ? lateLine(*due, moment, fs) : QString();
     return banner(kind, oneTimeTest) +
            FormatDateTime(QStringLiteral("dddd, mmmm d, yyyy,"), moment.date, moment.time, fs) + CR + timePhrase +
            FormatDateTime(QStringLiteral("h:mm AM/PM"), moment.date, moment.time, fs) +
-           (lateLine.isEmpty() ? QString() : CR + lateLine) + breakBeforeMessage + messageText;
+           (late.isEmpty() ? QString() : CR + late) + breakBeforeMessage + messageText;
 }

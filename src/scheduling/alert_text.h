@@ -20,4 +20,4 @@ QString ComposeAlertText(TReminderKind kind, TAlertOccasion occasion, const QStr
 
 // " It was due at 9:00:00 AM." (the time text), with " on " and the date text before the full stop when it
 // was due on an earlier day; empty when the moment is at most a minute after due.
-QString LateLine(const TDateTime& due, const TDateTime& moment, const TFormatSettings& fs);
+QString lateLine(const TDateTime& due, const TDateTime& moment, const TFormatSettings& fs);

@@ -19,7 +19,7 @@ TTime wholeSecondsOf(const TTime& time) {
 
 } // namespace
 
-TDayReferences DayReferencesOf(const QString& dayName, const QString& dayOfMonth) {
+TDayReferences dayReferencesOf(const QString& dayName, const QString& dayOfMonth) {
     return {toListText(dayName), toListText(dayOfMonth)};
 }
 
@@ -38,7 +38,7 @@ bool IsDueAtTick(TReminderKind kind, const TReminderLine& line, const QDate& tod
     Q_UNREACHABLE();
 }
 
-bool IsDueForRepeat(const TReminderLine& line, const QDate& today, const TTime& now, const TFormatSettings& fs) {
+bool isDueForRepeat(const TReminderLine& line, const QDate& today, const TTime& now, const TFormatSettings& fs) {
     return dateOf(line.WhenText, today, fs) == today && now.wholeSeconds() >= timeOf(line.TimeText, fs).wholeSeconds();
 }
 

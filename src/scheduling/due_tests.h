@@ -15,7 +15,7 @@ struct TDayReferences {
     QByteArray dayStr;
     QByteArray monthStr;
 };
-TDayReferences DayReferencesOf(const QString& dayName, const QString& dayOfMonth);
+TDayReferences dayReferencesOf(const QString& dayName, const QString& dayOfMonth);
 
 // The exact check of one second: timeText is the time text of that second, today the date it belongs to.
 // The when-part is tested first. Throws EConvertError when a one-time or daily WhenText is not a date.
@@ -24,11 +24,11 @@ bool IsDueAtTick(TReminderKind kind, const TReminderLine& line, const QDate& tod
 
 // The interval repeat: a one-time line of today whose time of day has come (whole seconds).
 // Throws EConvertError when WhenText is not a date or, for a line of today, TimeText is not a time.
-bool IsDueForRepeat(const TReminderLine& line, const QDate& today, const TTime& now, const TFormatSettings& fs);
+bool isDueForRepeat(const TReminderLine& line, const QDate& today, const TTime& now, const TFormatSettings& fs);
 
-// The start-up catch-up, conditions in the documented order per kind. startTime keeps its fraction;
-// currentTime counts in whole seconds (one-time lines only). Throws EConvertError on a text that does
-// not convert when its condition is reached.
+// The start-up catch-up. A kind's conditions are tested in a fixed order and the test stops at the first
+// that fails, so a text that does not convert throws EConvertError only when its condition is reached.
+// startTime keeps its fraction; currentTime counts in whole seconds (one-time lines only).
 struct TCatchUpContext {
     TTime startTime;
     QString lastCloseDate;

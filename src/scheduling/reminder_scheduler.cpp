@@ -41,7 +41,7 @@ TReminderScheduler::TReminderScheduler(const TClock& clock, const TFormatSetting
         m_checked[kind] = {now.date, now.time.wholeSeconds() - 1};
 }
 
-void TReminderScheduler::ClockTick(const TDateTime& now) {
+void TReminderScheduler::clockTick(const TDateTime& now) {
     if (m_window.clockLabelsShown())
         m_window.setClockLabels(TimeToStr(now.time, m_fs));
     CheckAtTick(rkOnce, now);
@@ -64,11 +64,11 @@ void TReminderScheduler::CheckAtTick(TReminderKind kind, const TDateTime& now) {
         checkRange(kind, range);
 }
 
-void TReminderScheduler::RepeatTick() {
+void TReminderScheduler::repeatTick() {
     forEachLine(rkOnce, aoIntervalRepeat, [this](const QByteArray& line) {
         const TReminderLine parsed = ParseLine(line);
         const TDateTime now = m_clock.Now();
-        if (dueOrReported(rkOnce, line, [&] { return IsDueForRepeat(parsed, now.date, now.time, m_fs); }))
+        if (dueOrReported(rkOnce, line, [&] { return isDueForRepeat(parsed, now.date, now.time, m_fs); }))
             raiseLine(rkOnce, aoIntervalRepeat, line, parsed.MessageText);
     });
 }
@@ -78,7 +78,7 @@ void TReminderScheduler::CatchUpMissed() {
     const QString lastClose = m_window.lastCloseDate();
     ensureRolledOver(start.date);
     TCatchUpContext context{start.time, lastClose, start.date, DateToStr(start.date, m_fs),
-                            DayReferencesOf(m_window.heldDayName(), m_window.heldDayOfMonth()), m_window.repeatOn(),
+                            dayReferencesOf(m_window.heldDayName(), m_window.heldDayOfMonth()), m_window.repeatOn(),
                             // One-time lines compare with the start too: the seconds from the start on
                             // belong to the exact check, which shows them even while a catch-up box is
                             // open, so comparing with a later moment would show them twice.
@@ -151,7 +151,7 @@ TReminderScheduler::TSecondRanges TReminderScheduler::takeSecondsUpTo(TReminderK
         // A clock set back by days starts afresh with this second rather than check nothing for days.
         std::optional<TMarkBeforeSetBack>& mark = m_markBeforeSetBack[kind];
         if (!mark || mark->upTo.position() < checked.position())
-            mark = TMarkBeforeSetBack{checked, m_clock.MonotonicMSecs()};
+            mark = TMarkBeforeSetBack{checked, m_clock.monotonicMSecs()};
         ranges.push_back({now.date, nowSecond, nowSecond, std::nullopt});
     }
     checked = {now.date, nowSecond};
@@ -165,7 +165,7 @@ void TReminderScheduler::resumeAfterSetBack(TReminderKind kind, const TDateTime&
         return;
     const TCheckedUpTo nowAsChecked{now.date, now.time.wholeSeconds()};
     // What was checked cannot lie later than the moment of the mark as the clock now tells it.
-    const qint64 passedSeconds = std::max<qint64>(0, m_clock.MonotonicMSecs() - mark->monotonicMSecs) / 1000;
+    const qint64 passedSeconds = std::max<qint64>(0, m_clock.monotonicMSecs() - mark->monotonicMSecs) / 1000;
     const qint64 bound = std::min(mark->upTo.position(), nowAsChecked.position() - passedSeconds);
     if (bound > checked.position()) {
         const QDate date = QDate::fromJulianDay(bound / 86'400);
@@ -183,11 +183,11 @@ std::optional<TReminderScheduler::TSecondRange> TReminderScheduler::uncheckedEnd
     if (checked.date.addDays(1) != date || checked.second >= LastSecondOfDay)
         return std::nullopt;
     return TSecondRange{checked.date, checked.second + 1, LastSecondOfDay,
-                        DayReferencesOf(DayName(checked.date), DayOfMonthText(checked.date))};
+                        dayReferencesOf(dayName(checked.date), dayOfMonthText(checked.date))};
 }
 
 TDayReferences TReminderScheduler::heldDayReferences() const {
-    return DayReferencesOf(m_window.heldDayName(), m_window.heldDayOfMonth());
+    return dayReferencesOf(m_window.heldDayName(), m_window.heldDayOfMonth());
 }
 
 void TReminderScheduler::ensureRolledOver(const QDate& today) {
@@ -305,7 +305,7 @@ TReminderScheduler::indexedLines(const TLineIndex& index, int first, int last,
 
 TReminderScheduler::TTimeReading TReminderScheduler::readTime(QByteArrayView timeText) const {
     TTimeReading reading;
-    const std::optional<TTime> time = ReadTime(fromListText(timeText), m_fs);
+    const std::optional<TTime> time = tryStrToTime(fromListText(timeText), m_fs);
     if (!time)
         return reading;
     reading.msecs = qint32(time->roundedMSecs());
@@ -345,14 +345,14 @@ const TReminderScheduler::TLineIndex& TReminderScheduler::lineIndex(TReminderKin
     // Many lines share a time text: each distinct one is read once (keyed by the bytes in the lines).
     QHash<QByteArray, TTimeReading> readings;
     for (int position = int(index.count); position < lines.size(); ++position) {
-        const TReminderLineView parts = SplitLine(lines.at(position));
+        const TReminderLineView parts = splitLine(lines.at(position));
         const QByteArray key = QByteArray::fromRawData(parts.TimeText.data(), parts.TimeText.size());
         auto reading = readings.constFind(key);
         if (reading == readings.cend())
             reading = readings.insert(key, readTime(parts.TimeText));
         TIndexedLine line{position, -1, reading->msecs, 0};
         if (datedKind) {
-            const std::optional<QDate> date = ReadDate(fromListText(parts.WhenText), m_fs, today);
+            const std::optional<QDate> date = tryStrToDate(fromListText(parts.WhenText), m_fs, today);
             line.whenKey = date ? qint32(date->toJulianDay()) : UnreadableDay;
         } else {
             line.whenKey = whenKeyOf(parts.WhenText);

@@ -37,12 +37,12 @@ public:
 
     // The first scan of a second: the clock labels (while shown), the day rollover when the date changed,
     // then the one-time check.
-    void ClockTick(const TDateTime& now);
-    // The weekly, daily and monthly scans of a second (and rkOnce from ClockTick): the seconds since the
+    void clockTick(const TDateTime& now);
+    // The weekly, daily and monthly scans of a second (and rkOnce from clockTick): the seconds since the
     // kind's last check, in list order. Rolls the day over first when the date changed.
     void CheckAtTick(TReminderKind kind, const TDateTime& now);
-    // tmrEvent: one-time lines of today whose time has come, with aoIntervalRepeat.
-    void RepeatTick();
+    // The interval repeat: one-time lines of today whose time has come, with aoIntervalRepeat.
+    void repeatTick();
     // Once at start, after the lists are loaded: weekly, daily, monthly, then one-time. The kinds it
     // covers hand the seconds from its start time on to the exact checks, so nothing is shown by both.
     void CatchUpMissed();

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-int RepeatInterval(int hours, int minutes) {
+int repeatInterval(int hours, int minutes) {
     return std::clamp(hours, 0, MaxRepeatHours) * 60 + std::clamp(minutes, 0, MaxRepeatMinutes);
 }
 
-int RepeatPeriodMSecs(int intervalMinutes) {
+int repeatPeriodMSecs(int intervalMinutes) {
     return std::clamp(intervalMinutes, 0, MaxRepeatInterval) * 60'000;
 }

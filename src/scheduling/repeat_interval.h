@@ -7,7 +7,7 @@ inline constexpr int MaxRepeatHours = 24;
 inline constexpr int MaxRepeatMinutes = 60;
 inline constexpr int MaxRepeatInterval = MaxRepeatHours * 60 + MaxRepeatMinutes;
 
-int RepeatInterval(int hours, int minutes);
+int repeatInterval(int hours, int minutes);
 // The timer period for T minutes, T brought into 0 to 1500 first (a stored value may be anything):
 // T x 60000 ms, at most 90,000,000.
-int RepeatPeriodMSecs(int intervalMinutes);
+int repeatPeriodMSecs(int intervalMinutes);

@@ -5,10 +5,10 @@
 
 void RollOverDay(TSchedulingWindow& window, const QDate& today) {
     window.setEntryDates(today);
-    const QString dayName = DayName(today);
-    window.setEntryDayName(dayName);
-    window.setHeldDayName(dayName);
-    const QString dayOfMonth = DayOfMonthText(today);
+    const QString weekday = dayName(today);
+    window.setEntryDayName(weekday);
+    window.setHeldDayName(weekday);
+    const QString dayOfMonth = dayOfMonthText(today);
     window.setEntryDayOfMonth(dayOfMonth);
     window.setHeldDayOfMonth(dayOfMonth);
 }

@@ -401,9 +401,9 @@ private slots:
         QFETCH(QString, dayName);
         QFETCH(QString, dayOfMonth);
         QCOMPARE(DayOfWeek(date), dayOfWeek);
-        QCOMPARE(DayName(date), dayName);
+        QCOMPARE(::dayName(date), dayName);
         QCOMPARE(WeekdayNames[dayOfWeek - 1], dayName);
-        QCOMPARE(DayOfMonthText(date), dayOfMonth);
+        QCOMPARE(dayOfMonthText(date), dayOfMonth);
         // The locale's names are only for the dddd token; the program's names stay English.
         QVERIFY(FormatDateTime("dddd", date, TTime(), germanLike()) != dayName);
     }

@@ -37,7 +37,7 @@ void saveLines(const QString& folder, const QList<QByteArray>& lines) {
     TReminderList list(rkOnce, location);
     // The list replaces what the file held, as a user's Remove All and Adds would.
     list.load();
-    list.Clear();
+    list.clear();
     for (const QByteArray& line : lines)
         list.Add(line);
     list.save();
@@ -170,7 +170,7 @@ private slots:
         const QString ownStray = dir.filePath("MonthMessage.lst.Zz09aB");
         writeBytes(ownStray, "stray");
 
-        QStringList removed = RemoveStraySaveFiles(dir.path());
+        QStringList removed = removeStraySaveFiles(dir.path());
         removed.sort();
         QStringList expected{stray, ownStray};
         expected.sort();

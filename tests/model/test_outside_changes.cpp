@@ -72,13 +72,13 @@ private slots:
         const std::function<void()> run = [&] {
             if (command == "add") {
                 list.Add(Added);
-                QCOMPARE(SaveAdded(list, Added), changed);
+                QCOMPARE(saveAdded(list, Added), changed);
             } else if (command == "remove") {
-                RemoveLine(list, 0);
+                removeLine(list, 0);
             } else if (command == "move") {
-                MoveLineDown(list, 0);
+                moveLineDown(list, 0);
             } else {
-                RemoveAllLines(list, yes);
+                removeAllLines(list, yes);
             }
         };
         bool refused = false;

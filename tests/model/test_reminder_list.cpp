@@ -146,7 +146,7 @@ private slots:
         seedFile({"only"});
         TReminderList list(rkOnce, *m_location);
         list.load();
-        QVERIFY(RemoveLine(list, 0));
+        QVERIFY(removeLine(list, 0));
         QVERIFY(QFile::exists(path()));
         QCOMPARE(readBytes(path()), QByteArray());
     }
@@ -157,8 +157,8 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QList<QByteArray>>("after");
         QTest::addColumn<bool>("changed");
-        const TListCommand remove = RemoveLine, up = MoveLineUp, down = MoveLineDown, top = MoveLineToTop,
-                           bottom = MoveLineToBottom;
+        const TListCommand remove = removeLine, up = moveLineUp, down = moveLineDown, top = moveLineToTop,
+                           bottom = moveLineToBottom;
         const QList<QByteArray> twins{"A", "B", "A", "C"};
         QTest::newRow("remove the selected one of two equal lines")
             << twins << remove << 2 << QList<QByteArray>{"A", "B", "C"} << true;
@@ -229,7 +229,7 @@ private slots:
         if (fileLocked)
             QCOMPARE(::chmod(QFile::encodeName(folder()).constData(), 0500), 0);
         TRecordingConfirmation confirmation(answer);
-        QCOMPARE(RemoveAllLines(list, confirmation), answer);
+        QCOMPARE(removeAllLines(list, confirmation), answer);
         QCOMPARE(confirmation.questions,
                  QStringList{"Are you sure that you want to remove all your Weekly Reminders from this page?"});
         QCOMPARE(list.lines(), after);
@@ -252,7 +252,7 @@ private slots:
         if (editOpen)
             list.takeOutForEdit(1);
         TRecordingConfirmation yes(true);
-        QVERIFY(RemoveAllLines(list, yes));
+        QVERIFY(removeAllLines(list, yes));
         QVERIFY(!QFile::exists(path()));
         list.save();
         QCOMPARE(readBytes(path()), QByteArray());
@@ -273,7 +273,7 @@ private slots:
         list.load();
         const QString target = locked == "folder" ? folder() : path();
         QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0500), 0);
-        QCOMPARE(thrownMessage<EFCreateError>([&] { RemoveLine(list, 1); }),
+        QCOMPARE(thrownMessage<EFCreateError>([&] { removeLine(list, 1); }),
                  "Cannot create file " + path() + ": " + qt_error_string(EACCES));
         QCOMPARE(list.lines(), (QList<QByteArray>{"A", "C"}));
         QCOMPARE(readBytes(path()), seeded);
@@ -373,16 +373,16 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("written");
         // Start: A, B, C, D with B taken out, so A, C, D are shown.
         QTest::newRow("remove before it")
-            << TListCommand(RemoveLine) << 0 << QList<QByteArray>{"C", "D"} << QList<QByteArray>{"B", "C", "D"};
-        QTest::newRow("remove after it") << TListCommand(RemoveLine) << 1 << QList<QByteArray>{"A", "D"}
+            << TListCommand(removeLine) << 0 << QList<QByteArray>{"C", "D"} << QList<QByteArray>{"B", "C", "D"};
+        QTest::newRow("remove after it") << TListCommand(removeLine) << 1 << QList<QByteArray>{"A", "D"}
                                          << QList<QByteArray>{"A", "B", "D"};
         QTest::newRow("move its neighbour to the bottom")
-            << TListCommand(MoveLineToBottom) << 0 << QList<QByteArray>{"C", "D", "A"}
+            << TListCommand(moveLineToBottom) << 0 << QList<QByteArray>{"C", "D", "A"}
             << QList<QByteArray>{"B", "C", "D", "A"};
         QTest::newRow("move the last to the top")
-            << TListCommand(MoveLineToTop) << 2 << QList<QByteArray>{"D", "A", "C"}
+            << TListCommand(moveLineToTop) << 2 << QList<QByteArray>{"D", "A", "C"}
             << QList<QByteArray>{"D", "A", "B", "C"};
-        QTest::newRow("move its neighbour down") << TListCommand(MoveLineDown) << 1 << QList<QByteArray>{"A", "D", "C"}
+        QTest::newRow("move its neighbour down") << TListCommand(moveLineDown) << 1 << QList<QByteArray>{"A", "D", "C"}
                                                  << QList<QByteArray>{"A", "B", "D", "C"};
     }
     void heldLineWrittenBack() {

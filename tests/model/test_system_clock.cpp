@@ -65,7 +65,7 @@ void TestSystemClock::roundsToTheNearestMillisecond() {
     QFETCH(QDate, date);
     QFETCH(QString, timeText);
     QFETCH(int, msec);
-    const TDateTime local = LocalDateTimeAt(utc);
+    const TDateTime local = localDateTimeAt(utc);
     QCOMPARE(local.date, date);
     QCOMPARE(TimeToStr(local.time, TFormatSettings::example()), timeText);
     QCOMPARE(local.time.usecs() % 1'000'000, msec * 1000LL);

@@ -26,7 +26,7 @@ public:
         const QDateTime local = QDateTime::fromMSecsSinceEpoch(m_utcMSecs).toLocalTime();
         return {local.date(), TTime::fromQTime(local.time())};
     }
-    qint64 MonotonicMSecs() const override { return m_monotonicMSecs; }
+    qint64 monotonicMSecs() const override { return m_monotonicMSecs; }
     qint64 utcMSecs() const { return m_utcMSecs; }
     // Setting the clock: no time passes.
     void setUtcMSecs(qint64 msecs) { m_utcMSecs = msecs; }
@@ -55,8 +55,8 @@ public:
     void setListFolder(const QString& folder) { m_location.folder = folder; }
     // As the window's creation handler sets them.
     void setDayFor(const QDate& date) {
-        dayStr = DayName(date);
-        monthStr = DayOfMonthText(date);
+        dayStr = dayName(date);
+        monthStr = dayOfMonthText(date);
     }
 
     TReminderList& list(TReminderKind kind) override { return *m_lists[kind]; }
@@ -172,7 +172,7 @@ struct TSchedulingRig {
     // The four scans of one tick, in their order, with one reading of the clock.
     void tickAll() {
         const TDateTime now = clock.Now();
-        scheduler->ClockTick(now);
+        scheduler->clockTick(now);
         for (const TReminderKind kind : {rkWeekly, rkDaily, rkMonthly})
             scheduler->CheckAtTick(kind, now);
     }

@@ -29,8 +29,8 @@ private slots:
     void catchUp_data();
     void catchUp();
     void catchUpConvertsDatesEvenWhenClosedToday();
-    void repeatInterval_data();
-    void repeatInterval();
+    void repeatIntervalAndPeriod_data();
+    void repeatIntervalAndPeriod();
 };
 
 void TestDueTests::exactCheck_data() {
@@ -74,7 +74,7 @@ void TestDueTests::exactCheck() {
     QFETCH(QByteArray, now);
     QFETCH(QString, dayStr);
     QFETCH(bool, due);
-    QCOMPARE(IsDueAtTick(kind, ParseLine(line), Today, now, DayReferencesOf(dayStr, "30"), Fs), due);
+    QCOMPARE(IsDueAtTick(kind, ParseLine(line), Today, now, dayReferencesOf(dayStr, "30"), Fs), due);
 }
 
 void TestDueTests::exactCheckFailsOnDateThatDoesNotConvert_data() {
@@ -91,7 +91,7 @@ void TestDueTests::exactCheckFailsOnDateThatDoesNotConvert() {
     QFETCH(QByteArray, now);
     const TReminderLine line = ParseLine("5:00:00 PM-13/45/26--x");
     try {
-        IsDueAtTick(kind, line, Today, now, DayReferencesOf("Thursday", "30"), Fs);
+        IsDueAtTick(kind, line, Today, now, dayReferencesOf("Thursday", "30"), Fs);
         QFAIL("no error");
     } catch (const EConvertError& error) {
         QCOMPARE(error.message(), "'13/45/26' is not a valid date");
@@ -117,15 +117,15 @@ void TestDueTests::repeat() {
     QFETCH(QByteArray, line);
     QFETCH(int, nowMSecs);
     QFETCH(bool, due);
-    QCOMPARE(IsDueForRepeat(ParseLine(line), Today, TTime::fromMSecs(nowMSecs), Fs), due);
+    QCOMPARE(isDueForRepeat(ParseLine(line), Today, TTime::fromMSecs(nowMSecs), Fs), due);
 }
 
 void TestDueTests::repeatFailsOnTextThatDoesNotConvert() {
     const TTime now = TTime::fromHMS(10, 0, 0);
-    QVERIFY_THROWS_EXCEPTION(EConvertError, IsDueForRepeat(ParseLine("9:00:00 AM-4/31/26--x"), Today, now, Fs));
-    QVERIFY_THROWS_EXCEPTION(EConvertError, IsDueForRepeat(ParseLine("9 o'clock-4/30/26--x"), Today, now, Fs));
+    QVERIFY_THROWS_EXCEPTION(EConvertError, isDueForRepeat(ParseLine("9:00:00 AM-4/31/26--x"), Today, now, Fs));
+    QVERIFY_THROWS_EXCEPTION(EConvertError, isDueForRepeat(ParseLine("9 o'clock-4/30/26--x"), Today, now, Fs));
     // The time of a line of another day is never read.
-    QVERIFY(!IsDueForRepeat(ParseLine("9 o'clock-4/29/26--x"), Today, now, Fs));
+    QVERIFY(!isDueForRepeat(ParseLine("9 o'clock-4/29/26--x"), Today, now, Fs));
 }
 
 void TestDueTests::catchUp_data() {
@@ -198,7 +198,7 @@ void TestDueTests::catchUp() {
                                   lastClose,
                                   monday,
                                   DateToStr(monday, Fs),
-                                  DayReferencesOf("Monday", "27"),
+                                  dayReferencesOf("Monday", "27"),
                                   repeatOn,
                                   TTime::fromMSecs(currentMSecs)};
     QCOMPARE(IsDueForCatchUp(kind, ParseLine(line), context, Fs), due);
@@ -207,7 +207,7 @@ void TestDueTests::catchUp() {
 void TestDueTests::catchUpConvertsDatesEvenWhenClosedToday() {
     const QDate monday(2026, 4, 27);
     const TCatchUpContext closedToday{
-        TTime::fromHMS(10, 0, 0), "4/27/26", monday, "4/27/26", DayReferencesOf("Monday", "27"), false,
+        TTime::fromHMS(10, 0, 0), "4/27/26", monday, "4/27/26", dayReferencesOf("Monday", "27"), false,
         TTime::fromHMS(10, 0, 0)};
     QVERIFY_THROWS_EXCEPTION(EConvertError,
                              IsDueForCatchUp(rkDaily, ParseLine("9:00:00 AM-2/30/26--x"), closedToday, Fs));
@@ -219,7 +219,7 @@ void TestDueTests::catchUpConvertsDatesEvenWhenClosedToday() {
     QVERIFY_THROWS_EXCEPTION(EConvertError, IsDueForCatchUp(rkWeekly, ParseLine("nine-Monday--x"), open, Fs));
 }
 
-void TestDueTests::repeatInterval_data() {
+void TestDueTests::repeatIntervalAndPeriod_data() {
     QTest::addColumn<int>("hours");
     QTest::addColumn<int>("minutes");
     QTest::addColumn<int>("interval");
@@ -232,16 +232,16 @@ void TestDueTests::repeatInterval_data() {
     QTest::newRow("negative") << -2 << 10 << 10 << 600'000;
 }
 
-void TestDueTests::repeatInterval() {
+void TestDueTests::repeatIntervalAndPeriod() {
     QFETCH(int, hours);
     QFETCH(int, minutes);
     QFETCH(int, interval);
     QFETCH(int, periodMSecs);
-    QCOMPARE(RepeatInterval(hours, minutes), interval);
-    QCOMPARE(RepeatPeriodMSecs(interval), periodMSecs);
+    QCOMPARE(repeatInterval(hours, minutes), interval);
+    QCOMPARE(repeatPeriodMSecs(interval), periodMSecs);
     // A stored interval may hold anything; the period stays within the timer's range.
-    QCOMPARE(RepeatPeriodMSecs(1'000'000), 90'000'000);
-    QCOMPARE(RepeatPeriodMSecs(-1), 0);
+    QCOMPARE(repeatPeriodMSecs(1'000'000), 90'000'000);
+    QCOMPARE(repeatPeriodMSecs(-1), 0);
 }
 
 QTEST_APPLESS_MAIN(TestDueTests)

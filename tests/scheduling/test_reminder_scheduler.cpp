@@ -207,10 +207,10 @@ void TestReminderScheduler::longGapIsCheckedInListOrder() {
     rig.add(rkOnce, timeText(4, 0, 1, rig.fs), "4/30/26", "after");
     rig.add(rkOnce, timeText(2, 0, 0, rig.fs), "5/1/26", "tomorrow");
     rig.setLocal(Thursday, at(4, 0, 0, 600));
-    rig.scheduler->ClockTick(rig.clock.Now());
+    rig.scheduler->clockTick(rig.clock.Now());
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"half past three", "first second", "last second"}));
     rig.setLocal(Thursday, at(4, 0, 1, 600));
-    rig.scheduler->ClockTick(rig.clock.Now());
+    rig.scheduler->clockTick(rig.clock.Now());
     QCOMPARE(rig.presenter.boxMessages().size(), 4);
 }
 
@@ -296,14 +296,14 @@ void TestReminderScheduler::listChangedWhileABoxIsOpen() {
         } else if (words[0] == "move") {
             list.Move(words[1].toInt(), words[2].toInt());
         } else if (words[0] == "edit") {
-            const QByteArray line = list.Line(words[1].toInt());
+            const QByteArray line = list.line(words[1].toInt());
             list.takeOutForEdit(words[1].toInt());
             list.endEdit();
             list.Add(line);
         } else if (words[0] == "add") {
             rig.add(rkMonthly, timeText(17, 0, 0, rig.fs), "30", "E");
         } else {
-            list.Clear();
+            list.clear();
         }
     };
     rig.setLocal(Thursday, at(17, 0, 0, 100));
@@ -365,7 +365,7 @@ void TestReminderScheduler::listChangedBetweenTicks() {
             lines.close();
             list.LoadFromFile(file);
         } else if (step == "clear") {
-            list.Clear();
+            list.clear();
         }
     }
     rig.setLocal(Thursday, at(17, 0, 1, 100));
@@ -506,7 +506,7 @@ void TestReminderScheduler::unreadLinesOfOneListAreOneReport() {
                             "\" ('27.04.2026' is not a valid date)");
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"weekly", "once"}));
     // Still once per run: the next scans report none of them again.
-    rig.scheduler->RepeatTick();
+    rig.scheduler->repeatTick();
     QCOMPARE(rig.presenter.ofType(TRecordingPresenter::Error).size(), size_t(2));
 }
 
@@ -535,7 +535,7 @@ void TestReminderScheduler::rollsOverAtTheFirstTickOfEveryDate() {
     rig.add(rkMonthly, timeText(0, 0, 0, rig.fs), "31", "thirty-first");
     rig.setLocal(Friday, TTime::fromMSecs(firstTickMSecs));
     if (firstKind == rkOnce)
-        rig.scheduler->ClockTick(rig.clock.Now());
+        rig.scheduler->clockTick(rig.clock.Now());
     else
         rig.scheduler->CheckAtTick(firstKind, rig.clock.Now());
     QCOMPARE(rig.window.calls,
@@ -592,13 +592,13 @@ void TestReminderScheduler::twentyFourHourFormKeepsTheDaysAcrossMidnights() {
 void TestReminderScheduler::clockTickSetsTheLabels() {
     TSchedulingRig rig(Thursday, at(9, 0, 0));
     rig.setLocal(Thursday, at(9, 30, 5, 999));
-    rig.scheduler->ClockTick(rig.clock.Now());
+    rig.scheduler->clockTick(rig.clock.Now());
     QCOMPARE(rig.window.clockLabels, "9:30:05 AM");
     QVERIFY(rig.window.calls.isEmpty());
     // Labels nobody can see are left alone; they are set when shown.
     rig.window.labelsShown = false;
     rig.setLocal(Thursday, at(9, 30, 6));
-    rig.scheduler->ClockTick(rig.clock.Now());
+    rig.scheduler->clockTick(rig.clock.Now());
     QCOMPARE(rig.window.clockLabels, "9:30:05 AM");
 }
 
@@ -667,7 +667,7 @@ void TestReminderScheduler::testShowsTheListWhileALineIsOutForEditing() {
     rig.presenter.events.clear();
     rig.presenter.whileBoxOpen = [&](TReminderKind, const QString& text) {
         if (TRecordingPresenter::messageOf(text) == "A")
-            RemoveLine(list, 1);
+            removeLine(list, 1);
     };
     rig.scheduler->TestAlerts(rkWeekly);
     QCOMPARE(rig.presenter.boxMessages(), QStringList{"A"});
@@ -690,10 +690,10 @@ void TestReminderScheduler::repeatShowsTodaysLinesWhoseTimeHasCome() {
             rig.clock.advance(59 * 60'000);
     };
     rig.setLocal(Thursday, at(9, 0, 0));
-    rig.scheduler->RepeatTick();
+    rig.scheduler->repeatTick();
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"passed", "comes while the first box is open"}));
     rig.presenter.whileBoxOpen = nullptr;
-    rig.scheduler->RepeatTick();
+    rig.scheduler->repeatTick();
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"passed", "comes while the first box is open", "passed",
                                                        "comes while the first box is open"}));
     QCOMPARE(rig.presenter.ofType(TRecordingPresenter::Error).size(), size_t(1));
@@ -933,7 +933,7 @@ void TestReminderScheduler::lateBoxesOfEveryOccasion() {
         rig.scheduler->CatchUpMissed();
         break;
     case aoIntervalRepeat:
-        rig.scheduler->RepeatTick();
+        rig.scheduler->repeatTick();
         break;
     default:
         rig.scheduler->TestAlerts(rkOnce);

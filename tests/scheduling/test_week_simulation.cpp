@@ -61,7 +61,7 @@ public:
             *next = rig.clock.utcMSecs() + (soon ? 40 + rng.bounded(260) : 600 + rng.bounded(1001));
             const auto kind = TReminderKind(next - nextTick.begin());
             if (kind == rkOnce)
-                rig.scheduler->ClockTick(rig.clock.Now());
+                rig.scheduler->clockTick(rig.clock.Now());
             else
                 rig.scheduler->CheckAtTick(kind, rig.clock.Now());
         }
@@ -145,7 +145,7 @@ void TestWeekSimulation::everyReminderOfTheWeekShownOnce() {
         add(rkDaily, 4, dateText(first.addDays(lines.bounded(12) - 3), fs));
     for (int i = 0; i < 30; ++i)
         add(rkMonthly, 4,
-            lines.bounded(5) == 0 ? QByteArray("31") : toListText(DayOfMonthText(first.addDays(lines.bounded(8)))));
+            lines.bounded(5) == 0 ? QByteArray("31") : toListText(dayOfMonthText(first.addDays(lines.bounded(8)))));
     rig.add(rkWeekly, timeText(12, 0, 0, fs), "friday", "never: lower case");
     rig.add(rkWeekly, timeText(12, 0, 0, fs), "", "never: no day");
     rig.add(rkOnce, timeText(12, 0, 0, fs), "4/31/26", "never: no such date");
@@ -163,9 +163,9 @@ void TestWeekSimulation::everyReminderOfTheWeekShownOnce() {
                     else if (kind == rkDaily)
                         matches = day >= StrToDate(fromListText(line.WhenText), fs, day);
                     else if (kind == rkWeekly)
-                        matches = line.WhenText == toListText(DayName(day));
+                        matches = line.WhenText == toListText(dayName(day));
                     else
-                        matches = line.WhenText == toListText(DayOfMonthText(day));
+                        matches = line.WhenText == toListText(dayOfMonthText(day));
                 } catch (const EConvertError&) {
                 }
                 const qint64 dueUtc =

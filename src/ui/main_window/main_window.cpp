@@ -174,8 +174,8 @@ void TfrmMain::FormCreate() {
     setRepeatPeriod(m_interval);
 
     const QDate today = m_context.clock.Date();
-    page(rkWeekly).setDayField(DayName(today));
-    page(rkWeekly).dayReferenceField()->setText(DayName(today));
+    page(rkWeekly).setDayField(dayName(today));
+    page(rkWeekly).dayReferenceField()->setText(dayName(today));
 
     // A list that cannot be read is reported; the other lists and the rest of the start still go on.
     for (TReminderKind kind : AllReminderKinds) {
@@ -241,7 +241,7 @@ void TfrmMain::reloadChangedLists() {
 
 void TfrmMain::FormShow() {
     using namespace SettingsKeys;
-    page(rkWeekly).setDayField(DayName(m_context.clock.Date()));
+    page(rkWeekly).setDayField(dayName(m_context.clock.Date()));
     {
         const TSettingsStore& store = m_context.settings;
         // Until the first show the window's bounds are the design's; the frame is known only from then on.
@@ -279,7 +279,7 @@ void TfrmMain::FormHide() {
 
     const int hours = page(rkOnce).hoursBox()->number();
     const int minutes = page(rkOnce).minutesBox()->number();
-    m_interval = RepeatInterval(hours, minutes);
+    m_interval = repeatInterval(hours, minutes);
     // The repeat follows the window's interval, also when the file cannot take it.
     setRepeatPeriod(m_interval);
     changes.set(Interval, m_interval);
@@ -461,19 +461,19 @@ void TfrmMain::resetPickers() {
 }
 
 void TfrmMain::setMonthDay(const QDate& today) {
-    page(rkMonthly).setDayField(DayOfMonthText(today));
-    page(rkMonthly).dayReferenceField()->setText(DayOfMonthText(today));
+    page(rkMonthly).setDayField(dayOfMonthText(today));
+    page(rkMonthly).dayReferenceField()->setText(dayOfMonthText(today));
 }
 
 // ---- timers ----------------------------------------------------------------------------------------
 
 void TfrmMain::spneditMinutesChange() {
-    m_interval = RepeatInterval(page(rkOnce).hoursBox()->number(), page(rkOnce).minutesBox()->number());
+    m_interval = repeatInterval(page(rkOnce).hoursBox()->number(), page(rkOnce).minutesBox()->number());
     setRepeatPeriod(m_interval);
 }
 
 void TfrmMain::setRepeatPeriod(int minutes) {
-    const int periodMs = RepeatPeriodMSecs(minutes);
+    const int periodMs = repeatPeriodMSecs(minutes);
     if (periodMs == 0) {
         tmrEvent->stop();
         tmrEvent->setInterval(0);
@@ -512,7 +512,7 @@ void TfrmMain::runSecondScans(TSecondScans scans) {
         runGuarded(m_context.prompts, [this, index, &scans] {
             // The one-time scan is the clock tick's, and comes first.
             if (AllReminderKinds[index] == rkOnce)
-                m_scheduling->scheduler.ClockTick(scans.now);
+                m_scheduling->scheduler.clockTick(scans.now);
             else
                 m_scheduling->scheduler.CheckAtTick(AllReminderKinds[index], scans.now);
         });
@@ -531,7 +531,7 @@ void TfrmMain::deferRestOfSecond() {
 }
 
 void TfrmMain::tmrEventTimer() {
-    m_scheduling->scheduler.RepeatTick();
+    m_scheduling->scheduler.repeatTick();
 }
 
 // ---- alerts ----------------------------------------------------------------------------------------

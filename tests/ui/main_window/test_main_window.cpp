@@ -785,7 +785,7 @@ void TestMainWindow::cancelAllGoesBackToTheFiles() {
     f.writeFile(f.listFile("DailyMessage.lst"), "7:00:00 AM-3/1/01--Walk\r\n");
     auto window = f.makeWindow();
     window->list(rkOnce).Add("1:00:00 PM-3/7/01--Lunch");
-    window->list(rkDaily).Clear();
+    window->list(rkDaily).clear();
     window->list(rkMonthly).Add("8:00:00 AM-15--Bills");
     window->CancelAll();
     QCOMPARE(window->list(rkOnce).lines(), QList<QByteArray>{"9:30:00 AM-3/7/01--Dentist at ten"});
@@ -993,7 +993,7 @@ void TestMainWindow::editOpenWhileTheFileChanges() {
     child<QLineEdit>(*window, "editWeekRemind")->setText("B later");
     QTest::mouseClick(child<QPushButton>(*window, "btnDayOK"), Qt::LeftButton);
     QVERIFY(f.errors.isEmpty());
-    const QByteArray added = window->list(rkWeekly).Line(window->list(rkWeekly).Count() - 1);
+    const QByteArray added = window->list(rkWeekly).line(window->list(rkWeekly).Count() - 1);
     QVERIFY(added.endsWith("--B later"));
     // Nothing lost: the synced line stays, and so does the old B, which the file still held.
     QCOMPARE(f.readFile(file), outside + added + "\r\n");

@@ -164,7 +164,7 @@ constexpr bool wellFormed() {
         return false;
     for (std::size_t index = 0; index < ReminderKindCount; ++index) {
         const TPageInfo& info = PageInfo[index];
-        const bool hasDayField = KindInfo(TReminderKind(index)).when != wkDate;
+        const bool hasDayField = kindInfo(TReminderKind(index)).when != wkDate;
         if (!info.tabSheet || !info.caption || !info.listControl || !info.messageField || !info.okButton ||
             bool(info.pickingCalendar) != hasDayField || bool(info.dayReference) != hasDayField)
             return false;

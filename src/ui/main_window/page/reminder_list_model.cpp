@@ -18,7 +18,7 @@ QVariant TReminderListModel::data(const QModelIndex& index, int role) const {
     // Only what the control can show is converted: a line of many megabytes would be read whole at every
     // paint. No character takes more than four bytes.
     constexpr qsizetype shownBytes = 4 * TTabbedListBox::ShownChars;
-    const QByteArray& line = m_list.Line(index.row());
+    const QByteArray& line = m_list.line(index.row());
     return fromListText(line.size() > shownBytes ? QByteArray::fromRawData(line.constData(), shownBytes) : line);
 }
 

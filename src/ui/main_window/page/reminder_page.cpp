@@ -226,7 +226,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
     grid->addWidget(m_message, 0, 1, 1, 3);
 
     QWidget* whenField = nullptr;
-    const TWhenKind when = KindInfo(m_kind).when;
+    const TWhenKind when = kindInfo(m_kind).when;
     if (when != wkDate) {
         m_dayField = new QComboBox(box);
         m_dayField->setEditable(true);
@@ -397,7 +397,7 @@ void TReminderPage::buildListPanel(QWidget* panel) {
     row->addWidget(m_listBox, 1);
 
     m_buttonColumn = new QFrame(panel);
-    m_buttonColumn->setObjectName(QStringLiteral("pnlButton%1").arg(KindInfo(m_kind).number));
+    m_buttonColumn->setObjectName(QStringLiteral("pnlButton%1").arg(kindInfo(m_kind).number));
     m_buttonColumn->setFixedWidth(info.buttonColumnWidth);
     m_buttonColumn->setFrameShape(QFrame::Panel);
     m_buttonColumn->setFrameShadow(QFrame::Sunken);
@@ -476,7 +476,7 @@ void TReminderPage::buildButtonColumn() {
 
 void TReminderPage::buildContextMenu() {
     const TPageInfo& info = PageInfoOf(m_kind);
-    const QString number = QString::number(KindInfo(m_kind).number);
+    const QString number = QString::number(kindInfo(m_kind).number);
     m_menu = new QMenu(this);
     m_menu->setObjectName(QString::fromLatin1(info.menu));
 
@@ -562,7 +562,7 @@ void TReminderPage::setDayField(const QString& text) {
 
 void TReminderPage::setDayFieldTo(const QDate& date) {
     if (m_dayField)
-        setDayField(KindInfo(m_kind).when == wkDayName ? DayName(date) : DayOfMonthText(date));
+        setDayField(kindInfo(m_kind).when == wkDayName ? dayName(date) : dayOfMonthText(date));
 }
 
 void TReminderPage::setClockText(const QString& text) {
@@ -653,7 +653,7 @@ void TReminderPage::Add() {
     }
     m_editedMessage = {};
     resetEntryFields();
-    if (SaveAdded(m_list, added)) {
+    if (saveAdded(m_list, added)) {
         // Read anew, as it was changed outside, and the line added to what the file holds now.
         showList();
         if (added)
@@ -667,7 +667,7 @@ void TReminderPage::Add() {
 void TReminderPage::Edit() {
     const int position = m_listBox->selectedRow();
     if (position >= 0) {
-        const TReminderLine line = ParseLine(m_list.Line(position));
+        const TReminderLine line = ParseLine(m_list.line(position));
         m_editedMessage = {fromListText(line.MessageText), line.MessageText};
         m_message->setText(m_editedMessage.shown);
         m_timePicker->setTime(StrToTime(fromListText(line.TimeText), m_formatSettings).toQTime());
@@ -787,26 +787,26 @@ void TReminderPage::runLineCommand(bool (*command)(TReminderList&, int)) {
 }
 
 void TReminderPage::Remove() {
-    runLineCommand(&RemoveLine);
+    runLineCommand(&removeLine);
 }
 void TReminderPage::MoveUp() {
-    runLineCommand(&MoveLineUp);
+    runLineCommand(&moveLineUp);
 }
 void TReminderPage::MoveDown() {
-    runLineCommand(&MoveLineDown);
+    runLineCommand(&moveLineDown);
 }
 void TReminderPage::MoveToTop() {
-    runLineCommand(&MoveLineToTop);
+    runLineCommand(&moveLineToTop);
 }
 void TReminderPage::MoveToBottom() {
-    runLineCommand(&MoveLineToBottom);
+    runLineCommand(&moveLineToBottom);
 }
 
 void TReminderPage::RemoveAll() {
     TPromptConfirmation confirmation(m_prompts, this);
     bool removed = false;
     try {
-        removed = RemoveAllLines(m_list, confirmation);
+        removed = removeAllLines(m_list, confirmation);
     } catch (...) {
         showList();
         throw;

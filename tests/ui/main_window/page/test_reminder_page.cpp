@@ -109,7 +109,7 @@ public:
         return lines;
     }
 
-    QString filePath() const { return dir.filePath(QString::fromLatin1(KindInfo(kind).listFileName)); }
+    QString filePath() const { return dir.filePath(QString::fromLatin1(kindInfo(kind).listFileName)); }
     bool fileExists() const { return QFile::exists(filePath()); }
     void writeFile(const QList<QByteArray>& lines) const {
         QFile file(filePath());
@@ -325,7 +325,7 @@ void TestReminderPage::controlsCarryTheirNamesAndTexts() {
     QCOMPARE(f.listBox()->TabsString(), QStringLiteral("0;100;200;300;400;500;600;700;800;900;"));
     QVERIFY(f.listBox()->font().bold());
     const QString soundEdit = kind == rkOnce ? QStringLiteral("edtReminderSound")
-                                             : QStringLiteral("edtReminderSound%1").arg(KindInfo(kind).number);
+                                             : QStringLiteral("edtReminderSound%1").arg(kindInfo(kind).number);
     QVERIFY(f.get<QLineEdit>(soundEdit)->isHidden());
     if (QLineEdit* reference = f.page->dayReferenceField())
         QVERIFY(!reference->isVisible());
