@@ -1,0 +1,447 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Building the page: the entry panel, the list panel with its header and button column, the context menu.
+#include "ui/main_window/page/reminder_page.h"
+
+#include "model/date_time_text.h"
+#include "ui/common/error_box.h"
+#include "ui/controls/number_spin_box.h"
+#include "ui/controls/tabbed_list_box.h"
+#include "ui/main_window/page/page_info.h"
+#include "ui/main_window/page/reminder_list_model.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ButtonWidth = 93;
+
+constexpr int ButtonHeight = 26;
+
+constexpr int CaptionMargin = 10; // the button's frame and padding around its caption
+
+constexpr int DateFieldWidth = 190;
+
+const QColor Teal(0, 128, 128);
+
+// The regional long time form as a Qt display format: the same fields, Qt's tokens.
+QString timeDisplayFormat(const TFormatSettings& fs) {
+    QString format = fs.longTimeFormat;
+    format.replace(QLatin1String("AMPM"), QLatin1String("AP"), Qt::CaseInsensitive);
+    format.replace(QLatin1String("AM/PM"), QLatin1String("AP"), Qt::CaseInsensitive);
+    format.replace(QLatin1String("A/P"), QLatin1String("AP"), Qt::CaseInsensitive);
+    format.replace(QLatin1Char('n'), QLatin1Char('m'), Qt::CaseInsensitive);
+    format.replace(QLatin1Char(':'), fs.timeSeparator);
+    return format;
+}
+
+// Runs the picking calendar's close-up when its drop-down calendar hides.
+class TCloseUpFilter final : public QObject {
+public:
+    TCloseUpFilter(QObject* parent, std::function<void()> closeUp) : QObject(parent), m_closeUp(std::move(closeUp)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide)
+            m_closeUp();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_closeUp;
+};
+
+// A date picker wide enough for the longest date its format writes, not only for its first and last.
+class TLongDateEdit final : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+    QSize sizeHint() const override { return widened(QDateEdit::sizeHint()).expandedTo(QSize(DateFieldWidth, 0)); }
+    // A picker narrower than its date would cut it.
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    QSize widened(QSize hint) const {
+        const QString key = font().key() + displayFormat() + locale().name();
+        if (key != m_measuredFor) {
+            const QFontMetrics fm(font());
+            m_extra = 0;
+            const int range = std::max(fm.horizontalAdvance(textFromDateTime(minimumDateTime())),
+                                       fm.horizontalAdvance(textFromDateTime(maximumDateTime())));
+            // Seven years hold every weekday on every day of every month.
+            for (QDate day(2000, 1, 1); day.year() < 2007; day = day.addDays(1))
+                m_extra = std::max(m_extra, fm.horizontalAdvance(textFromDateTime(day.startOfDay())) - range);
+            m_measuredFor = key;
+        }
+        hint.rwidth() += m_extra;
+        return hint;
+    }
+    mutable QString m_measuredFor;
+    mutable int m_extra = 0;
+};
+
+// White on the teal panel. Only the labels: the fields, spin boxes and pickers keep their own colours,
+// so their arrows stay visible.
+QLabel* entryLabel(const QString& text, const QString& name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QPalette white = label->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(white);
+    return label;
+}
+
+} // namespace
+
+// Screen readers name a field by the caption beside it; the fields without one by what their hint says.
+void TReminderPage::nameForAssistiveTechnology() {
+    const std::initializer_list<std::pair<const char*, QWidget*>> captioned{
+        {"lblMessage", m_message},
+        {"lblWhen", m_dayField ? static_cast<QWidget*>(m_dayField) : m_datePicker},
+        {"lblTime", m_timePicker},
+        {"stxtNumHours", m_hours},
+        {"stxtMinutes", m_minutes}};
+    for (const auto& [labelName, field] : captioned)
+        if (auto* label = findChild<QLabel*>(QLatin1String(labelName)); label && field)
+            label->setBuddy(field);
+    if (m_pickingCalendar)
+        m_pickingCalendar->setAccessibleName(m_pickingCalendar->toolTip());
+    const TPageInfo& info = PageInfoOf(m_kind);
+    m_listBox->setAccessibleName(QString::fromLatin1(info.firstSectionText).simplified() + QStringLiteral(", Message"));
+}
+
+void TReminderPage::buildEntryPanel(QGroupBox* box) {
+    const TPageInfo& info = PageInfoOf(m_kind);
+    box->setAutoFillBackground(true);
+    QPalette teal = box->palette();
+    teal.setColor(QPalette::Window, Teal);
+    box->setPalette(teal);
+
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(3);
+
+    m_message = new QLineEdit(box);
+    m_message->setObjectName(QString::fromLatin1(info.messageField));
+    m_message->setToolTip(QStringLiteral("Enter Message Here"));
+    grid->addWidget(entryLabel(QStringLiteral("Message"), QStringLiteral("lblMessage"), box), 0, 0);
+    grid->addWidget(m_message, 0, 1, 1, 3);
+
+    QWidget* whenField = nullptr;
+    const TWhenKind when = kindInfo(m_kind).when;
+    if (when != wkDate) {
+        m_dayField = new QComboBox(box);
+        m_dayField->setEditable(true);
+        m_dayField->setInsertPolicy(QComboBox::NoInsert);
+        // The text stays as typed: no completion rewrites "friday" into a choice.
+        m_dayField->setCompleter(nullptr);
+        if (when == wkDayName) {
+            for (const QString& name : WeekdayNames)
+                m_dayField->addItem(name);
+        } else {
+            for (int day = 1; day <= 31; ++day)
+                m_dayField->addItem(IntToStr(day));
+        }
+        whenField = m_dayField;
+
+        m_pickingCalendar = new TLongDateEdit(box);
+        m_pickingCalendar->setObjectName(QString::fromLatin1(info.pickingCalendar));
+        m_pickingCalendar->setCalendarPopup(true);
+        m_pickingCalendar->setToolTip(QStringLiteral("Select Date here"));
+        m_pickingCalendar->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+        m_pickingCalendar->calendarWidget()->window()->installEventFilter(
+            new TCloseUpFilter(m_pickingCalendar, [this] { pickingCalendarClosed(); }));
+        grid->addWidget(m_pickingCalendar, 1, 2);
+
+        m_dayReference = new QLineEdit(box);
+        m_dayReference->setObjectName(QString::fromLatin1(info.dayReference));
+        m_dayReference->hide();
+    } else {
+        m_datePicker = new TLongDateEdit(box);
+        m_datePicker->setCalendarPopup(true);
+        m_datePicker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+        whenField = m_datePicker;
+    }
+    whenField->setObjectName(QString::fromLatin1(info.whenField));
+    grid->addWidget(entryLabel(QString::fromLatin1(info.whenLabel), QStringLiteral("lblWhen"), box), 1, 0);
+    grid->addWidget(whenField, 1, 1);
+
+    m_timePicker = new QTimeEdit(box);
+    m_timePicker->setObjectName(QString::fromLatin1(info.timePicker));
+    m_timePicker->setToolTip(QStringLiteral("Select Time here"));
+    m_timePicker->setDisplayFormat(timeDisplayFormat(m_formatSettings));
+    grid->addWidget(entryLabel(QStringLiteral("Reminder Time"), QStringLiteral("lblTime"), box), 2, 0);
+    grid->addWidget(m_timePicker, 2, 1);
+
+    m_clockText = new QLabel(box);
+    m_clockText->setObjectName(QString::fromLatin1(info.clockText));
+    m_clockText->setAutoFillBackground(true);
+    m_clockText->setAlignment(Qt::AlignCenter);
+    m_clockText->setFrameShape(QFrame::Panel);
+    m_clockText->setFrameShadow(QFrame::Sunken);
+    QPalette clockColours = m_clockText->palette();
+    clockColours.setColor(QPalette::Window, Qt::black);
+    clockColours.setColor(QPalette::WindowText, Qt::red);
+    m_clockText->setPalette(clockColours);
+    QFont clockFont = m_clockText->font();
+    clockFont.setBold(true);
+    m_clockText->setFont(clockFont);
+    m_clockText->setMinimumWidth(QFontMetrics(clockFont).horizontalAdvance(QStringLiteral("00:00:00 AM")) + 16);
+    grid->addWidget(m_clockText, 2, 2);
+
+    auto makeButton = [box, grid](const char* name, const QString& caption, int row) {
+        auto* button = new QPushButton(caption, box);
+        button->setObjectName(QString::fromLatin1(name));
+        grid->addWidget(button, row, 4);
+        return button;
+    };
+    m_ok = makeButton(info.okButton, QStringLiteral("OK"), 0);
+    m_cancel = makeButton(info.cancelButton, QStringLiteral("Cancel"), 1);
+    m_test = makeButton(info.testButton, QStringLiteral("Test"), 2);
+    m_ok->setEnabled(false);
+    m_cancel->setEnabled(false);
+    // Fields are at least as wide as drawn; the message field takes what is left.
+    if (m_dayField)
+        m_dayField->setMinimumWidth(DateFieldWidth);
+    grid->setColumnStretch(3, 1);
+
+    if (m_kind == rkOnce) {
+        auto* interval = new QGroupBox(box);
+        interval->setObjectName(QStringLiteral("grpInterval"));
+        auto* intervalGrid = new QGridLayout(interval);
+        intervalGrid->setContentsMargins(6, 2, 6, 2);
+        intervalGrid->setVerticalSpacing(3);
+        auto makeSpin = [interval, intervalGrid](const char* name, const char* labelName, const char* caption,
+                                                 int maximum, int row) {
+            auto* spin = new TNumberSpinBox(interval);
+            spin->setObjectName(QString::fromLatin1(name));
+            spin->setRange(0, maximum);
+            spin->setToolTip(QStringLiteral("Set Reminder Interval"));
+            // As wide as the style needs for its numbers, never squeezed.
+            spin->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+            auto* label = entryLabel(QString::fromLatin1(caption), QString::fromLatin1(labelName), interval);
+            label->setToolTip(QStringLiteral("Set Reminder Interval"));
+            intervalGrid->addWidget(label, row, 0);
+            intervalGrid->addWidget(spin, row, 1);
+            return spin;
+        };
+        m_hours = makeSpin("spneditHours", "stxtNumHours", "Reminder Interval    (Hours)", 24, 0);
+        m_minutes = makeSpin("spneditMinutes", "stxtMinutes", "Reminder Interval  (Minutes)", 60, 1);
+        grid->addWidget(interval, 0, 5, 3, 1);
+    }
+
+    connect(m_message, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_ok->setEnabled(!text.isEmpty()); });
+    connect(m_message, &QLineEdit::returnPressed, this, [this] { runGuarded(m_prompts, [this] { Add(); }); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { runGuarded(m_prompts, [this] { Add(); }); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { runGuarded(m_prompts, [this] { Cancel(); }); });
+    connect(m_test, &QPushButton::clicked, this, [this] { emit testRequested(m_kind); });
+}
+
+void TReminderPage::buildListPanel(QWidget* panel) {
+    const TPageInfo& info = PageInfoOf(m_kind);
+    panel->setAutoFillBackground(true);
+    QPalette teal = panel->palette();
+    teal.setColor(QPalette::Window, Teal);
+    panel->setPalette(teal);
+
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* headerModel = new QStandardItemModel(0, 2, panel);
+    headerModel->setHorizontalHeaderLabels(
+        {QString::fromLatin1(info.firstSectionText), QString(info.messageIndent, QLatin1Char(' ')) + "Message"});
+    m_header = new QHeaderView(Qt::Horizontal, panel);
+    m_header->setObjectName(QString::fromLatin1(info.header));
+    m_header->setModel(headerModel);
+    m_header->setFixedHeight(25);
+    m_header->setSectionsClickable(false);
+    m_header->setSectionsMovable(false);
+    m_header->setStretchLastSection(false);
+    m_header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_header->setMinimumSectionSize(info.firstSectionDraggable ? 120 : 20);
+    m_header->setSectionResizeMode(0, info.firstSectionDraggable ? QHeaderView::Interactive : QHeaderView::Fixed);
+    m_header->setSectionResizeMode(1, QHeaderView::Fixed);
+    m_header->resizeSection(0, info.firstSectionWidth);
+    m_header->resizeSection(1, 2000);
+    if (info.firstSectionDraggable) {
+        // The user may drag the first section between 120 and 200 pixels; the list's stops stay.
+        connect(m_header, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+            if (section == 0 && (size < 120 || size > 200))
+                m_header->resizeSection(0, std::clamp(size, 120, 200));
+        });
+    }
+    column->addWidget(m_header);
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    column->addLayout(row, 1);
+
+    m_listBox = new TTabbedListBox(panel);
+    m_listModel = new TReminderListModel(m_list, m_listBox);
+    m_listBox->setModel(m_listModel);
+    m_listBox->setObjectName(QString::fromLatin1(info.listControl));
+    QFont listFont = m_listBox->font();
+    listFont.setPixelSize(13);
+    listFont.setBold(true);
+    m_listBox->setFont(listFont);
+    // Black on the light list colour whatever the desktop's palette: a dark base would hide the text.
+    QPalette look = m_listBox->palette();
+    look.setColor(QPalette::Text, Qt::black);
+    look.setColor(QPalette::Base, Qt::white);
+    look.setColor(QPalette::AlternateBase, Qt::white);
+    m_listBox->setPalette(look);
+    m_listBox->setToolTip(QStringLiteral("Right Click for Context Menu"));
+    m_listBox->setTabsString(QStringLiteral("0;100;200;300;400;500;600;700;800;900;"));
+    m_listBox->setContextMenuPolicy(Qt::CustomContextMenu);
+    row->addWidget(m_listBox, 1);
+
+    m_buttonColumn = new QFrame(panel);
+    m_buttonColumn->setObjectName(QStringLiteral("pnlButton%1").arg(kindInfo(m_kind).number));
+    m_buttonColumn->setFixedWidth(info.buttonColumnWidth);
+    m_buttonColumn->setFrameShape(QFrame::Panel);
+    m_buttonColumn->setFrameShadow(QFrame::Sunken);
+    m_buttonColumn->setMinimumHeight(254 + ButtonHeight + 2);
+    row->addWidget(m_buttonColumn);
+    buildButtonColumn();
+
+    m_soundEdit = new QLineEdit(panel);
+    m_soundEdit->setObjectName(QString::fromLatin1(info.soundEdit));
+    m_soundEdit->hide();
+
+    connect(m_listBox, &TTabbedListBox::userSelectionChanged, this, [this] { selectionChanged(); });
+    connect(m_listBox, &TTabbedListBox::keyDown, this, [this](int key, Qt::KeyboardModifiers) { listKeyDown(key); });
+    connect(m_listBox, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { m_menu->popup(m_listBox->viewport()->mapToGlobal(pos)); });
+    connect(m_soundEdit, &QLineEdit::textChanged, this, [this](const QString& text) { waveFileChanged(text); });
+}
+
+void TReminderPage::buildButtonColumn() {
+    const TPageInfo& info = PageInfoOf(m_kind);
+    const QString suffix = QString::fromLatin1(info.buttonSuffix);
+    auto place = [](QAbstractButton* button, int top) { button->setGeometry(2, top, ButtonWidth, ButtonHeight); };
+    auto makeButton = [this, &place](const QString& name, const QString& caption, int top,
+                                     void (TReminderPage::*operation)()) {
+        auto* button = new QPushButton(caption, m_buttonColumn);
+        button->setObjectName(name);
+        place(button, top);
+        connect(button, &QPushButton::clicked, this,
+                [this, operation] { runGuarded(m_prompts, [this, operation] { (this->*operation)(); }); });
+        return button;
+    };
+    m_btnRemove = makeButton("btnRemove" + suffix, QStringLiteral("&Remove Message "), 0, &TReminderPage::Remove);
+    m_btnEdit = makeButton("btnEdit" + suffix, QStringLiteral("&Edit Message"), 25, &TReminderPage::Edit);
+    m_btnClearAll = makeButton("btnClearAll" + suffix, QStringLiteral("Remove &All"), 50, &TReminderPage::RemoveAll);
+    m_btnUp = makeButton("btnUp" + suffix, QStringLiteral("Move &Up"), 76, &TReminderPage::MoveUp);
+    m_btnDown = makeButton("btnDown" + suffix, QStringLiteral("Move &Down"), 101, &TReminderPage::MoveDown);
+    m_btnMoveTop = makeButton("btnMoveTop" + suffix, QStringLiteral("Move To &Top"), 126, &TReminderPage::MoveToTop);
+    m_btnMoveBottom =
+        makeButton("btnMoveBottom" + suffix, QStringLiteral("Move To &Bottom"), 151, &TReminderPage::MoveToBottom);
+    m_btnSound = makeButton(QString::fromLatin1(info.soundButton), QStringLiteral("Alarm &Sound"), 177,
+                            &TReminderPage::ChooseSound);
+    m_btnSound->setToolTip(QStringLiteral("Choose Alarm Sound"));
+
+    m_btnPlay = new QToolButton(m_buttonColumn);
+    m_btnPlay->setObjectName(QStringLiteral("btnPlay") + suffix);
+    m_btnPlay->setText(QStringLiteral("Play Sound"));
+    m_btnPlay->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_btnPlay->setIconSize(QSize(16, 16));
+    m_btnPlay->setFocusPolicy(Qt::NoFocus);
+    m_btnPlay->setToolTip(QStringLiteral("Click to Choose whether or not to play Alarm Sound"));
+    place(m_btnPlay, 203);
+    connect(m_btnPlay, &QToolButton::clicked, this, [this] { runGuarded(m_prompts, [this] { TogglePlay(); }); });
+
+    m_btnHideButtons =
+        makeButton("btnHideButtons" + suffix, QStringLiteral("&Hide Buttons"), 228, &TReminderPage::HideButtons);
+    m_btnClose = new QPushButton(QStringLiteral("&Close"), m_buttonColumn);
+    m_btnClose->setObjectName(QString::fromLatin1(info.closeButton));
+    place(m_btnClose, 254);
+    connect(m_btnClose, &QPushButton::clicked, this, [this] { emit closeRequested(); });
+
+    // The buttons keep their fixed width, so the captions get a narrower face, and a smaller size
+    // where even that is too wide, rather than being cut off.
+    QFont captions = m_buttonColumn->font();
+    captions.setStretch(QFont::SemiCondensed);
+    auto widest = [this](const QFont& font) {
+        int width = 0;
+        for (const QAbstractButton* button : m_buttonColumn->findChildren<QAbstractButton*>())
+            width = std::max(width, QFontMetrics(font).horizontalAdvance(QString(button->text()).remove('&')) +
+                                        (qobject_cast<const QToolButton*>(button) ? 20 : 0));
+        return width;
+    };
+    while (widest(captions) > ButtonWidth - CaptionMargin && captions.pixelSize() > 8)
+        captions.setPixelSize(captions.pixelSize() - 1);
+    m_buttonColumn->setFont(captions);
+}
+
+void TReminderPage::buildContextMenu() {
+    const TPageInfo& info = PageInfoOf(m_kind);
+    const QString number = QString::number(kindInfo(m_kind).number);
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QString::fromLatin1(info.menu));
+
+    for (const TSwitchItem& item : info.switchItems) {
+        QAction* action = m_menu->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        const int page = item.page;
+        connect(action, &QAction::triggered, this, [this, page] { emit pageSwitchRequested(page); });
+    }
+    auto separator = [this, &info](int index) {
+        m_menu->addSeparator()->setObjectName(QString::fromLatin1(info.separators[index]));
+    };
+    auto makeItem = [this, &number](const QString& name, const QString& caption, void (TReminderPage::*operation)()) {
+        QAction* action = m_menu->addAction(caption);
+        action->setObjectName(name + number);
+        connect(action, &QAction::triggered, this,
+                [this, operation] { runGuarded(m_prompts, [this, operation] { (this->*operation)(); }); });
+        return action;
+    };
+    separator(0);
+    m_mnuDelete = makeItem(QStringLiteral("DeleteMessage"), QStringLiteral("Delete Message"), &TReminderPage::Remove);
+    m_mnuEdit = makeItem(QStringLiteral("EditMessage"), QStringLiteral("Edit Message"), &TReminderPage::Edit);
+    m_mnuRemoveAll = makeItem(QStringLiteral("RemoveAll"), QStringLiteral("Remove &All"), &TReminderPage::RemoveAll);
+    separator(1);
+    m_mnuUp = makeItem(QStringLiteral("MoveUp"), QStringLiteral("Move Up"), &TReminderPage::MoveUp);
+    m_mnuDown = makeItem(QStringLiteral("MoveDown"), QStringLiteral("Move Down"), &TReminderPage::MoveDown);
+    m_mnuTop = makeItem(QStringLiteral("MoveToTop"), QStringLiteral("Move To Top"), &TReminderPage::MoveToTop);
+    m_mnuBottom =
+        makeItem(QStringLiteral("MoveToBottom"), QStringLiteral("Move To Bottom"), &TReminderPage::MoveToBottom);
+    separator(2);
+    m_mnuSound = makeItem(QStringLiteral("AlarmSound"), QString::fromLatin1(info.alarmSoundItemCaption),
+                          &TReminderPage::ChooseSound);
+
+    m_mnuPlay = m_menu->addAction(QStringLiteral("Play Sounds"));
+    m_mnuPlay->setObjectName(QStringLiteral("PlaySound") + number);
+    m_mnuPlay->setCheckable(true);
+    m_mnuPlay->setChecked(true);
+    connect(m_mnuPlay, &QAction::triggered, this, [this](bool checked) {
+        // The action flips its own mark before it reports; the toggle decides whether it flips.
+        m_mnuPlay->setChecked(!checked);
+        runGuarded(m_prompts, [this] { TogglePlay(); });
+    });
+
+    m_mnuHideButtons =
+        makeItem(QStringLiteral("HideButtons"), QStringLiteral("Hide Buttons"), &TReminderPage::HideButtons);
+    m_mnuShowButtons =
+        makeItem(QStringLiteral("ShowButtons"), QStringLiteral("Show Buttons"), &TReminderPage::ShowButtons);
+    separator(3);
+    m_mnuClose = m_menu->addAction(QString::fromLatin1(info.closeItemCaption));
+    m_mnuClose->setObjectName(QStringLiteral("Close") + number);
+    connect(m_mnuClose, &QAction::triggered, this, [this] { emit closeRequested(); });
+}
