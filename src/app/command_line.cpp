@@ -197,7 +197,7 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
             command.action = action;
             ++chosen;
         }
-    // Anything else (the toolkit's own options among them) is the start's, as it always was.
+    // Anything else (the toolkit's own options among them) is the start's.
     if (chosen == 0 && !helpOrVersion)
         return TCommand{};
     if (!parsed)

@@ -32,8 +32,7 @@ struct TCommandReply {
 TCommandReply commandFailed(int exitCode, const QString& message);
 
 // Parses the program's arguments (the program name first). --help, --version and a usage error end at
-// once with their reply. Without --list, --add, --remove or --show every argument is left to the start as
-// it always was.
+// once with their reply. Without --list, --add, --remove or --show every argument is left to the start.
 std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& arguments);
 
 // The list, add and remove commands on the four lists. Add and Remove save the list at once; when the

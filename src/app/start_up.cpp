@@ -57,10 +57,10 @@ private:
 class TProgramPeers final : public TRemindPeers {
 public:
     TProgramPeers(TfrmMain& frmMain, TAboutBox& aboutBox) : m_frmMain(frmMain), m_aboutBox(aboutBox) {}
-    void showMainWindow() override { m_frmMain.ShowWindow(); }
+    void showMainWindow() override { m_frmMain.showWindow(); }
     bool mainWindowVisible() const override { return m_frmMain.isVisible(); }
-    void exitMainWindow() override { m_frmMain.ExitRequest(); }
-    QStringList saveMainWindowForEnd() override { return m_frmMain.SaveForEnd(); }
+    void exitMainWindow() override { m_frmMain.exitRequest(); }
+    QStringList saveMainWindowForEnd() override { return m_frmMain.saveForEnd(); }
     void showAboutBox() override {
         m_aboutBox.show();
         m_aboutBox.raise();
@@ -211,7 +211,7 @@ int runTickwell(int& argc, char** argv) {
             reply = *answer;
         else if (std::get<TCommand>(request).action == TCommand::caShow ||
                  std::get<TCommand>(request).action == TCommand::caStart)
-            frmMain.ShowWindow();
+            frmMain.showWindow();
         else
             reply = runListCommand(
                 std::get<TCommand>(request), [&](TReminderKind kind) -> TReminderList& { return frmMain.list(kind); },
@@ -228,7 +228,7 @@ int runTickwell(int& argc, char** argv) {
 
     TBootCode bootCode(frmMain, prompts);
     if (command.action == TCommand::caShow)
-        frmMain.ShowWindow();
+        frmMain.showWindow();
     if (!closed)
         QApplication::exec();
     frmRemind.setPeers(nullptr);

@@ -114,8 +114,8 @@ TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
         auto* page = new TReminderPage(
             kind, *m_lists[kind],
             {context.clock, context.formatSettings, context.prompts, context.folders, context.settings}, PageControl1);
-        page->setObjectName(QLatin1String(PageInfoOf(kind).tabSheet));
-        PageControl1->addTab(page, QLatin1String(PageInfoOf(kind).caption));
+        page->setObjectName(QLatin1String(pageInfoOf(kind).tabSheet));
+        PageControl1->addTab(page, QLatin1String(pageInfoOf(kind).caption));
         m_pages[kind] = page;
         connect(page, &TReminderPage::closeRequested, this, &TfrmMain::btnHideClick);
         connect(page, &TReminderPage::pageSwitchRequested, PageControl1, &QTabWidget::setCurrentIndex);
@@ -244,7 +244,7 @@ void TfrmMain::FormShow() {
     page(rkWeekly).setDayField(dayName(m_context.clock.Date()));
     {
         const TSettingsStore& store = m_context.settings;
-        // Until the first show the window's bounds are the design's; the frame is known only from then on.
+        // Until the first show the window has its first bounds (the keys' defaults); the frame is known only from then.
         const QRect outer = m_shownBefore ? frameGeometry()
                                           : QRect(MainLeft.defaultValue, MainTop.defaultValue, MainWidth.defaultValue,
                                                   MainHeight.defaultValue);
@@ -302,7 +302,7 @@ void TfrmMain::FormHide() {
 }
 
 void TfrmMain::FormClose() {
-    const QStringList failed = SaveForEnd();
+    const QStringList failed = saveForEnd();
     if (!failed.isEmpty())
         throw EFCreateError(failed.join(QLatin1Char('\n')));
 }
@@ -320,7 +320,7 @@ QStringList TfrmMain::saveLists() {
     return failed;
 }
 
-QStringList TfrmMain::SaveForEnd() {
+QStringList TfrmMain::saveForEnd() {
     QStringList failed = saveLists();
     try {
         m_context.settings.write(SettingsKeys::LastBootDate,
@@ -331,14 +331,14 @@ QStringList TfrmMain::SaveForEnd() {
     return failed;
 }
 
-void TfrmMain::ExitRequest() {
+void TfrmMain::exitRequest() {
     // The Cancels read the files back, so they wait until the files hold every line.
     const QStringList failed = saveLists();
     if (!failed.isEmpty())
         throw EFCreateError(failed.join(QLatin1Char('\n')) +
                             QStringLiteral("\nTickwell keeps running and keeps every reminder; exit again once the "
                                            "list can be saved"));
-    CancelAll();
+    cancelAll();
     FormClose();
     hide();
 }
@@ -361,10 +361,10 @@ void TfrmMain::hideEvent(QHideEvent* event) {
 void TfrmMain::closeEvent(QCloseEvent* event) {
     // The close box only hides the window; the program goes on in the tray.
     event->ignore();
-    CloseRequest();
+    closeRequest();
 }
 
-void TfrmMain::ShowWindow() {
+void TfrmMain::showWindow() {
     if (isMinimized())
         showNormal();
     else
@@ -373,7 +373,7 @@ void TfrmMain::ShowWindow() {
     activateWindow();
 }
 
-void TfrmMain::CloseRequest() {
+void TfrmMain::closeRequest() {
     runGuarded(m_context.prompts, [this] { FormClose(); });
     hide();
 }
@@ -383,7 +383,7 @@ void TfrmMain::showList(TReminderKind kind) {
     page(kind).updateRemoveAllEnabled();
 }
 
-void TfrmMain::CancelAll() {
+void TfrmMain::cancelAll() {
     for (TReminderKind kind : AllReminderKinds)
         runGuarded(m_context.prompts, [this, kind] { page(kind).Cancel(); });
 }

@@ -46,18 +46,18 @@ public:
     ~TfrmMain() override;
 
     // Makes the window visible and brings it to the front; FormShow runs only when it was hidden.
-    void ShowWindow();
+    void showWindow();
     // The close request: saves the four lists, writes "Last Boot", then hides (FormHide if it was visible).
-    void CloseRequest();
+    void closeRequest();
     // The exit's part: the four lists are saved with every line in memory (those under edit too); only when
     // all are on disk do the four Cancels and the close request follow. Throws, naming each file and why,
     // when a list cannot be saved: nothing else is done then, and every line stays in memory.
-    void ExitRequest();
+    void exitRequest();
     // The four lists and "Last Boot" saved without a box, for an end no one may be there to watch; the
     // messages of what could not be saved.
-    QStringList SaveForEnd();
+    QStringList saveForEnd();
     // The Cancel operation of the four pages, in page order.
-    void CancelAll();
+    void cancelAll();
     // The start-up catch-up over the four lists and the day references.
     void CatchUpMissed();
 

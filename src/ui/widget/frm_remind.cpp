@@ -31,7 +31,7 @@ const QString TfrmRemind::WidgetHint = QStringLiteral("Tickwell: Right click for
 
 namespace {
 constexpr int WidgetSize = 32;
-constexpr QPoint DesignPosition(430, 154);
+constexpr QPoint FirstPosition(430, 154);
 
 QIcon programIcon() {
     QIcon icon;
@@ -74,8 +74,8 @@ TfrmRemind::TfrmRemind(TAutostart& autostart, TStatusNotifier& statusNotifier, T
     connectItem(pmnSysTrayEx->AboutTickwell1, &TfrmRemind::AboutTickwell1Click);
     connectItem(pmnSysTrayEx->mnuClose, &TfrmRemind::mnuCloseClick);
 
-    // The position of the design: the first start reads it as the "current" default.
-    move(DesignPosition);
+    // Where the widget stands until its stored place is read; a first start reads it as the "current" default.
+    move(FirstPosition);
     runGuarded(m_prompts, [this] { FormCreate(); });
     // Whatever the creation handler got through, the program can be reached.
     keepReachable();
@@ -324,7 +324,7 @@ void TfrmRemind::closeEvent(QCloseEvent* event) {
 void TfrmRemind::FormShow() {
     const int top = m_settings.read(SettingsKeys::WidgetTop, y());
     const int left = m_settings.read(SettingsKeys::WidgetLeft, x());
-    move(reachableBounds(left, top, width(), height(), DesignPosition).topLeft());
+    move(reachableBounds(left, top, width(), height(), FirstPosition).topLeft());
     m_placed = true;
     setToolTip(WidgetHint);
 }
@@ -342,7 +342,7 @@ void TfrmRemind::FormClose() {
 }
 
 void TfrmRemind::savePosition() {
-    // A widget that never came on the desktop still stands at the design position, not at the stored one;
+    // A widget that never came on the desktop still stands at its first position, not at the stored one;
     // under Wayland its place is not known.
     if (!m_placed || !windowPlacesAreKnown())
         return;

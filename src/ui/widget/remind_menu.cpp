@@ -24,7 +24,7 @@ void addNamedSeparator(QMenu* menu, const char* name) {
 }
 } // namespace
 
-// The captions of the design; the widget's creation gives each toggle its run-time caption.
+// The captions a menu starts with; the widget's creation gives each toggle its run-time caption.
 TRemindMenu::TRemindMenu(QWidget* parent) : QMenu(parent) {
     setObjectName(QStringLiteral("pmnSysTrayEx"));
     MainForm1 = addItem(this, "MainForm1", QStringLiteral("Tickwell"));

@@ -52,7 +52,7 @@ template <typename T> T* child(const QObject& parent, const char* name) {
 
 // Shows the weekly page and takes its second line out for editing, through the controls.
 QAbstractItemView* editSecondWeeklyLine(TfrmMain& window) {
-    window.ShowWindow();
+    window.showWindow();
     child<QTabWidget>(window, "PageControl1")->setCurrentIndex(1);
     auto* list = child<QAbstractItemView>(window, "TabbedList2");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
@@ -129,7 +129,7 @@ void TestMainWindow::firstShowUsesTheFirstBounds() {
     TMainWindowFixture f;
     auto window = f.makeWindow();
     QVERIFY(!window->isVisible());
-    window->ShowWindow();
+    window->showWindow();
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Tickwell"));
     QCOMPARE(window->frameGeometry(), QRect(67, 114, 775, 506));
@@ -148,7 +148,7 @@ void TestMainWindow::boundsWrittenOnHideComeBackOnShow() {
     QRect outer;
     {
         auto window = f.makeWindow();
-        window->ShowWindow();
+        window->showWindow();
         window->move(140, 90);
         window->resize(820, 540);
         child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(2);
@@ -161,13 +161,13 @@ void TestMainWindow::boundsWrittenOnHideComeBackOnShow() {
         QCOMPARE(storedInteger(f, ActivePage), 2);
     }
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     QCOMPARE(window->frameGeometry(), outer);
     QCOMPARE(child<QTabWidget>(*window, "PageControl1")->currentIndex(), 2);
     QCOMPARE(highlightedTab(*window), 2);
     // A second cycle neither moves nor grows the window.
     window->hide();
-    window->ShowWindow();
+    window->showWindow();
     QCOMPARE(window->frameGeometry(), outer);
 }
 
@@ -176,7 +176,7 @@ void TestMainWindow::storedSizeBelowMinimumOpensAtMinimum() {
     storeInteger(f, MainWidth, 300);
     storeInteger(f, MainHeight, 200);
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     QCOMPARE(window->frameGeometry().size(), QSize(600, 470));
 }
 
@@ -205,7 +205,7 @@ void TestMainWindow::storedBoundsAreBroughtOntoTheScreen() {
     storeInteger(f, MainWidth, stored.width());
     storeInteger(f, MainHeight, stored.height());
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     QCOMPARE(window->frameGeometry(), shown);
     window->hide();
     QCOMPARE(QRect(storedInteger(f, MainLeft), storedInteger(f, MainTop), storedInteger(f, MainWidth),
@@ -216,7 +216,7 @@ void TestMainWindow::storedBoundsAreBroughtOntoTheScreen() {
 void TestMainWindow::escapeHidesLikeClose() {
     TMainWindowFixture f;
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -231,7 +231,7 @@ void TestMainWindow::focusStartsInTheMessageField() {
     TMainWindowFixture f;
     storeInteger(f, ActivePage, 2);
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(*window, "editDailyRemind"));
     QTest::keyClicks(QApplication::focusWidget(), "Call Sam");
@@ -242,7 +242,7 @@ void TestMainWindow::focusStartsInTheMessageField() {
 void TestMainWindow::everyControlHasAnAccessibleName() {
     TMainWindowFixture f;
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     QStringList unnamed;
     for (QWidget* control : window->findChildren<QWidget*>()) {
         const bool operable = control->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton*>(control);
@@ -274,7 +274,7 @@ void TestMainWindow::storedActivePageIsClampedToAPage() {
     TMainWindowFixture f;
     storeInteger(f, ActivePage, stored);
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     QCOMPARE(child<QTabWidget>(*window, "PageControl1")->currentIndex(), shown);
     QCOMPARE(highlightedTab(*window), shown);
 }
@@ -282,7 +282,7 @@ void TestMainWindow::storedActivePageIsClampedToAPage() {
 void TestMainWindow::tabHighlightFollowsThePage() {
     TMainWindowFixture f;
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     QTabBar* bar = child<QTabWidget>(*window, "PageControl1")->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
     QCOMPARE(child<QTabWidget>(*window, "PageControl1")->currentIndex(), 2);
@@ -316,7 +316,7 @@ void TestMainWindow::hideStoresTheIntervalAndSetsTheRepeat() {
     TMainWindowFixture f;
     storeInteger(f, Interval, 7);
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     window->page(rkOnce).hoursBox()->setValue(hours);
     window->page(rkOnce).minutesBox()->setValue(minutes);
     window->hide();
@@ -335,7 +335,7 @@ void TestMainWindow::hideOnAFullDisk() {
     TMainWindowFixture f;
     storeInteger(f, Interval, 7);
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     window->page(rkOnce).minutesBox()->setValue(30);
     const QByteArray before = f.readFile(f.settings.fileName());
     {
@@ -347,7 +347,7 @@ void TestMainWindow::hideOnAFullDisk() {
     QCOMPARE(window->interval(), 30);
     QCOMPARE(child<QTimer>(*window, "tmrEvent")->interval(), 30 * 60000);
 
-    window->ShowWindow();
+    window->showWindow();
     window->hide();
     QCOMPARE(storedInteger(f, Interval), 30);
     QCOMPARE(storedInteger(f, MinuteInterval), 30);
@@ -426,7 +426,7 @@ void TestMainWindow::typedIntervalNumbers() {
     storeInteger(f, HourInterval, 1);
     storeInteger(f, MinuteInterval, 30);
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     TNumberSpinBox* hours = window->page(rkOnce).hoursBox();
     TNumberSpinBox* minutes = window->page(rkOnce).minutesBox();
@@ -471,7 +471,7 @@ void TestMainWindow::sameIntervalLeavesTheRunningRepeatAlone() {
     const int left = child<QTimer>(*window, "tmrEvent")->remainingTime();
     QVERIFY(left < 60000 - 200);
     // Show and hide write and read back the same minute: the running interval keeps its count.
-    window->ShowWindow();
+    window->showWindow();
     window->hide();
     QVERIFY(child<QTimer>(*window, "tmrEvent")->remainingTime() <= left);
     // A changed period starts a new full interval.
@@ -576,7 +576,7 @@ void TestMainWindow::refusedSettingsFileIsToldOnce() {
     QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     auto window = f.makeWindow();
     for (int i = 0; i < 3; ++i) {
-        window->ShowWindow();
+        window->showWindow();
         window->hide();
     }
     QCOMPARE(f.errors, QStringList{QStringLiteral("The settings file %1 is not a regular file: settings are read "
@@ -590,7 +590,7 @@ void TestMainWindow::refusedSettingsFileIsToldOnce() {
 void TestMainWindow::hideStoresSoundsAndPlayFlags() {
     TMainWindowFixture f;
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     window->page(rkWeekly).setWaveFile(QStringLiteral("/snd/week.wav"));
     window->page(rkMonthly).setPlayOn(false);
     window->hide();
@@ -604,10 +604,10 @@ void TestMainWindow::hideStoresSoundsAndPlayFlags() {
 void TestMainWindow::closeRequestSavesListsAndLastBoot() {
     TMainWindowFixture f;
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     window->list(rkOnce).Add("9:30:00 AM-3/7/01--Dentist at ten");
     window->list(rkDaily).Add("7:00:00 AM-3/1/01--Walk");
-    window->CloseRequest();
+    window->closeRequest();
     QVERIFY(!window->isVisible());
     QCOMPARE(f.readFile(f.listFile("Message.lst")), QByteArray("9:30:00 AM-3/7/01--Dentist at ten\r\n"));
     QCOMPARE(f.readFile(f.listFile("DailyMessage.lst")), QByteArray("7:00:00 AM-3/1/01--Walk\r\n"));
@@ -625,7 +625,7 @@ void TestMainWindow::closeRequestSavesTheOtherListsWhenOneFails() {
     window->list(rkOnce).Add("9:30:00 AM-3/7/01--Dentist at ten");
     window->list(rkMonthly).Add("8:00:00 AM-15--Bills");
     QDir().mkpath(f.listFile("Message.lst")); // the first list cannot be written
-    window->CloseRequest();
+    window->closeRequest();
     QCOMPARE(f.errors.size(), 1);
     QVERIFY(f.errors[0].contains(f.listFile("Message.lst")));
     QCOMPARE(f.readFile(f.listFile("MonthMessage.lst")), QByteArray("8:00:00 AM-15--Bills\r\n"));
@@ -635,14 +635,14 @@ void TestMainWindow::closeRequestSavesTheOtherListsWhenOneFails() {
 void TestMainWindow::closeBoxHidesAndSaves() {
     TMainWindowFixture f;
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     window->list(rkMonthly).Add("8:00:00 AM-15--Bills");
     QVERIFY(!window->close());
     QVERIFY(!window->isVisible());
     QCOMPARE(f.readFile(f.listFile("MonthMessage.lst")), QByteArray("8:00:00 AM-15--Bills\r\n"));
     QVERIFY(stored(f, LastBootDate));
     // Still alive and showable.
-    window->ShowWindow();
+    window->showWindow();
     QVERIFY(window->isVisible());
 }
 
@@ -661,7 +661,7 @@ void TestMainWindow::lineUnderEditSurvivesCloseAndExit() {
     editSecondWeeklyLine(*window);
     QCOMPARE(window->list(rkWeekly).Count(), 2);
     if (exit) {
-        window->ExitRequest();
+        window->exitRequest();
         QCOMPARE(window->list(rkWeekly).Count(), 3);
         QVERIFY(child<QLineEdit>(*window, "editWeekRemind")->text().isEmpty());
     } else {
@@ -690,7 +690,7 @@ void TestMainWindow::exitWhoseSaveFailsKeepsEveryLine() {
         QVERIFY_THROWS_EXCEPTION(EFCreateError, window->list(rkOnce).save());
         QString message;
         try {
-            window->ExitRequest();
+            window->exitRequest();
         } catch (const EFCreateError& e) {
             message = e.message();
         }
@@ -706,7 +706,7 @@ void TestMainWindow::exitWhoseSaveFailsKeepsEveryLine() {
     QCOMPARE(f.readFile(f.listFile("DayMessage.lst")), weeklyFile);
     QVERIFY(!stored(f, LastBootDate));
 
-    window->ExitRequest();
+    window->exitRequest();
     QVERIFY(!window->isVisible());
     QCOMPARE(f.readFile(f.listFile("Message.lst")), typed + "\r\n");
     QCOMPARE(f.readFile(f.listFile("DayMessage.lst")), weeklyFile);
@@ -718,7 +718,7 @@ void TestMainWindow::exitWhoseSaveFailsKeepsEveryLine() {
 void TestMainWindow::closeCommandOnlyHides() {
     TMainWindowFixture f;
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     window->list(rkOnce).Add("9:30:00 AM-3/7/01--Dentist at ten");
     child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(3);
     QTest::mouseClick(child<QPushButton>(*window, "btnMonthHide"), Qt::LeftButton);
@@ -734,17 +734,17 @@ void TestMainWindow::eachShowResetsThePickers() {
     auto* time = child<QTimeEdit>(*window, "DTPTime");
     auto* date = child<QDateEdit>(*window, "DTPEvents");
     auto* day = child<QComboBox>(*window, "cbDays");
-    window->ShowWindow();
+    window->showWindow();
     time->setTime(QTime(18, 0, 0));
     date->setDate(QDate(2001, 12, 24));
     f.clock.set(QDate(2001, 3, 8), TTime::fromHMS(10, 15, 30));
 
-    window->ShowWindow(); // already visible: only brought to the front
+    window->showWindow(); // already visible: only brought to the front
     QCOMPARE(time->time(), QTime(18, 0, 0));
     QCOMPARE(date->date(), QDate(2001, 12, 24));
 
     window->hide();
-    window->ShowWindow();
+    window->showWindow();
     QCOMPARE(time->time(), QTime(10, 15, 30));
     QCOMPARE(date->date(), QDate(2001, 3, 8));
     QCOMPARE(child<QTimeEdit>(*window, "DTPMonthTime")->time(), QTime(10, 15, 30));
@@ -760,7 +760,7 @@ void TestMainWindow::buttonColumnsRestoredAtShow() {
     TMainWindowFixture f;
     f.settings.write(ButtonVisible(rkWeekly), false);
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
     QVERIFY(!child<QWidget>(*window, "pnlButton2")->isVisible());
     child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(0);
@@ -773,7 +773,7 @@ void TestMainWindow::missingGlyphReportedAndColumnsKept() {
     QFile::remove(f.glyphFolder() + QStringLiteral("/undo.bmp"));
     auto window = f.makeWindow();
     window->page(rkOnce).setPlayOn(false);
-    window->ShowWindow();
+    window->showWindow();
     QCOMPARE(f.errors, QStringList{QStringLiteral("Cannot open file %1/undo.bmp.").arg(f.glyphFolder())});
     // The show stopped before the columns were restored.
     QVERIFY(child<QWidget>(*window, "pnlButton1")->isVisible());
@@ -787,7 +787,7 @@ void TestMainWindow::cancelAllGoesBackToTheFiles() {
     window->list(rkOnce).Add("1:00:00 PM-3/7/01--Lunch");
     window->list(rkDaily).clear();
     window->list(rkMonthly).Add("8:00:00 AM-15--Bills");
-    window->CancelAll();
+    window->cancelAll();
     QCOMPARE(window->list(rkOnce).lines(), QList<QByteArray>{"9:30:00 AM-3/7/01--Dentist at ten"});
     QCOMPARE(window->list(rkDaily).lines(), QList<QByteArray>{"7:00:00 AM-3/1/01--Walk"});
     QCOMPARE(window->list(rkMonthly).Count(), 0);
@@ -815,7 +815,7 @@ void TestMainWindow::testButtonPlaysThePagesSoundThenShowsTheBox() {
                       .arg(f.sound.played.size());
     };
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     // The sound is read from the page at each alert.
     window->page(rkWeekly).setWaveFile(wave);
     window->page(rkWeekly).setPlayOn(playOn);
@@ -853,7 +853,7 @@ void TestMainWindow::alertBoxOnScreen() {
         box->button(QMessageBox::Ok)->click();
     });
     answer.start();
-    window->ShowWindow();
+    window->showWindow();
     QTest::mouseClick(child<QPushButton>(*window, "btnTest"), Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("Tickwell"));
     QVERIFY(noIcon);
@@ -889,7 +889,7 @@ void TestMainWindow::notificationBeforeEachBoxWhenSwitchedOn() {
             << QStringLiteral("box %1 after %2").arg(text.section(QLatin1Char('\r'), -1)).arg(f.notifier.sent.size());
     };
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     QTest::mouseClick(child<QPushButton>(*window, "btnTest"), Qt::LeftButton);
     child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(3);
     QTest::mouseClick(child<QPushButton>(*window, "btnMonthTest"), Qt::LeftButton);
@@ -918,7 +918,7 @@ void TestMainWindow::catchUpShowsTodaysMissedReminders() {
     QVERIFY(f.alerts[0].endsWith(QStringLiteral("\r\rStandup")));
 
     // Once the window was closed today, nothing is caught up.
-    window->CloseRequest();
+    window->closeRequest();
     f.alerts.clear();
     auto next = f.makeWindow();
     next->CatchUpMissed();
@@ -949,7 +949,7 @@ void TestMainWindow::handEditsAreReadLive() {
     const QString file = f.listFile("Message.lst");
     f.writeFile(file, "9:00:00 AM-3/8/01--A\r\n");
     auto window = f.makeWindow();
-    window->ShowWindow();
+    window->showWindow();
     auto* list = child<QAbstractItemView>(*window, "TabbedList1");
     QCOMPARE(linesShownBy(*list), QStringList{"9:00:00 AM-3/8/01--A"});
 

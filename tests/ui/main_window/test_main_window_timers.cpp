@@ -76,7 +76,7 @@ void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox() {
     QCOMPARE(shown[2].depth, 1);
     QCOMPARE(shown[3].depth, 1);
     // The clock labels follow the clock: the one in sight at each tick, the others when they come into sight.
-    window->ShowWindow();
+    window->showWindow();
     auto* clockLabel = window->findChild<QLabel*>(QStringLiteral("stxtRemind"));
     const QString shownAt = clockLabel->text();
     QCOMPARE(shownAt.left(7), QStringLiteral("10:00:0"));

@@ -56,7 +56,7 @@ void TReminderPage::loadGlyph(bool on) {
     m_btnPlay->setIcon(glyph);
 }
 
-void TReminderPage::ChooseSound() {
+void TReminderPage::chooseSound() {
     const QString startFolder = waveFile().isEmpty() ? QString() : QFileInfo(waveFile()).absolutePath();
     const QString chosen = m_prompts.chooseFileToOpen(QStringLiteral("Wave files (*.wav)"), startFolder, this);
     if (!chosen.isEmpty())
@@ -68,7 +68,7 @@ void TReminderPage::waveFileChanged(const QString& text) {
     m_mnuPlay->setEnabled(!text.isEmpty());
 }
 
-void TReminderPage::TogglePlay() {
+void TReminderPage::togglePlay() {
     // The glyph of the state before the click is loaded first: when it cannot be, nothing changes.
     loadGlyph(playOn());
     setPlayOn(!playOn());

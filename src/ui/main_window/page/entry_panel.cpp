@@ -83,7 +83,7 @@ void TReminderPage::Edit() {
 
 void TReminderPage::Cancel() {
     if (m_dayField)
-        setDayFieldTo(PageInfoOf(m_kind).cancelDayFromCalendar ? m_pickingCalendar->date() : m_clock.Date());
+        setDayFieldTo(pageInfoOf(m_kind).cancelDayFromCalendar ? m_pickingCalendar->date() : m_clock.Date());
     // The edit ends first so the file is read back whole, the held line at its place included; a read
     // that fails keeps the lines in memory, that line among them.
     m_editedMessage = {};
@@ -109,7 +109,7 @@ void TReminderPage::pickingCalendarClosed() {
 }
 
 void TReminderPage::applyEntryStates(TEntryOperation operation) {
-    const TPageInfo& info = PageInfoOf(m_kind);
+    const TPageInfo& info = pageInfoOf(m_kind);
     const TEntryStates& states = operation == TEntryOperation::eoAdd    ? info.addStates
                                  : operation == TEntryOperation::eoEdit ? EditStates
                                                                         : info.cancelStates;

@@ -178,6 +178,6 @@ static_assert(wellFormed(), "one page row per kind, with the day field's control
 
 } // namespace
 
-const TPageInfo& PageInfoOf(TReminderKind kind) {
+const TPageInfo& pageInfoOf(TReminderKind kind) {
     return PageInfo[kind];
 }

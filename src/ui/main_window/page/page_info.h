@@ -66,4 +66,4 @@ struct TPageInfo {
     bool cancelDayFromCalendar;
 };
 
-const TPageInfo& PageInfoOf(TReminderKind kind);
+const TPageInfo& pageInfoOf(TReminderKind kind);

@@ -119,12 +119,12 @@ void TReminderPage::nameForAssistiveTechnology() {
             label->setBuddy(field);
     if (m_pickingCalendar)
         m_pickingCalendar->setAccessibleName(m_pickingCalendar->toolTip());
-    const TPageInfo& info = PageInfoOf(m_kind);
+    const TPageInfo& info = pageInfoOf(m_kind);
     m_listBox->setAccessibleName(QString::fromLatin1(info.firstSectionText).simplified() + QStringLiteral(", Message"));
 }
 
 void TReminderPage::buildEntryPanel(QGroupBox* box) {
-    const TPageInfo& info = PageInfoOf(m_kind);
+    const TPageInfo& info = pageInfoOf(m_kind);
     box->setAutoFillBackground(true);
     QPalette teal = box->palette();
     teal.setColor(QPalette::Window, Teal);
@@ -253,7 +253,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
 }
 
 void TReminderPage::buildListPanel(QWidget* panel) {
-    const TPageInfo& info = PageInfoOf(m_kind);
+    const TPageInfo& info = pageInfoOf(m_kind);
     panel->setAutoFillBackground(true);
     QPalette teal = panel->palette();
     teal.setColor(QPalette::Window, Teal);
@@ -333,7 +333,7 @@ void TReminderPage::buildListPanel(QWidget* panel) {
 }
 
 void TReminderPage::buildButtonColumn() {
-    const TPageInfo& info = PageInfoOf(m_kind);
+    const TPageInfo& info = pageInfoOf(m_kind);
     const QString suffix = QString::fromLatin1(info.buttonSuffix);
     auto place = [](QAbstractButton* button, int top) { button->setGeometry(2, top, ButtonWidth, ButtonHeight); };
     auto makeButton = [this, &place](const QString& name, const QString& caption, int top,
@@ -354,7 +354,7 @@ void TReminderPage::buildButtonColumn() {
     m_btnMoveBottom =
         makeButton("btnMoveBottom" + suffix, QStringLiteral("Move To &Bottom"), 151, &TReminderPage::MoveToBottom);
     m_btnSound = makeButton(QString::fromLatin1(info.soundButton), QStringLiteral("Alarm &Sound"), 177,
-                            &TReminderPage::ChooseSound);
+                            &TReminderPage::chooseSound);
     m_btnSound->setToolTip(QStringLiteral("Choose Alarm Sound"));
 
     m_btnPlay = new QToolButton(m_buttonColumn);
@@ -365,7 +365,7 @@ void TReminderPage::buildButtonColumn() {
     m_btnPlay->setFocusPolicy(Qt::NoFocus);
     m_btnPlay->setToolTip(QStringLiteral("Click to Choose whether or not to play Alarm Sound"));
     place(m_btnPlay, 203);
-    connect(m_btnPlay, &QToolButton::clicked, this, [this] { runGuarded(m_prompts, [this] { TogglePlay(); }); });
+    connect(m_btnPlay, &QToolButton::clicked, this, [this] { runGuarded(m_prompts, [this] { togglePlay(); }); });
 
     m_btnHideButtons =
         makeButton("btnHideButtons" + suffix, QStringLiteral("&Hide Buttons"), 228, &TReminderPage::HideButtons);
@@ -391,7 +391,7 @@ void TReminderPage::buildButtonColumn() {
 }
 
 void TReminderPage::buildContextMenu() {
-    const TPageInfo& info = PageInfoOf(m_kind);
+    const TPageInfo& info = pageInfoOf(m_kind);
     const QString number = QString::number(kindInfo(m_kind).number);
     m_menu = new QMenu(this);
     m_menu->setObjectName(QString::fromLatin1(info.menu));
@@ -424,7 +424,7 @@ void TReminderPage::buildContextMenu() {
         makeItem(QStringLiteral("MoveToBottom"), QStringLiteral("Move To Bottom"), &TReminderPage::MoveToBottom);
     separator(2);
     m_mnuSound = makeItem(QStringLiteral("AlarmSound"), QString::fromLatin1(info.alarmSoundItemCaption),
-                          &TReminderPage::ChooseSound);
+                          &TReminderPage::chooseSound);
 
     m_mnuPlay = m_menu->addAction(QStringLiteral("Play Sounds"));
     m_mnuPlay->setObjectName(QStringLiteral("PlaySound") + number);
@@ -433,7 +433,7 @@ void TReminderPage::buildContextMenu() {
     connect(m_mnuPlay, &QAction::triggered, this, [this](bool checked) {
         // The action flips its own mark before it reports; the toggle decides whether it flips.
         m_mnuPlay->setChecked(!checked);
-        runGuarded(m_prompts, [this] { TogglePlay(); });
+        runGuarded(m_prompts, [this] { togglePlay(); });
     });
 
     m_mnuHideButtons =

@@ -39,7 +39,7 @@ TReminderPage::TReminderPage(TReminderKind kind, TReminderList& list, const TRem
                              QWidget* parent)
     : QWidget(parent), m_kind(kind), m_list(list), m_clock(context.clock), m_formatSettings(context.formatSettings),
       m_prompts(context.prompts), m_folders(context.folders), m_settings(context.settings) {
-    const TPageInfo& info = PageInfoOf(kind);
+    const TPageInfo& info = pageInfoOf(kind);
     // The window's font, 8 points at 96 dots per inch.
     QFont pageFont = font();
     pageFont.setPixelSize(11);

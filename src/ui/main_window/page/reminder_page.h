@@ -94,8 +94,8 @@ public:
     void MoveToBottom();
     void HideButtons();
     void ShowButtons();
-    void ChooseSound(); // the file dialog
-    void TogglePlay();  // play button and "Play Sounds"
+    void chooseSound(); // the file dialog
+    void togglePlay();  // play button and "Play Sounds"
 
     QLineEdit* messageField() const { return m_message; }
 

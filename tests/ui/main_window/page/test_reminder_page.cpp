@@ -376,7 +376,7 @@ void TestReminderPage::controlsCarryTheirNamesAndTexts() {
 void TestReminderPage::entryPanelShowsEveryCaptionAtTheFirstWindowSize_data() {
     QTest::addColumn<TReminderKind>("kind");
     for (TReminderKind kind : AllReminderKinds)
-        QTest::newRow(PageInfoOf(kind).caption) << kind;
+        QTest::newRow(pageInfoOf(kind).caption) << kind;
 }
 
 void TestReminderPage::entryPanelShowsEveryCaptionAtTheFirstWindowSize() {
@@ -390,7 +390,7 @@ void TestReminderPage::entryPanelShowsEveryCaptionAtTheFirstWindowSize() {
         return;
     // The captions are white on teal; no other control takes the white, or the step arrows of the spin
     // boxes and pickers would vanish on their white buttons.
-    const QString clock = QString::fromLatin1(PageInfoOf(kind).clockText);
+    const QString clock = QString::fromLatin1(pageInfoOf(kind).clockText);
     for (QWidget* control : box->findChildren<QWidget*>()) {
         if (!control->isVisible() || control->objectName() == clock)
             continue;
@@ -418,7 +418,7 @@ void TestReminderPage::entryPanelAndListUnderEveryLook_data() {
          {"large font", "Adwaita", false, 1.6}}};
     for (TReminderKind kind : AllReminderKinds)
         for (const auto& [name, style, dark, scale] : looks)
-            QTest::addRow("%s, %s", PageInfoOf(kind).caption, name)
+            QTest::addRow("%s, %s", pageInfoOf(kind).caption, name)
                 << kind << QString::fromLatin1(style) << dark << scale;
 }
 
@@ -892,7 +892,7 @@ void TestReminderPage::enabledStates_data() {
         };
         for (const auto& [name, step, expected] : rows)
             for (bool before : {false, true})
-                QTest::addRow("%s: %s, %s before", PageInfoOf(kind).caption, name, before ? "on" : "off")
+                QTest::addRow("%s: %s, %s before", pageInfoOf(kind).caption, name, before ? "on" : "off")
                     << kind << step << before << expected;
     }
 }
