@@ -31,7 +31,8 @@ TReminderLineView splitLine(QByteArrayView line) {
         parts.WhenText = line.sliced(dash + 1);
     else if (doubleDash > dash)
         parts.WhenText = line.sliced(dash + 1, doubleDash - dash - 1);
-    // Without "--" the message is the line without its first character, as the classic split gives.
+    // Without "--" the message is the line without its first character: a "--" not found stands at
+    // position 0, and the message begins two places after it, positions counted from 1.
     const qsizetype messageStart = doubleDash < 0 ? 1 : doubleDash + 2;
     parts.MessageText = line.sliced(std::min(messageStart, line.size()));
     return parts;
