@@ -62,7 +62,7 @@ bool twelveHourAt(const QString& mask, qsizetype hourAt, bool designatorBefore) 
 } // namespace
 
 QString FormatDateTime(const QString& mask, const QDate& date, const TTime& time, const TFormatSettings& fs) {
-    // A date without a value writes as day zero of the classic date serial.
+    // A date without a value writes as day zero of the date-time serial, 30 December 1899.
     const QDate day = date.isValid() ? date : QDate(1899, 12, 30);
     const qint64 ms = time.roundedMSecs();
     const int hour = int(ms / 3'600'000), minute = int(ms / 60'000 % 60), second = int(ms / 1000 % 60);

@@ -683,7 +683,7 @@ private slots:
         QTest::addColumn<QPoint>("storedAfter"); // the widget was stored at 300, 200 and moved to 111, 222
         QTest::newRow("widget shown") << true << false << QPoint(111, 222);
         QTest::newRow("main window open") << true << true << QPoint(111, 222);
-        // Never on the desktop, it stands at the design position: that is not the place to keep.
+        // Never on the desktop, it stands at its first position: that is not the place to keep.
         QTest::newRow("tray only, never shown") << false << false << QPoint(300, 200);
     }
     void exitCommand() {
