@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of all four kinds over lists of growing length, with nothing due; the first tick after a
-// three-hour suspend; the first tick after a line was added.
+// three-hour suspend; the first tick after a line was added; the start-up catch-up.
 #include "scheduling/scheduling_fixture.h"
 
 #include <QRandomGenerator>
@@ -12,8 +12,8 @@ const QDate Day(2026, 4, 30);
 
 // Lines at times all over the day whose day parts never match, so a tick compares every line and
 // raises nothing; the few whose time comes are read in full and found not due. A first tick then builds
-// the lists' indexes.
-void fillLists(TSchedulingRig& rig, int perKind) {
+// the lists' indexes, unless told not to.
+void fillLists(TSchedulingRig& rig, int perKind, bool firstTick = true) {
     QRandomGenerator random(42);
     const std::array<QByteArray, 4> never{"1/1/99", "Someday", "1/1/2099", "32"};
     for (const TReminderKind kind : AllReminderKinds) {
@@ -23,6 +23,8 @@ void fillLists(TSchedulingRig& rig, int perKind) {
                     "message " + QByteArray::number(i));
         }
     }
+    if (!firstTick)
+        return;
     rig.clock.advance(1000);
     rig.tickAll();
 }
@@ -80,6 +82,30 @@ void BM_FirstTickAfterAnAdd(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstTickAfterAnAdd)
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// The catch-up at start, on a day the main window was not closed yet, with nothing due: it reads every
+// list once (building the indexes the ticks then use).
+void BM_CatchUp(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        TSchedulingRig rig(Day, TTime::fromHMS(8, 0, 0));
+        rig.window.lastClose = "4/29/26";
+        fillLists(rig, int(state.range(0)), false);
+        state.ResumeTiming();
+        rig.scheduler->CatchUpMissed();
+        state.PauseTiming();
+        if (!rig.presenter.events.empty())
+            state.SkipWithError("something was raised");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CatchUp)
     ->Arg(1'000)
     ->Arg(100'000)
     ->Arg(1'000'000)

@@ -19,6 +19,8 @@ constexpr int LastSecondOfDay = 86'399;
 constexpr qint32 UnreadableDay = std::numeric_limits<qint32>::min();
 // Appended lines are kept apart until there are this many, then grouped with the others.
 constexpr size_t PendingLimit = 64;
+// Distinct time texts whose readings are kept.
+constexpr qsizetype MaxReadings = 1 << 18;
 
 qint32 whenKeyOf(QByteArrayView whenText) {
     return qint32(quint32(qHash(whenText, 0)));
@@ -342,18 +344,31 @@ const TReminderScheduler::TLineIndex& TReminderScheduler::lineIndex(TReminderKin
     if (!appended)
         index = TLineIndex{};
     const bool datedKind = ReminderKinds[kind].when == wkDate;
-    // Many lines share a time text: each distinct one is read once (keyed by the bytes in the lines).
-    QHash<QByteArray, TTimeReading> readings;
+    // Many lines share a time text, also across the kinds: each distinct one is read once while the time
+    // form stays (a bounded number of them, as garbage lines may all differ).
+    const TTimeForm timeForm{m_fs.longTimeFormat, m_fs.timeSeparator, m_fs.decimalSeparator, m_fs.timeAMString,
+                             m_fs.timePMString};
+    if (!(m_readingsForm == timeForm) || m_readings.size() > MaxReadings) {
+        m_readings.clear();
+        m_readingsForm = timeForm;
+    }
+    QByteArrayView lastDateText;
+    qint32 lastDateKey = UnreadableDay;
     for (int position = int(index.count); position < lines.size(); ++position) {
         const TReminderLineView parts = splitLine(lines.at(position));
         const QByteArray key = QByteArray::fromRawData(parts.TimeText.data(), parts.TimeText.size());
-        auto reading = readings.constFind(key);
-        if (reading == readings.cend())
-            reading = readings.insert(key, readTime(parts.TimeText));
+        auto reading = m_readings.constFind(key);
+        if (reading == m_readings.cend())
+            reading = m_readings.insert(QByteArray(key.constData(), key.size()), readTime(parts.TimeText));
         TIndexedLine line{position, -1, reading->msecs, 0};
         if (datedKind) {
-            const std::optional<QDate> date = tryStrToDate(fromListText(parts.WhenText), m_fs, today);
-            line.whenKey = date ? qint32(date->toJulianDay()) : UnreadableDay;
+            // Lines next to each other often share a date: the last one read is kept.
+            if (parts.WhenText != lastDateText || position == int(index.count)) {
+                const std::optional<QDate> date = tryStrToDate(fromListText(parts.WhenText), m_fs, today);
+                lastDateKey = date ? qint32(date->toJulianDay()) : UnreadableDay;
+                lastDateText = parts.WhenText;
+            }
+            line.whenKey = lastDateKey;
         } else {
             line.whenKey = whenKeyOf(parts.WhenText);
         }

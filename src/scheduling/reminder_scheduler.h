@@ -114,6 +114,15 @@ private:
         std::array<qint32, 2> seconds{-1, -1};
         qint32 msecs = -1;
     };
+    // The settings a time text's reading depends on.
+    struct TTimeForm {
+        QString longTimeFormat;
+        QChar timeSeparator;
+        QChar decimalSeparator;
+        QString am;
+        QString pm;
+        friend bool operator==(const TTimeForm&, const TTimeForm&) = default;
+    };
 
     // At most the end of yesterday and today; held in place, as a tick with nothing to do should cost nothing.
     struct TSecondRanges {
@@ -170,6 +179,8 @@ private:
     std::array<TCheckedUpTo, ReminderKindCount> m_checked;
     std::array<std::optional<TMarkBeforeSetBack>, ReminderKindCount> m_markBeforeSetBack;
     std::array<TLineIndex, ReminderKindCount> m_indexes;
+    TTimeForm m_readingsForm;
+    QHash<QByteArray, TTimeReading> m_readings; // by time text
     QDate m_rolledOver;
     QSet<QByteArray> m_reported;
     // The lines of a kind noted and not yet reported: how many, the first and its error.
