@@ -13,7 +13,6 @@
 #include "ui/common/error_box.h"
 #include "ui/common/screen_place.h"
 #include "ui/common/user_prompts.h"
-#include "ui/controls/number_spin_box.h"
 #include "ui/main_window/page/page_info.h"
 #include "ui/main_window/page/reminder_page.h"
 
@@ -48,12 +47,10 @@ public:
         : m_window(window), scheduler(window.m_context.clock, window.m_context.formatSettings, *this, *this) {}
 
     TReminderList& list(TReminderKind kind) override { return m_window.list(kind); }
-    QString heldDayName() const override { return m_window.page(rkWeekly).dayReferenceField()->text(); }
-    void setHeldDayName(const QString& text) override { m_window.page(rkWeekly).dayReferenceField()->setText(text); }
-    QString heldDayOfMonth() const override { return m_window.page(rkMonthly).dayReferenceField()->text(); }
-    void setHeldDayOfMonth(const QString& text) override {
-        m_window.page(rkMonthly).dayReferenceField()->setText(text);
-    }
+    QString heldDayName() const override { return m_window.page(rkWeekly).dayReference(); }
+    void setHeldDayName(const QString& text) override { m_window.page(rkWeekly).setDayReference(text); }
+    QString heldDayOfMonth() const override { return m_window.page(rkMonthly).dayReference(); }
+    void setHeldDayOfMonth(const QString& text) override { m_window.page(rkMonthly).setDayReference(text); }
     void setClockLabels(const QString& timeText) override {
         for (TReminderKind kind : AllReminderKinds)
             if (m_window.page(kind).isVisible())
@@ -130,8 +127,7 @@ TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
         PageControl1Changing(m_highlightedTab);
         PageControl1Change(index);
     });
-    connect(page(rkOnce).hoursBox(), &TNumberSpinBox::numberChanged, this, &TfrmMain::spneditMinutesChange);
-    connect(page(rkOnce).minutesBox(), &TNumberSpinBox::numberChanged, this, &TfrmMain::spneditMinutesChange);
+    connect(&page(rkOnce), &TReminderPage::intervalChanged, this, &TfrmMain::spneditMinutesChange);
 
     tmrEvent = new QTimer(this);
     tmrEvent->setObjectName(QStringLiteral("tmrEvent"));
@@ -169,13 +165,12 @@ void TfrmMain::FormCreate() {
     using namespace SettingsKeys;
     const TSettingsStore& store = m_context.settings;
     m_interval = store.read(Interval, m_interval);
-    page(rkOnce).hoursBox()->setValue(store.read(HourInterval));
-    page(rkOnce).minutesBox()->setValue(store.read(MinuteInterval));
+    page(rkOnce).setInterval(store.read(HourInterval), store.read(MinuteInterval));
     setRepeatPeriod(m_interval);
 
     const QDate today = m_context.clock.Date();
     page(rkWeekly).setDayField(dayName(today));
-    page(rkWeekly).dayReferenceField()->setText(dayName(today));
+    page(rkWeekly).setDayReference(dayName(today));
 
     // A list that cannot be read is reported; the other lists and the rest of the start still go on.
     for (TReminderKind kind : AllReminderKinds) {
@@ -277,8 +272,8 @@ void TfrmMain::FormHide() {
     TSettingsChanges changes;
     changes.set(ActivePage, PageControl1->currentIndex());
 
-    const int hours = page(rkOnce).hoursBox()->number();
-    const int minutes = page(rkOnce).minutesBox()->number();
+    const int hours = page(rkOnce).intervalHours();
+    const int minutes = page(rkOnce).intervalMinutes();
     m_interval = repeatInterval(hours, minutes);
     // The repeat follows the window's interval, also when the file cannot take it.
     setRepeatPeriod(m_interval);
@@ -462,13 +457,13 @@ void TfrmMain::resetPickers() {
 
 void TfrmMain::setMonthDay(const QDate& today) {
     page(rkMonthly).setDayField(dayOfMonthText(today));
-    page(rkMonthly).dayReferenceField()->setText(dayOfMonthText(today));
+    page(rkMonthly).setDayReference(dayOfMonthText(today));
 }
 
 // ---- timers ----------------------------------------------------------------------------------------
 
 void TfrmMain::spneditMinutesChange() {
-    m_interval = repeatInterval(page(rkOnce).hoursBox()->number(), page(rkOnce).minutesBox()->number());
+    m_interval = repeatInterval(page(rkOnce).intervalHours(), page(rkOnce).intervalMinutes());
     setRepeatPeriod(m_interval);
 }
 

@@ -317,8 +317,8 @@ void TestMainWindow::hideStoresTheIntervalAndSetsTheRepeat() {
     storeInteger(f, Interval, 7);
     auto window = f.makeWindow();
     window->showWindow();
-    window->page(rkOnce).hoursBox()->setValue(hours);
-    window->page(rkOnce).minutesBox()->setValue(minutes);
+    child<TNumberSpinBox>(*window, "spneditHours")->setValue(hours);
+    child<TNumberSpinBox>(*window, "spneditMinutes")->setValue(minutes);
     window->hide();
     QCOMPARE(storedInteger(f, Interval), interval);
     QCOMPARE(storedInteger(f, HourInterval), hours);
@@ -336,7 +336,7 @@ void TestMainWindow::hideOnAFullDisk() {
     storeInteger(f, Interval, 7);
     auto window = f.makeWindow();
     window->showWindow();
-    window->page(rkOnce).minutesBox()->setValue(30);
+    child<TNumberSpinBox>(*window, "spneditMinutes")->setValue(30);
     const QByteArray before = f.readFile(f.settings.fileName());
     {
         const TFileSizeLimit full(rlim_t(before.size()));
@@ -376,8 +376,8 @@ void TestMainWindow::creationTakesTheIntervalFromTheStore() {
     storeInteger(f, MinuteInterval, minutes);
     storeInteger(f, Interval, interval);
     auto window = f.makeWindow();
-    QCOMPARE(window->page(rkOnce).hoursBox()->value(), std::min(hours, 24));
-    QCOMPARE(window->page(rkOnce).minutesBox()->value(), minutes);
+    QCOMPARE(child<TNumberSpinBox>(*window, "spneditHours")->value(), std::min(hours, 24));
+    QCOMPARE(child<TNumberSpinBox>(*window, "spneditMinutes")->value(), minutes);
     QCOMPARE(window->interval(), period);
     QCOMPARE(child<QTimer>(*window, "tmrEvent")->isActive(), period != 0);
     if (period != 0)
@@ -428,8 +428,8 @@ void TestMainWindow::typedIntervalNumbers() {
     auto window = f.makeWindow();
     window->showWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    TNumberSpinBox* hours = window->page(rkOnce).hoursBox();
-    TNumberSpinBox* minutes = window->page(rkOnce).minutesBox();
+    TNumberSpinBox* hours = child<TNumberSpinBox>(*window, "spneditHours");
+    TNumberSpinBox* minutes = child<TNumberSpinBox>(*window, "spneditMinutes");
     const auto typeInto = [](TNumberSpinBox* box, const QString& text) {
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
@@ -475,9 +475,9 @@ void TestMainWindow::sameIntervalLeavesTheRunningRepeatAlone() {
     window->hide();
     QVERIFY(child<QTimer>(*window, "tmrEvent")->remainingTime() <= left);
     // A changed period starts a new full interval.
-    window->page(rkOnce).minutesBox()->setValue(2);
+    child<TNumberSpinBox>(*window, "spneditMinutes")->setValue(2);
     QVERIFY(child<QTimer>(*window, "tmrEvent")->remainingTime() > 2 * 60000 - 200);
-    window->page(rkOnce).minutesBox()->setValue(0);
+    child<TNumberSpinBox>(*window, "spneditMinutes")->setValue(0);
     QVERIFY(!child<QTimer>(*window, "tmrEvent")->isActive());
 }
 
@@ -496,9 +496,9 @@ void TestMainWindow::creationLoadsListsSoundsAndDayReferences() {
     QCOMPARE(window->page(rkDaily).waveFile(), QStringLiteral("/snd/daily.wav"));
     QVERIFY(!window->page(rkDaily).playOn());
     QVERIFY(window->page(rkOnce).playOn());
-    QCOMPARE(window->page(rkWeekly).dayReferenceField()->text(), QStringLiteral("Friday"));
+    QCOMPARE(window->page(rkWeekly).dayReference(), QStringLiteral("Friday"));
     QCOMPARE(child<QComboBox>(*window, "cbDay")->currentText(), QStringLiteral("Friday"));
-    QCOMPARE(window->page(rkMonthly).dayReferenceField()->text(), QStringLiteral("9"));
+    QCOMPARE(window->page(rkMonthly).dayReference(), QStringLiteral("9"));
     QCOMPARE(child<QComboBox>(*window, "cbDays")->currentText(), QStringLiteral("9"));
     QVERIFY(!child<QPushButton>(*window, "btnClearAll")->isEnabled());
     QVERIFY(child<QPushButton>(*window, "btnClearAll2")->isEnabled());
@@ -519,7 +519,7 @@ void TestMainWindow::unreadableListIsReportedAndTheRestLoads() {
     QVERIFY(f.errors[0].contains(f.listFile("DayMessage.lst")));
     QCOMPARE(window->list(rkMonthly).Count(), 1);
     QCOMPARE(window->page(rkMonthly).waveFile(), QStringLiteral("/snd/m.wav"));
-    QCOMPARE(window->page(rkMonthly).dayReferenceField()->text(), QStringLiteral("7"));
+    QCOMPARE(window->page(rkMonthly).dayReference(), QStringLiteral("7"));
 }
 
 // Hand-typed or foreign values the store cannot read as text: each is told once and read as its default, and
@@ -551,9 +551,9 @@ void TestMainWindow::settingThatIsNotTextCostsNoLine() {
     QCOMPARE(f.errors, QStringList{QStringLiteral("Invalid data type for '%1'.").arg(ident)});
     QCOMPARE(window->list(rkOnce).Count(), 3);
     QCOMPARE(window->list(rkMonthly).Count(), 1);
-    QCOMPARE(window->page(rkWeekly).dayReferenceField()->text(), QStringLiteral("Friday"));
-    QCOMPARE(window->page(rkMonthly).dayReferenceField()->text(), QStringLiteral("9"));
-    QCOMPARE(window->page(rkOnce).hoursBox()->value(), 0);
+    QCOMPARE(window->page(rkWeekly).dayReference(), QStringLiteral("Friday"));
+    QCOMPARE(window->page(rkMonthly).dayReference(), QStringLiteral("9"));
+    QCOMPARE(child<TNumberSpinBox>(*window, "spneditHours")->value(), 0);
     QCOMPARE(window->interval(), 5);
     QCOMPARE(window->page(rkOnce).waveFile(), QString());
     QCOMPARE(window->page(rkDaily).waveFile(), QStringLiteral("/snd/d.wav"));
@@ -750,10 +750,10 @@ void TestMainWindow::eachShowResetsThePickers() {
     QCOMPARE(child<QTimeEdit>(*window, "DTPMonthTime")->time(), QTime(10, 15, 30));
     QCOMPARE(child<QDateEdit>(*window, "DTPWeekEvents")->date(), QDate(2001, 3, 8));
     QCOMPARE(day->currentText(), QStringLiteral("8"));
-    QCOMPARE(window->page(rkMonthly).dayReferenceField()->text(), QStringLiteral("8"));
+    QCOMPARE(window->page(rkMonthly).dayReference(), QStringLiteral("8"));
     // The weekly day box follows today; its day reference waits for the rollover.
     QCOMPARE(child<QComboBox>(*window, "cbDay")->currentText(), QStringLiteral("Thursday"));
-    QCOMPARE(window->page(rkWeekly).dayReferenceField()->text(), QStringLiteral("Wednesday"));
+    QCOMPARE(window->page(rkWeekly).dayReference(), QStringLiteral("Wednesday"));
 }
 
 void TestMainWindow::buttonColumnsRestoredAtShow() {

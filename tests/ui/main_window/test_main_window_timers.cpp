@@ -98,9 +98,9 @@ void TestMainWindowTimers::dayRollsOverAtTheFirstTickOfTheNewDate() {
         window->findChild<QDateEdit*>(picker)->setDate(QDate(2001, 5, 1));
     f.clock.set(QDate(2001, 3, 8), TTime::fromHMS(0, 0, 1, 10));
 
-    QTRY_COMPARE_WITH_TIMEOUT(window->page(rkWeekly).dayReferenceField()->text(), QStringLiteral("Thursday"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->page(rkWeekly).dayReference(), QStringLiteral("Thursday"), 3000);
     QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cbDay"))->currentText(), QStringLiteral("Thursday"));
-    QCOMPARE(window->page(rkMonthly).dayReferenceField()->text(), QStringLiteral("8"));
+    QCOMPARE(window->page(rkMonthly).dayReference(), QStringLiteral("8"));
     QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cbDays"))->currentText(), QStringLiteral("8"));
     for (const QString& picker : datePickers)
         QCOMPARE(window->findChild<QDateEdit*>(picker)->date(), QDate(2001, 3, 8));

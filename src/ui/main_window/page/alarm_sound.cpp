@@ -5,19 +5,19 @@
 #include "model/errors.h"
 #include "platform/program_folders.h"
 #include "ui/common/user_prompts.h"
+#include "ui/main_window/page/held_text.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QImage>
-#include <QLineEdit>
 #include <QToolButton>
 
 QString TReminderPage::waveFile() const {
-    return m_soundEdit->text();
+    return m_waveFile->text();
 }
 
 void TReminderPage::setWaveFile(const QString& file) {
-    m_soundEdit->setText(file);
+    m_waveFile->setText(file);
 }
 
 bool TReminderPage::playOn() const {

@@ -6,6 +6,7 @@
 #include "ui/common/error_box.h"
 #include "ui/controls/number_spin_box.h"
 #include "ui/controls/tabbed_list_box.h"
+#include "ui/main_window/page/held_text.h"
 #include "ui/main_window/page/page_info.h"
 #include "ui/main_window/page/reminder_list_model.h"
 
@@ -39,6 +40,13 @@ constexpr int CaptionMargin = 10; // the button's frame and padding around its c
 constexpr int DateFieldWidth = 190;
 
 const QColor Teal(0, 128, 128);
+
+void fillTeal(QWidget* panel) {
+    panel->setAutoFillBackground(true);
+    QPalette teal = panel->palette();
+    teal.setColor(QPalette::Window, Teal);
+    panel->setPalette(teal);
+}
 
 // The regional long time form as a Qt display format: the same fields, Qt's tokens.
 QString timeDisplayFormat(const TFormatSettings& fs) {
@@ -125,10 +133,7 @@ void TReminderPage::nameForAssistiveTechnology() {
 
 void TReminderPage::buildEntryPanel(QGroupBox* box) {
     const TPageInfo& info = pageInfoOf(m_kind);
-    box->setAutoFillBackground(true);
-    QPalette teal = box->palette();
-    teal.setColor(QPalette::Window, Teal);
-    box->setPalette(teal);
+    fillTeal(box);
 
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(8, 6, 8, 6);
@@ -167,9 +172,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
             new TCloseUpFilter(m_pickingCalendar, [this] { pickingCalendarClosed(); }));
         grid->addWidget(m_pickingCalendar, 1, 2);
 
-        m_dayReference = new QLineEdit(box);
-        m_dayReference->setObjectName(QString::fromLatin1(info.dayReference));
-        m_dayReference->hide();
+        m_dayReference = new THeldText(QString::fromLatin1(info.dayReference), this);
     } else {
         m_datePicker = new TLongDateEdit(box);
         m_datePicker->setCalendarPopup(true);
@@ -241,6 +244,8 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
         };
         m_hours = makeSpin("spneditHours", "stxtNumHours", "Reminder Interval    (Hours)", 24, 0);
         m_minutes = makeSpin("spneditMinutes", "stxtMinutes", "Reminder Interval  (Minutes)", 60, 1);
+        for (TNumberSpinBox* spin : {m_hours, m_minutes})
+            connect(spin, &TNumberSpinBox::numberChanged, this, &TReminderPage::intervalChanged);
         grid->addWidget(interval, 0, 5, 3, 1);
     }
 
@@ -254,10 +259,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
 
 void TReminderPage::buildListPanel(QWidget* panel) {
     const TPageInfo& info = pageInfoOf(m_kind);
-    panel->setAutoFillBackground(true);
-    QPalette teal = panel->palette();
-    teal.setColor(QPalette::Window, Teal);
-    panel->setPalette(teal);
+    fillTeal(panel);
 
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
@@ -321,15 +323,13 @@ void TReminderPage::buildListPanel(QWidget* panel) {
     row->addWidget(m_buttonColumn);
     buildButtonColumn();
 
-    m_soundEdit = new QLineEdit(panel);
-    m_soundEdit->setObjectName(QString::fromLatin1(info.soundEdit));
-    m_soundEdit->hide();
+    m_waveFile = new THeldText(QString::fromLatin1(info.soundEdit), this);
 
     connect(m_listBox, &TTabbedListBox::userSelectionChanged, this, [this] { selectionChanged(); });
     connect(m_listBox, &TTabbedListBox::keyDown, this, [this](int key, Qt::KeyboardModifiers) { listKeyDown(key); });
     connect(m_listBox, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { m_menu->popup(m_listBox->viewport()->mapToGlobal(pos)); });
-    connect(m_soundEdit, &QLineEdit::textChanged, this, [this](const QString& text) { waveFileChanged(text); });
+    connect(m_waveFile, &THeldText::changed, this, [this](const QString& text) { waveFileChanged(text); });
 }
 
 void TReminderPage::buildButtonColumn() {

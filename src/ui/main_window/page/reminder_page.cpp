@@ -6,6 +6,7 @@
 #include "model/date_time_text.h"
 #include "ui/controls/number_spin_box.h"
 #include "ui/controls/tabbed_list_box.h"
+#include "ui/main_window/page/held_text.h"
 #include "ui/main_window/page/page_info.h"
 #include "ui/main_window/page/reminder_list_model.h"
 
@@ -132,6 +133,30 @@ void TReminderPage::setDayField(const QString& text) {
 void TReminderPage::setDayFieldTo(const QDate& date) {
     if (m_dayField)
         setDayField(kindInfo(m_kind).when == wkDayName ? dayName(date) : dayOfMonthText(date));
+}
+
+QString TReminderPage::dayReference() const {
+    return m_dayReference ? m_dayReference->text() : QString();
+}
+
+void TReminderPage::setDayReference(const QString& text) {
+    if (m_dayReference)
+        m_dayReference->setText(text);
+}
+
+int TReminderPage::intervalHours() const {
+    return m_hours ? m_hours->number() : 0;
+}
+
+int TReminderPage::intervalMinutes() const {
+    return m_minutes ? m_minutes->number() : 0;
+}
+
+void TReminderPage::setInterval(int hours, int minutes) {
+    if (!m_hours)
+        return;
+    m_hours->setValue(hours);
+    m_minutes->setValue(minutes);
 }
 
 void TReminderPage::setClockText(const QString& text) {

@@ -22,6 +22,7 @@ class QPushButton;
 class QShowEvent;
 class QTimeEdit;
 class QToolButton;
+class THeldText;
 class TNumberSpinBox;
 class TProgramFolders;
 class TReminderListModel;
@@ -63,15 +64,19 @@ public:
     void setEntryDate(const QDate& date);
     // cbDay (weekly) / cbDays (monthly); nothing on the other pages.
     void setDayField(const QString& text);
-    // The hidden day reference editDayStr (weekly) / editMonthStr (monthly), else nullptr.
-    QLineEdit* dayReferenceField() const { return m_dayReference; }
+    // The held day reference editDayStr (weekly) / editMonthStr (monthly); empty, and set to nothing, on
+    // the other pages.
+    QString dayReference() const;
+    void setDayReference(const QString& text);
     // stxtRemind / stxtWeek / stxtDaily / stxtMonth.
     void setClockText(const QString& text);
-    // spneditHours / spneditMinutes on the one-time page, else nullptr.
-    TNumberSpinBox* hoursBox() const { return m_hours; }
-    TNumberSpinBox* minutesBox() const { return m_minutes; }
+    // The repeat interval's numbers as spneditHours / spneditMinutes show them, on the one-time page
+    // (0 on the others, where setting them does nothing).
+    int intervalHours() const;
+    int intervalMinutes() const;
+    void setInterval(int hours, int minutes);
 
-    // The alarm sound: the hidden edit's text and the "Play Sounds" check mark.
+    // The alarm sound: the wave file held as edtReminderSound1 ... and the "Play Sounds" check mark.
     QString waveFile() const;
     void setWaveFile(const QString& file); // its change handler enables the play button and menu item
     bool playOn() const;
@@ -107,6 +112,7 @@ signals:
     void testRequested(TReminderKind kind);  // Test clicked: the main window runs the test alerts
     void pageSwitchRequested(int pageIndex); // context-menu items 1 to 3
     void closeRequested();                   // "&Close" button and Close item: the main window hides
+    void intervalChanged();                  // a number of the repeat interval changed, typed or set
 
 private:
     enum class TEntryOperation { eoAdd, eoEdit, eoCancel };
@@ -149,7 +155,7 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_test = nullptr;
-    QLineEdit* m_dayReference = nullptr;
+    THeldText* m_dayReference = nullptr; // weekly and monthly only
     TNumberSpinBox* m_hours = nullptr;
     TNumberSpinBox* m_minutes = nullptr;
 
@@ -157,7 +163,7 @@ private:
     TTabbedListBox* m_listBox = nullptr;
     TReminderListModel* m_listModel = nullptr;
     QFrame* m_buttonColumn = nullptr;
-    QLineEdit* m_soundEdit = nullptr;
+    THeldText* m_waveFile = nullptr;
 
     QPushButton* m_btnRemove = nullptr;
     QPushButton* m_btnEdit = nullptr;

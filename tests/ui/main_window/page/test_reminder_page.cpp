@@ -14,6 +14,7 @@
 #include "ui/common/error_box.h"
 #include "ui/controls/number_spin_box.h"
 #include "ui/controls/tabbed_list_box.h"
+#include "ui/main_window/page/held_text.h"
 #include "ui/main_window/page/page_info.h"
 
 #include <QAction>
@@ -326,11 +327,10 @@ void TestReminderPage::controlsCarryTheirNamesAndTexts() {
     QVERIFY(f.listBox()->font().bold());
     const QString soundEdit = kind == rkOnce ? QStringLiteral("edtReminderSound")
                                              : QStringLiteral("edtReminderSound%1").arg(kindInfo(kind).number);
-    QVERIFY(f.get<QLineEdit>(soundEdit)->isHidden());
-    if (QLineEdit* reference = f.page->dayReferenceField())
-        QVERIFY(!reference->isVisible());
-    QCOMPARE(f.page->dayReferenceField() != nullptr, kind == rkWeekly || kind == rkMonthly);
-    QCOMPARE(f.page->hoursBox() != nullptr, kind == rkOnce);
+    // The wave file and the day reference are held, not shown.
+    QVERIFY(f.get<THeldText>(soundEdit));
+    QCOMPARE(f.page->findChildren<THeldText*>().size(), kind == rkWeekly || kind == rkMonthly ? 2 : 1);
+    QCOMPARE(f.page->findChild<TNumberSpinBox*>("spneditHours") != nullptr, kind == rkOnce);
 
     // The context menu: nineteen items, four of them separators.
     const QList<QAction*> items = f.menu()->actions();
@@ -353,11 +353,11 @@ void TestReminderPage::controlsCarryTheirNamesAndTexts() {
     QCOMPARE(items[18]->objectName(), "Close" + f.names().number);
 
     if (kind == rkOnce) {
-        QCOMPARE(f.page->hoursBox()->maximum(), 24);
-        QCOMPARE(f.page->minutesBox()->maximum(), 60);
+        QCOMPARE(f.get<TNumberSpinBox>("spneditHours")->maximum(), 24);
+        QCOMPARE(f.get<TNumberSpinBox>("spneditMinutes")->maximum(), 60);
         QCOMPARE(f.get<QLabel>("stxtNumHours")->text(), QStringLiteral("Reminder Interval    (Hours)"));
         QCOMPARE(f.get<QLabel>("stxtMinutes")->text(), QStringLiteral("Reminder Interval  (Minutes)"));
-        QCOMPARE(f.page->hoursBox()->toolTip(), QStringLiteral("Set Reminder Interval"));
+        QCOMPARE(f.get<TNumberSpinBox>("spneditHours")->toolTip(), QStringLiteral("Set Reminder Interval"));
     }
     if (kind == rkWeekly) {
         auto* day = f.get<QComboBox>("cbDay");
@@ -488,10 +488,11 @@ void TestReminderPage::buttonColumnStandsAsTabled() {
     QCOMPARE(f.button("btnPlay4")->toolTip(), QStringLiteral("Click to Choose whether or not to play Alarm Sound"));
     QCOMPARE(f.button("btnPlay4")->focusPolicy(), Qt::NoFocus);
 
+    // The order Tab takes: the chain without the widgets that take no focus from it ("Play Sound").
     QStringList order;
-    QWidget* w = f.button("btnRemove4");
-    for (int i = 0; i < 10; ++i, w = w->nextInFocusChain())
-        order << w->objectName();
+    for (QWidget* w = f.button("btnRemove4"); order.size() < 10; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            order << w->objectName();
     QCOMPARE(order, (QStringList{"btnRemove4", "btnEdit4", "btnMonthSound", "btnMonthHide", "btnUp4", "btnDown4",
                                  "btnMoveTop4", "btnMoveBottom4", "btnClearAll4", "btnHideButtons4"}));
 }
@@ -794,12 +795,12 @@ void TestReminderPage::monthlyPickingCalendarAndCancel() {
     TPageFixture f(rkMonthly, {sampleLine(rkMonthly, "A")});
     auto* calendar = f.get<QDateEdit>("DTPMonthEvents");
     auto* day = f.get<QComboBox>("cbDays");
-    f.page->dayReferenceField()->setText("24");
+    f.page->setDayReference("24");
     f.select(0);
     f.click("btnEdit4"); // Cancel is on once an edit began
     pickFromCalendar(calendar, QDate(2026, 3, 15));
     QCOMPARE(day->currentText(), QStringLiteral("15"));
-    QCOMPARE(f.page->dayReferenceField()->text(), QStringLiteral("24"));
+    QCOMPARE(f.page->dayReference(), QStringLiteral("24"));
     // Cancel takes the calendar's day before it resets the calendar to today.
     f.click("btnMonthCancel");
     QCOMPARE(day->currentText(), QStringLiteral("15"));
