@@ -595,6 +595,9 @@ private slots:
     }
 
     void secondStartLeavesTheFirstAlone() {
+        // A user who has hidden a button column: every group the main window's show opens is there, so its
+        // show has nothing to create.
+        QSettings(m_ini, QSettings::IniFormat).setValue("Buttons/Button2/Visible", "0");
         TProgram first(m_exe, m_env);
         QVERIFY(first.waitReady());
         QVERIFY(first.waitIdle()); // the main window and the catch-up come after the widget
@@ -605,9 +608,12 @@ private slots:
         TProgram second(m_exe, m_env);
         QCOMPARE(second.waitExit(), 0);
         QVERIFY(first.running());
+        // Only the bell showed: the first opens its main window, after the second has gone. Its show reads
+        // the settings before the window is mapped, so from then on a write would be in the file.
+        QVERIFY(first.waitFor(isMainWindow, 10000));
         QCOMPARE(readFile(m_ini), settingsBefore);
         QCOMPARE(QDir(m_listDir).entryList(QDir::Files), filesBefore);
-        QCOMPARE(first.windows().size(), windowsBefore);
+        QCOMPARE(first.windows().size(), windowsBefore + 1);
     }
 
     void secondStartBringsTheFirstForward() {
