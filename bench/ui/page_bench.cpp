@@ -92,7 +92,7 @@ void BM_PageMoveUp(benchmark::State& state) {
 // Adds a line through the page and takes it out again untimed.
 void addEachIteration(benchmark::State& state, TShownPage& shown) {
     for (auto _ : state) {
-        shown.page->messageField()->setText(QStringLiteral("Added"));
+        shown.page->findChild<QLineEdit*>("editDailyRemind")->setText(QStringLiteral("Added"));
         shown.page->Add();
         TShownPage::settle();
         state.PauseTiming();

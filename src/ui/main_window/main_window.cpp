@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHideEvent>
-#include <QLineEdit>
 #include <QPointer>
 #include <QShortcut>
 #include <QShowEvent>
@@ -256,7 +255,7 @@ void TfrmMain::FormShow() {
         const int stored = store.read(ActivePage, PageControl1->currentIndex());
         showPage(std::clamp(stored, 0, PageControl1->count() - 1));
         // Typing goes into the page's message at once.
-        page(TReminderKind(PageControl1->currentIndex())).messageField()->setFocus();
+        page(TReminderKind(PageControl1->currentIndex())).focusMessage();
     }
 
     for (TReminderKind kind : AllReminderKinds)

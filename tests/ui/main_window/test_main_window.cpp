@@ -561,7 +561,7 @@ void TestMainWindow::settingThatIsNotTextCostsNoLine() {
     QVERIFY(!window->page(rkMonthly).playOn());
     QVERIFY(child<QPushButton>(*window, "btnClearAll")->isEnabled());
 
-    window->page(rkOnce).messageField()->setText(QStringLiteral("Four"));
+    child<QLineEdit>(*window, "editRemind")->setText(QStringLiteral("Four"));
     window->page(rkOnce).Add();
     QVERIFY(f.readFile(f.listFile("Message.lst")).startsWith(lines));
     QCOMPARE(window->list(rkOnce).Count(), 4);

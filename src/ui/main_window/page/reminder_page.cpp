@@ -159,6 +159,10 @@ void TReminderPage::setInterval(int hours, int minutes) {
     m_minutes->setValue(minutes);
 }
 
+void TReminderPage::focusMessage() {
+    m_message->setFocus();
+}
+
 void TReminderPage::setClockText(const QString& text) {
     m_clockText->setText(text);
 }

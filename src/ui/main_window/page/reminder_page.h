@@ -102,7 +102,8 @@ public:
     void chooseSound(); // the file dialog
     void togglePlay();  // play button and "Play Sounds"
 
-    QLineEdit* messageField() const { return m_message; }
+    // Typing goes into the message field from now on.
+    void focusMessage();
 
 protected:
     // The clock label is kept only while it can be seen: shown, it reads the clock at once.

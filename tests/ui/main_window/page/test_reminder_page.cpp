@@ -738,7 +738,7 @@ void TestReminderPage::removeAllDuringAnEditKeepsOnlyTheTypedText() {
     QVERIFY(f.shownLines().isEmpty());
     QVERIFY(!QFile::exists(f.filePath()));
     // The user asked for every line to go, the one under edit too; what was typed stays for OK.
-    QCOMPARE(f.page->messageField()->text(), QStringLiteral("B"));
+    QCOMPARE(f.message()->text(), QStringLiteral("B"));
     f.click("btnMonthCancel");
     QVERIFY(f.shownLines().isEmpty());
     QVERIFY(!QFile::exists(f.filePath()));
