@@ -118,26 +118,32 @@ signals:
 private:
     enum class TEntryOperation { eoAdd, eoEdit, eoCancel };
 
+    // page_layout.cpp
     void buildEntryPanel(QGroupBox* box);
     void nameForAssistiveTechnology();
     void buildListPanel(QWidget* panel);
     void buildButtonColumn();
     void buildContextMenu();
 
+    // entry_panel.cpp
     void applyEntryStates(TEntryOperation operation);
+    void pickingCalendarClosed();
+    void resetEntryFields();
+    QString whenText() const;
+
+    // list_commands.cpp
     void setLineCommandsEnabled(bool enabled);
     void setMovesEnabled(bool enabled);
     void selectionChanged();
     void listKeyDown(int key);
     void runLineCommand(bool (*command)(TReminderList&, int));
-    void pickingCalendarClosed();
+    void setButtonColumn(bool visible, bool store);
+
+    // alarm_sound.cpp
     void waveFileChanged(const QString& text);
     void loadGlyph(bool on);
-    void setButtonColumn(bool visible, bool store);
-    void setDayFieldTo(const QDate& date); // its day name or day of the month
-    void resetEntryFields();
 
-    QString whenText() const;
+    void setDayFieldTo(const QDate& date); // its day name or day of the month
 
     TReminderKind m_kind;
     TReminderList& m_list;
