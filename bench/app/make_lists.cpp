@@ -29,7 +29,9 @@ int main(int argc, char** argv) {
     auto text = [](const QString& s) { return toListText(s); };
     if (args.size() == 4 && args[2] == "idle") {
         const int n = args[3].toInt();
-        const QByteArray far = text(DateToStr(QDate(2099, 1, 1), fs));
+        // Far enough ahead never to come, near enough that a two-digit year still reads as this one (2099
+        // written "1/1/99" reads as 1999: the daily lines would have begun and fall due).
+        const QByteArray far = text(DateToStr(QDate(QDate::currentDate().year() + 40, 1, 1), fs));
         QByteArray once, weekly, daily, monthly;
         for (int i = 0; i < n; ++i) {
             const QByteArray time = text(TimeToStr(TTime::fromHMS(i % 24, i % 60, 0), fs));
