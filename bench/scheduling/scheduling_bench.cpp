@@ -15,7 +15,7 @@ const QDate Day(2026, 4, 30);
 // the lists' indexes, unless told not to.
 void fillLists(TSchedulingRig& rig, int perKind, bool firstTick = true) {
     QRandomGenerator random(42);
-    const std::array<QByteArray, 4> never{"1/1/99", "Someday", "1/1/2099", "32"};
+    const std::array<QByteArray, ReminderKindCount> never{"1/1/99", "Someday", "1/1/2099", "32"};
     for (const TReminderKind kind : AllReminderKinds) {
         for (int i = 0; i < perKind; ++i) {
             const int second = int(random.bounded(86'400));
@@ -48,19 +48,29 @@ BENCHMARK(BM_TickNothingDue)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-void BM_FirstTickAfterThreeHours(benchmark::State& state) {
+// Times `run` alone, on a rig that `prepare` fills afresh for every iteration; nothing may be raised.
+template <class Prepare, class Run> void timeOnFreshRigs(benchmark::State& state, Prepare prepare, Run run) {
     for (auto _ : state) {
         state.PauseTiming();
         TSchedulingRig rig(Day, TTime::fromHMS(8, 0, 0));
-        fillLists(rig, int(state.range(0)));
-        rig.clock.advance(3 * 3'600'000);
+        prepare(rig);
         state.ResumeTiming();
-        rig.tickAll();
+        run(rig);
         state.PauseTiming();
         if (!rig.presenter.events.empty())
             state.SkipWithError("something was raised");
         state.ResumeTiming();
     }
+}
+
+void BM_FirstTickAfterThreeHours(benchmark::State& state) {
+    timeOnFreshRigs(
+        state,
+        [&](TSchedulingRig& rig) {
+            fillLists(rig, int(state.range(0)));
+            rig.clock.advance(3 * 3'600'000);
+        },
+        [](TSchedulingRig& rig) { rig.tickAll(); });
 }
 BENCHMARK(BM_FirstTickAfterThreeHours)
     ->Arg(1'000)
@@ -92,18 +102,13 @@ BENCHMARK(BM_FirstTickAfterAnAdd)
 // The catch-up at start, on a day the main window was not closed yet, with nothing due: it reads every
 // list once (building the indexes the ticks then use).
 void BM_CatchUp(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        TSchedulingRig rig(Day, TTime::fromHMS(8, 0, 0));
-        rig.window.lastClose = "4/29/26";
-        fillLists(rig, int(state.range(0)), false);
-        state.ResumeTiming();
-        rig.scheduler->CatchUpMissed();
-        state.PauseTiming();
-        if (!rig.presenter.events.empty())
-            state.SkipWithError("something was raised");
-        state.ResumeTiming();
-    }
+    timeOnFreshRigs(
+        state,
+        [&](TSchedulingRig& rig) {
+            rig.window.lastClose = "4/29/26";
+            fillLists(rig, int(state.range(0)), false);
+        },
+        [](TSchedulingRig& rig) { rig.scheduler->CatchUpMissed(); });
 }
 BENCHMARK(BM_CatchUp)
     ->Arg(1'000)
