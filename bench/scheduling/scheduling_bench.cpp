@@ -81,6 +81,16 @@ BENCHMARK(BM_FirstTickAfterThreeHours)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
+// Lists up to a million lines a kind, where one run takes long: three runs, milliseconds.
+void largeListsFewRuns(benchmark::internal::Benchmark* b) {
+    b->Arg(1'000)
+        ->Arg(100'000)
+        ->Arg(1'000'000)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
+}
+
 // The first tick after one line was added: the list's index is built anew once.
 void BM_FirstTickAfterAnAdd(benchmark::State& state) {
     TSchedulingRig rig(Day, TTime::fromHMS(8, 0, 0));
@@ -91,13 +101,7 @@ void BM_FirstTickAfterAnAdd(benchmark::State& state) {
         rig.tickAll();
     }
 }
-BENCHMARK(BM_FirstTickAfterAnAdd)
-    ->Arg(1'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstTickAfterAnAdd)->Apply(largeListsFewRuns);
 
 // The catch-up at start, on a day the main window was not closed yet, with nothing due: it reads every
 // list once (building the indexes the ticks then use).
@@ -110,13 +114,7 @@ void BM_CatchUp(benchmark::State& state) {
         },
         [](TSchedulingRig& rig) { rig.scheduler->CatchUpMissed(); });
 }
-BENCHMARK(BM_CatchUp)
-    ->Arg(1'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CatchUp)->Apply(largeListsFewRuns);
 
 } // namespace
 

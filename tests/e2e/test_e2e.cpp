@@ -293,14 +293,8 @@ private slots:
         QFETCH(QByteArray, message);
         const QByteArrayList lines{"09:00:00-1/2/20--first\r\n09:00:00-1/3/20--second\n", "17:30:00-Friday--Bins\r\n",
                                    "", "12:00:00-15--Rent"};
-        for (int kind = 0; kind < 4; ++kind)
-            writeFile(m_listDir + "/" + ListFiles[kind], lines[kind]);
-        const auto filesUnchanged = [&] {
-            for (int kind = 0; kind < 4; ++kind)
-                if (readFile(m_listDir + "/" + ListFiles[kind]) != lines[kind])
-                    return false;
-            return true;
-        };
+        writeLists(lines);
+        const auto filesUnchanged = [&] { return readLists() == lines; };
         for (const bool running : {false, true}) {
             std::unique_ptr<TProgram> program;
             if (running) {
@@ -477,8 +471,7 @@ private slots:
 
     void exitSavesEverything() {
         const QByteArrayList lines = farLines();
-        for (int kind = 0; kind < 4; ++kind)
-            writeFile(m_listDir + "/" + ListFiles[kind], lines[kind] + "\n"); // LF only: rewritten as CR LF
+        writeLists(endedWith(lines, "\n")); // LF only: rewritten as CR LF
         TProgram program(m_exe, m_env);
         QVERIFY(program.waitReady());
         // A press before the start is over is lost.
@@ -487,8 +480,7 @@ private slots:
         xdotool({"key", "Up", "Return"}); // the last item, "Exit Tickwell"
         QVERIFY(program.waitGone(isTrayIcon));
         QCOMPARE(program.waitExit(), 0);
-        for (int kind = 0; kind < 4; ++kind)
-            QCOMPARE(readFile(m_listDir + "/" + ListFiles[kind]), lines[kind] + "\r\n");
+        QCOMPARE(readLists(), endedWith(lines, "\r\n"));
         QSettings ini(m_ini, QSettings::IniFormat);
         QCOMPARE(ini.value("Events/Last Boot/ Date").toString(), DateToStr(QDate::currentDate(), m_fs));
     }
@@ -766,8 +758,7 @@ private slots:
         QFETCH(int, signal);
         QFETCH(bool, mainWindowShown);
         const QByteArrayList lines = farLines();
-        for (int kind = 0; kind < 4; ++kind)
-            writeFile(m_listDir + "/" + ListFiles[kind], lines[kind] + "\n"); // LF only: rewritten as CR LF
+        writeLists(endedWith(lines, "\n")); // LF only: rewritten as CR LF
         TProgram program(m_exe, m_env);
         QVERIFY(program.waitReady());
         QVERIFY(program.waitIdle());
@@ -778,8 +769,7 @@ private slots:
         }
         QCOMPARE(::kill(pid_t(program.pid()), signal), 0);
         QCOMPARE(program.waitExit(), 0);
-        for (int kind = 0; kind < 4; ++kind)
-            QCOMPARE(readFile(m_listDir + "/" + ListFiles[kind]), lines[kind] + "\r\n");
+        QCOMPARE(readLists(), endedWith(lines, "\r\n"));
         QSettings ini(m_ini, QSettings::IniFormat);
         QCOMPARE(ini.value("Tray/Position/Left").toString(), QStringLiteral("480"));
         QCOMPARE(ini.value("Tray/Position/Top").toString(), QStringLiteral("154"));
@@ -926,6 +916,22 @@ private:
     static QByteArray readFile(const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    }
+    // The four list files, in the order of ListFiles.
+    void writeLists(const QByteArrayList& contents) const {
+        for (qsizetype kind = 0; kind < ListFiles.size(); ++kind)
+            writeFile(m_listDir + "/" + ListFiles[kind], contents[kind]);
+    }
+    QByteArrayList readLists() const {
+        QByteArrayList contents;
+        for (const QString& name : ListFiles)
+            contents << readFile(m_listDir + "/" + name);
+        return contents;
+    }
+    static QByteArrayList endedWith(QByteArrayList lines, const QByteArray& ending) {
+        for (QByteArray& line : lines)
+            line += ending;
+        return lines;
     }
 
     QString m_builtExe;
