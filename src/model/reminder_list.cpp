@@ -8,10 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDirIterator>
 #include <QHashFunctions>
-#include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -58,20 +59,35 @@ QByteArray composeListFile(const QList<QByteArray>& lines) {
     return data;
 }
 
+namespace {
+
+// A save's temporary file: the list's name, a dot and six ASCII letters or digits. Checked by hand: this
+// runs at every start, and a pattern (or a folder listing's name filter) would bring up the regular
+// expression engine and its memory for the rest of the run.
+bool isSaveFileOf(QStringView candidate, QLatin1String listName) {
+    constexpr qsizetype SuffixLength = 6;
+    if (candidate.size() != listName.size() + 1 + SuffixLength || !candidate.startsWith(listName) ||
+        candidate[listName.size()] != u'.')
+        return false;
+    const QStringView suffix = candidate.last(SuffixLength);
+    return std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+    });
+}
+
+} // namespace
+
 QStringList removeStraySaveFiles(const QString& folder) {
     QStringList removed;
-    const QDir dir(folder);
-    for (const TReminderKind kind : AllReminderKinds) {
-        const QString name = QString::fromLatin1(kindInfo(kind).listFileName);
-        const QRegularExpression temporary(QRegularExpression::anchoredPattern(QRegularExpression::escape(name) +
-                                                                               QStringLiteral("\\.[A-Za-z0-9]{6}")));
-        const QStringList candidates =
-            dir.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString& candidate : candidates) {
-            const QString path = dir.filePath(candidate);
-            if (temporary.match(candidate).hasMatch() && isOwnRegularFile(path) && QFile::remove(path))
-                removed << path;
-        }
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        const QString name = entries.fileName();
+        const bool stray = std::any_of(AllReminderKinds.begin(), AllReminderKinds.end(), [&](TReminderKind kind) {
+            return isSaveFileOf(name, QLatin1String(kindInfo(kind).listFileName));
+        });
+        if (stray && isOwnRegularFile(path) && QFile::remove(path))
+            removed << path;
     }
     return removed;
 }
