@@ -22,6 +22,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRubberBand>
+#include <QImageReader>
+#include <QPixmap>
 #include <QSessionManager>
 #include <QUrl>
 #include <QWindow>
@@ -35,8 +37,13 @@ constexpr QPoint FirstPosition(430, 154);
 
 QIcon programIcon() {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1/tickwell.png").arg(size), QSize(size, size));
+    // Read as PNG without asking the image format plug-ins first: asking loads every one of them, and
+    // they stay loaded for the whole run.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QImageReader reader(QStringLiteral(":/icons/%1/tickwell.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 } // namespace
