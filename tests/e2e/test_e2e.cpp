@@ -782,9 +782,9 @@ private slots:
     void exitThatCannotSaveKeepsRunning() {
         QByteArray once;
         const QByteArray far = farLines()[0];
-        for (int i = 0; i < 200; ++i)
+        // Well over the 4096-byte limit below, however short today's date text is.
+        for (int i = 0; once.size() <= 6000; ++i)
             once += far + " " + QByteArray::number(i) + "\n";
-        QVERIFY(once.size() > 6000);
         writeFile(m_listDir + "/Message.lst", once);
         TProgram program(m_exe, m_env, [] {
             const rlimit limit{4096, RLIM_INFINITY};
