@@ -35,22 +35,24 @@
 
 namespace {
 
-// The regional forms follow the desktop's: filled at start and again when the locale changes.
-class TLocaleWatcher : public QObject {
+// The application with the regional forms, which follow the desktop's: filled at start and again when the
+// locale changes. The change is an event to the application itself, seen here rather than by an
+// application-wide event filter, which would be called for every event of the run.
+class TTickwellApplication final : public QApplication {
 public:
-    explicit TLocaleWatcher(TFormatSettings& formatSettings) : m_formatSettings(formatSettings) {
-        refresh();
-        qApp->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == qApp && event->type() == QEvent::LocaleChange)
-            refresh();
-        return QObject::eventFilter(watched, event);
+    TTickwellApplication(int& argc, char** argv)
+        : QApplication(argc, argv), m_formatSettings(TFormatSettings::fromLocale(QLocale::system())) {}
+    const TFormatSettings& formatSettings() const { return m_formatSettings; }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LocaleChange)
+            m_formatSettings = TFormatSettings::fromLocale(QLocale::system());
+        return QApplication::event(event);
     }
 
 private:
-    void refresh() { m_formatSettings = TFormatSettings::fromLocale(QLocale::system()); }
-    TFormatSettings& m_formatSettings;
+    TFormatSettings m_formatSettings;
 };
 
 // The widget's menu reaches the main window and the About box through this.
@@ -143,7 +145,7 @@ int runTickwell(int& argc, char** argv) {
     // compositor; where X is there too (XWayland), the program uses it unless told otherwise.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
+    TTickwellApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tickwell"));
     QApplication::setDesktopFileName(QStringLiteral("com.orvanesoft.Tickwell"));
     // Only the exit command ends the program, never the last window closing.
@@ -159,8 +161,7 @@ int runTickwell(int& argc, char** argv) {
     if (!first)
         return 0;
 
-    TFormatSettings formatSettings;
-    TLocaleWatcher localeWatcher(formatSettings);
+    const TFormatSettings& formatSettings = app.formatSettings();
     TSystemClock clock;
     TProgramListLocation listLocation;
     // Temporary files of saves that a crash cut short before their rename.
