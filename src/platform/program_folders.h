@@ -18,13 +18,18 @@ QString dataFolder();
 // the executable's folder (an install moved elsewhere), else in the installed <prefix>/share/tickwell.
 // Returns the first existing path, or the path beside the executable when none exists.
 QString resourceFile(const QString& name);
+// The sound module by the same rule, in <libdir>/tickwell of an install.
+QString soundModuleFile();
 
 // The rules above for given folders.
 QString dataFolderFor(const QString& programFolder, const QString& installedBinFolder);
-QString resourceFileIn(const QString& name, const QString& programFolder, const QString& installedFolder);
-// <prefix>/bin and <prefix>/share/tickwell of the installed program.
+// installSubfolder is the file's folder in an install, relative to the prefix (share/tickwell).
+QString shippedFileIn(const QString& name, const QString& programFolder, const QString& installSubfolder,
+                      const QString& installedFolder);
+// <prefix>/bin, <prefix>/share/tickwell and <libdir>/tickwell of the installed program.
 QString installedBinFolder();
 QString installedDataFolder();
+QString installedModuleFolder();
 } // namespace ProgramFolders
 
 // The program's own folders as the windows reach them: the running program's by the rules above, or a

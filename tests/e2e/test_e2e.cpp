@@ -24,10 +24,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using XSession::xdotool;
 
@@ -396,16 +398,10 @@ private slots:
         QVERIFY(bus.registerObject("/org/freedesktop/Notifications", &server, QDBusConnection::ExportAllSlots));
         QVERIFY(bus.registerService("org.freedesktop.Notifications"));
 
-        // Two reminders of this morning, shown by the catch-up at a start at ten: weekly first, then one-time.
         soundsOff();
         if (!notify.isEmpty())
             QSettings(m_ini, QSettings::IniFormat).setValue("Tray/TrayIcon/Notify", notify);
-        const QDate monday(2027, 3, 15);
-        writeFile(m_listDir + "/DayMessage.lst",
-                  ComposeLine(text(TimeToStr(TTime::fromHMS(9, 30, 0), m_fs)), "Monday", "Standup") + "\r\n");
-        writeFile(m_listDir + "/Message.lst", ComposeLine(text(TimeToStr(TTime::fromHMS(9, 0, 0), m_fs)),
-                                                          text(DateToStr(monday, m_fs)), "Dentist") +
-                                                  "\r\n");
+        writeMorningReminders();
         QProcessEnvironment env = fakedClock("2027-03-15 10:00:00");
         env.insert("DBUS_SESSION_BUS_ADDRESS", address);
         TProgram program(m_exe, env);
@@ -467,6 +463,51 @@ private slots:
         QCOMPARE(server.calls[1].hints.value("urgency").toInt(), 2);
         if (!answers)
             QCOMPARE(server.unanswered.size(), 2);
+    }
+
+    // The sound module in the copy's folder is kept, gone, or not a library: every box is shown all the same,
+    // and a module that cannot be loaded is said once on stderr, however many sounds follow.
+    void soundModuleThatCannotBeLoaded_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<int>("said");
+        QTest::newRow("kept") << "kept" << 0;
+        QTest::newRow("gone") << "gone" << 1;
+        QTest::newRow("not a library") << "text" << 1;
+    }
+    void soundModuleThatCannotBeLoaded() {
+        QFETCH(QString, module);
+        QFETCH(int, said);
+        const QString moduleFile = m_appDir + "/tickwell-sound.so";
+        QVERIFY(QFile::exists(moduleFile));
+        if (module == "gone")
+            QVERIFY(QFile::remove(moduleFile));
+        else if (module == "text")
+            writeFile(moduleFile, "not a library\n");
+        // The files cannot be played, so each reminder plays the default sound, which the module plays too.
+        QSettings ini(m_ini, QSettings::IniFormat);
+        for (int kind : {1, 2})
+            ini.setValue(QStringLiteral("Events/Alarm Sound/WaveFileName%1").arg(kind), m_root->filePath("none.wav"));
+        ini.sync();
+        writeMorningReminders();
+        const QByteArray errors = QFile::encodeName(m_root->filePath("stderr.txt"));
+        TProgram program(m_exe, fakedClock("2027-03-15 10:00:00"), [errors] {
+            const int fd = ::open(errors.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd >= 0)
+                ::dup2(fd, STDERR_FILENO);
+        });
+        for (int box = 0; box < 2; ++box) {
+            const auto shown = program.waitFor(isBox);
+            QVERIFY2(shown, qPrintable(QStringLiteral("box %1").arg(box + 1)));
+            xdotool({"key", "Return"});
+            QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == shown->id; }));
+        }
+        QVERIFY(program.waitIdle());
+        const QByteArray err = readFile(m_root->filePath("stderr.txt"));
+        QCOMPARE(err.count("Tickwell: sounds cannot be played: "), said);
+        if (said)
+            QVERIFY2(err.contains(moduleFile.toUtf8()), err.constData());
+        exitThroughWidgetMenu(program);
+        QCOMPARE(program.waitExit(), 0);
     }
 
     void exitSavesEverything() {
@@ -847,6 +888,17 @@ private:
         xdotool({"mouseup", "1"});
         QVERIFY(program.waitGone(isDragFrame));
         QTRY_COMPARE_WITH_TIMEOUT(program.where(isWidget).topLeft(), start + QPoint(dx, 0), 10000);
+    }
+
+    // Two reminders of Monday 15 March 2027, shown by the catch-up at a start at ten: weekly "Standup" at
+    // 9:30 first, then one-time "Dentist" at 9:00.
+    void writeMorningReminders() const {
+        const QDate monday(2027, 3, 15);
+        writeFile(m_listDir + "/DayMessage.lst",
+                  ComposeLine(text(TimeToStr(TTime::fromHMS(9, 30, 0), m_fs)), "Monday", "Standup") + "\r\n");
+        writeFile(m_listDir + "/Message.lst", ComposeLine(text(TimeToStr(TTime::fromHMS(9, 0, 0), m_fs)),
+                                                          text(DateToStr(monday, m_fs)), "Dentist") +
+                                                  "\r\n");
     }
 
     void soundsOff() const {

@@ -29,7 +29,7 @@ TProgramCopy copyProgram(const QString& builtExe) {
     if (!QDir().mkpath(copy.appDir) || !QFile::copy(builtExe, exe))
         return copy;
     const QString shipped = QFileInfo(builtExe).absolutePath();
-    for (const char* name : {"Tickwell.html", "check.bmp", "undo.bmp"})
+    for (const char* name : {"Tickwell.html", "check.bmp", "undo.bmp", "tickwell-sound.so"})
         QFile::copy(shipped + "/" + name, copy.appDir + "/" + QLatin1String(name));
     if (!QDir().mkpath(root + "/home/.config/Orvanesoft") || !QDir().mkpath(root + "/home/.local/share") ||
         !QDir().mkpath(root + "/run"))

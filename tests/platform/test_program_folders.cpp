@@ -111,30 +111,36 @@ private slots:
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    void resourceFile_data() {
+    // The same rule for the data files and for the sound module, whose folder has more levels.
+    void shippedFile_data() {
+        QTest::addColumn<QString>("subfolder");
         QTest::addColumn<QStringList>("existing"); // of "beside", "relocated", "installed"
         QTest::addColumn<QString>("expected");
-        QTest::newRow("beside only") << QStringList{"beside"} << "beside";
-        QTest::newRow("all three") << QStringList{"beside", "relocated", "installed"} << "beside";
-        QTest::newRow("relocated install") << QStringList{"relocated"} << "relocated";
-        QTest::newRow("relocated before the prefix") << QStringList{"relocated", "installed"} << "relocated";
-        QTest::newRow("installed only") << QStringList{"installed"} << "installed";
-        QTest::newRow("none") << QStringList{} << "beside";
+        for (const char* subfolder : {"share/tickwell", "lib/x86_64-linux-gnu/tickwell"}) {
+            const auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s, %s", subfolder, name) << subfolder; };
+            row("beside only") << QStringList{"beside"} << "beside";
+            row("all three") << QStringList{"beside", "relocated", "installed"} << "beside";
+            row("relocated install") << QStringList{"relocated"} << "relocated";
+            row("relocated before the prefix") << QStringList{"relocated", "installed"} << "relocated";
+            row("installed only") << QStringList{"installed"} << "installed";
+            row("none") << QStringList{} << "beside";
+        }
     }
 
-    void resourceFile() {
+    void shippedFile() {
+        QFETCH(QString, subfolder);
         QFETCH(QStringList, existing);
         QFETCH(QString, expected);
         QTemporaryDir dir;
-        // A copy moved to <dir>/opt: its files in <dir>/opt/share/tickwell; the configured prefix is <dir>/usr.
-        const QMap<QString, QString> paths{{"beside", dir.filePath(QStringLiteral("opt/bin/check.bmp"))},
-                                           {"relocated", dir.filePath(QStringLiteral("opt/share/tickwell/check.bmp"))},
-                                           {"installed", dir.filePath(QStringLiteral("usr/share/tickwell/check.bmp"))}};
+        // A copy moved to <dir>/opt: its files in <dir>/opt/<subfolder>; the configured prefix is <dir>/usr.
+        const QMap<QString, QString> paths{{"beside", dir.filePath(QStringLiteral("opt/bin/file"))},
+                                           {"relocated", dir.filePath("opt/" + subfolder + "/file")},
+                                           {"installed", dir.filePath("usr/" + subfolder + "/file")}};
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("opt/bin"))));
         for (const QString& which : existing)
             touch(paths[which]);
-        QCOMPARE(ProgramFolders::resourceFileIn(QStringLiteral("check.bmp"), dir.filePath(QStringLiteral("opt/bin")),
-                                                dir.filePath(QStringLiteral("usr/share/tickwell"))),
+        QCOMPARE(ProgramFolders::shippedFileIn(QStringLiteral("file"), dir.filePath(QStringLiteral("opt/bin")),
+                                               subfolder, dir.filePath("usr/" + subfolder)),
                  paths[expected]);
     }
 
@@ -142,6 +148,10 @@ private slots:
         const QString data = ProgramFolders::installedDataFolder();
         QVERIFY(QDir::isAbsolutePath(data));
         QVERIFY2(data.endsWith(QLatin1String("/share/tickwell")), qPrintable(data));
+        const QString modules = ProgramFolders::installedModuleFolder();
+        QVERIFY(QDir::isAbsolutePath(modules));
+        QVERIFY2(modules.contains(QLatin1String("/lib")) && modules.endsWith(QLatin1String("/tickwell")),
+                 qPrintable(modules));
         const QString bin = ProgramFolders::installedBinFolder();
         QVERIFY(QDir::isAbsolutePath(bin));
         QVERIFY2(bin.endsWith(QLatin1String("/bin")), qPrintable(bin));

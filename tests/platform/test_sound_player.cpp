@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <dlfcn.h>
 #include <numbers>
 #include <sndfile.h>
 #include <sys/socket.h>
@@ -308,6 +310,50 @@ private slots:
         // The server answers again and is used as before.
         const auto [playElapsed, heard] = playAndRecord(player, path("tone.wav"));
         QVERIFY2(playElapsed >= ToneSeconds, qPrintable(QString::number(playElapsed)));
+    }
+
+    // A sound module that cannot be used: every sound is silent (the default sound too: its output is in
+    // the module), the call returns, and the reason is said once.
+    void moduleThatCannotBeLoaded_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << path("none/tickwell-sound.so") << "no such file";
+        QTest::newRow("a folder") << m_dir.path() << "not a file";
+        const QString text = path("text.so");
+        QFile bytes(text);
+        QVERIFY(bytes.open(QIODevice::WriteOnly));
+        bytes.write(QByteArray(4096, 'x'));
+        bytes.close();
+        QTest::newRow("not a library") << text << "invalid ELF header";
+        // A real library, though not the module: the one that decodes the tests' tones.
+        Dl_info library{};
+        QVERIFY(::dladdr(reinterpret_cast<void*>(&sf_open), &library) && library.dli_fname);
+        QTest::newRow("no entry point") << QFile::decodeName(library.dli_fname) << "undefined symbol";
+    }
+
+    void moduleThatCannotBeLoaded() {
+        QFETCH(QString, module);
+        QFETCH(QString, reason);
+        const QString wave = path("tone.wav");
+        writeTone(wave, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, ToneSeconds);
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&,
+                                                                  const QString& message) {
+            if (type == QtWarningMsg)
+                warnings << message;
+        });
+        TLinuxSoundPlayer player(QString{}, module);
+        const double heard = playAndRecord(player, wave).second;
+        const double againHeard = playAndRecord(player, path("no-such.wav")).second;
+        qInstallMessageHandler(before);
+
+        QCOMPARE(heard, 0.0);
+        QCOMPARE(againHeard, 0.0);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings[0].startsWith(QLatin1String("Tickwell: sounds cannot be played: ")) &&
+                     warnings[0].contains(reason) && warnings[0].contains(QFileInfo(module).fileName()),
+                 qPrintable(warnings[0]));
     }
 
     // From here on no sound server answers.

@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/linux/linux_sound_module.h"
 #include "platform/sound_player.h"
 
 #include <QString>
 
 // Decodes with libsndfile and plays through PulseAudio (PipeWire answers it too), else through ALSA's
-// default device. The default sound, played in place of a file that cannot be played, is the sound
-// theme's bell where the theme is installed, else a short tone made here.
+// default device, all in the sound module, loaded at the first sound. The default sound, played in place
+// of a file that cannot be played, is the sound theme's bell where the theme is installed, else a short
+// tone made here. A module that cannot be loaded leaves every sound silent and says why once, on stderr.
 class TLinuxSoundPlayer final : public TSoundPlayer {
 public:
     TLinuxSoundPlayer();
     // Plays defaultSoundFile in place of a file that cannot be played; the tone when that fails too.
     explicit TLinuxSoundPlayer(QString defaultSoundFile);
+    // With the module at moduleFile instead of the one the program's folders give.
+    TLinuxSoundPlayer(QString defaultSoundFile, QString moduleFile);
 
     void playWaveFile(const QString& fileName) override;
 
@@ -21,4 +25,7 @@ public:
 
 private:
     QString m_defaultSoundFile;
+    QString m_moduleFile;
+    bool m_loadTried = false;
+    TPlayWaveFileFunction m_play = nullptr;
 };

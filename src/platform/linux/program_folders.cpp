@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/program_folders.h"
 
+#include "platform/linux/linux_sound_module.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -46,13 +48,23 @@ QString installedDataFolder() {
     return QStringLiteral(TICKWELL_INSTALLED_DATA_DIR);
 }
 
-QString resourceFile(const QString& name) {
-    return resourceFileIn(name, executableFolder(), installedDataFolder());
+QString installedModuleFolder() {
+    return QStringLiteral(TICKWELL_INSTALLED_MODULE_DIR);
 }
 
-QString resourceFileIn(const QString& name, const QString& programFolder, const QString& installedFolder) {
+QString resourceFile(const QString& name) {
+    return shippedFileIn(name, executableFolder(), QStringLiteral(TICKWELL_DATA_SUBDIR), installedDataFolder());
+}
+
+QString soundModuleFile() {
+    return shippedFileIn(QString::fromLatin1(SoundModuleFileName), executableFolder(),
+                         QStringLiteral(TICKWELL_MODULE_SUBDIR), installedModuleFolder());
+}
+
+QString shippedFileIn(const QString& name, const QString& programFolder, const QString& installSubfolder,
+                      const QString& installedFolder) {
     const QString beside = QDir(programFolder).filePath(name);
-    const QString relocated = QDir::cleanPath(programFolder + QStringLiteral("/../share/tickwell/") + name);
+    const QString relocated = QDir::cleanPath(programFolder + QStringLiteral("/../") + installSubfolder + u'/' + name);
     const QString installed = QDir(installedFolder).filePath(name);
     for (const QString& path : {beside, relocated, installed})
         if (QFileInfo::exists(path))
