@@ -29,14 +29,17 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
 namespace {
 
 // The second timer wakes this long after each second boundary, so a reminder's box appears within a few
-// milliseconds of its second while the clock already reads that second.
+// milliseconds of its second while the clock already reads that second. A wake up to this much earlier
+// or later than that is still on its place.
 constexpr int TickDelayAfterSecondMs = 5;
+constexpr int TickPeriodMs = 1000;
 
 } // namespace
 
@@ -139,11 +142,10 @@ TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
     runGuarded(m_context.prompts, [this] { FormCreate(); });
 
     // The second timer runs from creation, whatever the creation handler managed. One wake-up a second
-    // serves the four kinds.
+    // serves the four kinds. It repeats: Qt keeps a precise timer's phase, so an idle tick leaves it be.
     tmrTime = new QTimer(this);
     tmrTime->setObjectName(QStringLiteral("tmrTime"));
     tmrTime->setTimerType(Qt::PreciseTimer);
-    tmrTime->setSingleShot(true);
     connect(tmrTime, &QTimer::timeout, this, &TfrmMain::tmrTimeTimer);
     tmrTime->start(msecsToNextTick(m_context.clock.Now()));
 }
@@ -478,7 +480,7 @@ void TfrmMain::setRepeatPeriod(int minutes) {
 }
 
 int TfrmMain::msecsToNextTick(const TDateTime& now) {
-    return int(1000 - now.time.roundedMSecs() % 1000) + TickDelayAfterSecondMs;
+    return int(TickPeriodMs - now.time.roundedMSecs() % TickPeriodMs) + TickDelayAfterSecondMs;
 }
 
 void TfrmMain::queueScan(void (TfrmMain::*scan)()) {
@@ -489,11 +491,16 @@ void TfrmMain::queueScan(void (TfrmMain::*scan)()) {
 }
 
 void TfrmMain::tmrTimeTimer() {
-    // One reading of the clock serves the second. The timer is started again before any scan, so that
-    // it fires inside the boxes the scans open.
+    // One reading of the clock serves the second. The timer is aimed again only when a wake is off its
+    // place: the first one after an aim, and after the clock was set, a suspend or a late wake-up.
     const TDateTime now = m_context.clock.Now();
-    tmrTime->start(msecsToNextTick(now));
+    const int toNext = msecsToNextTick(now);
+    const bool onPlace = std::abs(toNext - TickPeriodMs) <= TickDelayAfterSecondMs;
+    if (!onPlace || tmrTime->interval() != TickPeriodMs)
+        tmrTime->start(onPlace ? TickPeriodMs : toNext);
+    const bool outer = std::exchange(m_inTickSlot, true);
     runSecondScans({now, 0});
+    m_inTickSlot = outer;
 }
 
 void TfrmMain::runSecondScans(TSecondScans scans) {
@@ -517,6 +524,10 @@ void TfrmMain::runSecondScans(TSecondScans scans) {
 }
 
 void TfrmMain::deferRestOfSecond() {
+    // Every box and sound of a scan comes through here first. A timer does not fire while its own slot
+    // waits in a box; started anew for the moment it was to wake at, it fires inside the box.
+    if (std::exchange(m_inTickSlot, false))
+        tmrTime->start(std::max(0, tmrTime->remainingTime()));
     if (!m_restOfSecond || m_restOfSecond->next >= int(AllReminderKinds.size()))
         return;
     const TSecondScans rest = *std::exchange(m_restOfSecond, std::nullopt);

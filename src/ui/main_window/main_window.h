@@ -129,6 +129,8 @@ private:
     QTimer* tmrEvent = nullptr;
     // The scans of the running second not yet started; taken by a queued call before a box opens.
     std::optional<TSecondScans> m_restOfSecond;
+    // The second timer's slot is running and has not yet let the timer fire inside a box.
+    bool m_inTickSlot = false;
     int m_interval = 0;
     int m_highlightedTab = -1;
     bool m_shownBefore = false;

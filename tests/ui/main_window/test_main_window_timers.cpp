@@ -27,11 +27,22 @@ struct TShownAlert {
 class TestMainWindowTimers : public QObject {
     Q_OBJECT
 private slots:
+    void alertsOpenOnTimeOnTopOfAnOpenBox_data();
     void alertsOpenOnTimeOnTopOfAnOpenBox();
     void dayRollsOverAtTheFirstTickOfTheNewDate();
+    void wakesFollowAClockThatIsSet_data();
+    void wakesFollowAClockThatIsSet();
 };
 
+void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox_data() {
+    QTest::addColumn<int>("msOfEverySecond");
+    QTest::newRow("a clock read when it is") << -1;
+    // Every wake is on its place, so the timer is not aimed anew at a tick: it must still fire in a box.
+    QTest::newRow("each wake just after its second") << 5;
+}
+
 void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox() {
+    QFETCH(int, msOfEverySecond);
     TMainWindowFixture f;
     // Thursday 24 December 2026, from 10:00:00.400 on in real time.
     f.clock.set(QDate(2026, 12, 24), TTime::fromHMS(10, 0, 0, 400));
@@ -54,7 +65,7 @@ void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox() {
         loop.exec();
         --open;
     };
-    f.clock.run();
+    f.clock.run(msOfEverySecond);
     auto window = f.makeWindow();
 
     QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 4 && open == 0, 8000);
@@ -106,6 +117,42 @@ void TestMainWindowTimers::dayRollsOverAtTheFirstTickOfTheNewDate() {
         QCOMPARE(window->findChild<QDateEdit*>(picker)->date(), QDate(2001, 3, 8));
     // The time pickers keep what they show.
     QCOMPARE(time->time(), QTime(8, 0, 0));
+}
+
+void TestMainWindowTimers::wakesFollowAClockThatIsSet_data() {
+    QTest::addColumn<int>("stepMs");
+    // Unless the timer is aimed again, every wake after the step comes some 600 ms after its second.
+    QTest::newRow("set forward") << 600;
+    QTest::newRow("set back across a second") << -400;
+}
+
+void TestMainWindowTimers::wakesFollowAClockThatIsSet() {
+    QFETCH(int, stepMs);
+    TMainWindowFixture f;
+    const QDate day(2026, 12, 24);
+    f.clock.set(day, TTime::fromHMS(10, 0, 0, 400));
+    f.writeFile(f.listFile("Message.lst"), "10:00:04 AM-12/24/26--Fourth\r\n10:00:05 AM-12/24/26--Fifth\r\n");
+    QList<TShownAlert> shown;
+    f.prompts.whileAlertOpen = [&](const QString& text) {
+        shown.append({text.section(QLatin1Char('\r'), -1), f.clock.Time(), 0});
+    };
+    f.clock.run();
+    auto window = f.makeWindow();
+    // A few ticks on their place, then the clock is set.
+    QTest::qWait(1800);
+    f.clock.set(day, TTime::fromUSecs(f.clock.Time().usecs() + stepMs * 1000LL));
+    f.clock.run();
+
+    QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 2, 6000);
+    QTest::qWait(1200);
+    QCOMPARE(shown.size(), 2);
+    const QStringList expected{"Fourth", "Fifth"};
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(shown[i].message, expected[i]);
+        const qint64 lateMs = shown[i].openedAt.roundedMSecs() - (10 * 3600 + 4 + i) * 1000LL;
+        qInfo("%s opened %lld ms after its second", qPrintable(expected[i]), lateMs);
+        QVERIFY2(lateMs >= 0 && lateMs < 300, qPrintable(QString::number(lateMs)));
+    }
 }
 
 QTEST_MAIN(TestMainWindowTimers)

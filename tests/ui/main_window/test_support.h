@@ -34,19 +34,26 @@ public:
     TDateTime Now() const override {
         if (!m_running.isValid())
             return m_now;
-        const qint64 usecs = m_now.time.usecs() + m_running.nsecsElapsed() / 1000;
+        qint64 usecs = m_now.time.usecs() + m_running.nsecsElapsed() / 1000;
+        if (m_msOfEverySecond >= 0)
+            usecs = usecs / 1'000'000 * 1'000'000 + m_msOfEverySecond * 1000LL;
         return {m_now.date, TTime::fromUSecs(usecs)};
     }
     void set(const QDate& date, const TTime& time) {
         m_now = {date, time};
         m_running.invalidate();
     }
-    // From now on the clock advances with real time (within the day).
-    void run() { m_running.start(); }
+    // From now on the clock advances with real time (within the day). With msOfEverySecond, every reading
+    // is that far into its second, however late it is taken.
+    void run(int msOfEverySecond = -1) {
+        m_msOfEverySecond = msOfEverySecond;
+        m_running.start();
+    }
 
 private:
     TDateTime m_now{QDate(2001, 3, 7), TTime::fromHMS(9, 30, 0)};
     QElapsedTimer m_running;
+    int m_msOfEverySecond = -1;
 };
 
 // Shows nothing and remembers every notification with its Show action, as a server would hold them.
