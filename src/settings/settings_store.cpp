@@ -373,6 +373,10 @@ QStringList TSettingsStore::takeReports() {
     return reports().take();
 }
 
+bool TSettingsStore::hasReports() {
+    return !reports().pending.isEmpty();
+}
+
 TSettingsChanges& TSettingsChanges::set(const TIntegerKey& key, int value) {
     return set(TStringKey{key.group, key.section, key.ident, {}}, SettingsText::fromInteger(value));
 }

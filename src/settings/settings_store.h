@@ -60,6 +60,8 @@ public:
     // The problems met while reading since the last call ("Invalid data type for 'Interval'"), each once
     // per run. The handler guard shows them when its handler ends.
     static QStringList takeReports();
+    // Whether takeReports() has anything to give: a test that costs nothing after every handler.
+    static bool hasReports();
 
 private:
     QString m_fileName;

@@ -27,7 +27,7 @@ void showSettingsReports(TUserPrompts& prompts) {
 }
 } // namespace
 
-bool runGuarded(TUserPrompts& prompts, const std::function<void()>& handler) {
+bool runGuarded(TUserPrompts& prompts, THandlerRef handler) {
     bool done = false;
     try {
         handler();
@@ -39,6 +39,7 @@ bool runGuarded(TUserPrompts& prompts, const std::function<void()>& handler) {
     } catch (...) {
         showErrorBox(prompts, QStringLiteral("Unknown error"));
     }
-    showSettingsReports(prompts);
+    if (TSettingsStore::hasReports())
+        showSettingsReports(prompts);
     return done;
 }
