@@ -6,22 +6,33 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QPointer>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 const QByteArray RaiseRequest = QByteArrayLiteral("raise\n");
-// The raise request is short; a command's request (its message included) fits easily in this.
-constexpr qint64 MaxRequestLine = 64 * 1024;
+// The longest request line, its newline included; the raise request is short, and a command's request
+// (its message included) fits easily in this.
+constexpr qsizetype MaxRequestLine = 64 * 1024 - 1;
 // Clients held at once; a start asks once and goes, so more are strays, and the oldest makes room.
 constexpr int MaxClients = 8;
-// A client that has said nothing by then is dropped.
+// A client still there by then is dropped.
 constexpr int ClientTimeoutMSecs = 3000;
+// A later start tries to reach the first for so long: the first may still be starting up.
+constexpr int ConnectTimeoutMSecs = 3000;
+// Out of files (or any other failure to take a waiting client): the next try, instead of a busy loop.
+constexpr int AcceptRetryMSecs = 1000;
 
 // A folder the user alone can reach: a real folder (not a link), owned by the user, closed to everyone
 // else. closeWider: a folder of the user's own that is open wider is closed first; only for the
@@ -73,7 +84,184 @@ QString lockErrorText(QLockFile::LockError error) {
     return error == QLockFile::PermissionError ? QStringLiteral("permission denied")
                                                : QStringLiteral("the file could not be made");
 }
+
+// A file descriptor closed with its owner.
+class TFd {
+public:
+    explicit TFd(int fd = -1) : m_fd(fd) {}
+    TFd(TFd&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    TFd& operator=(TFd&&) = delete;
+    ~TFd() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+    explicit operator bool() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+TFd localSocket() {
+    return TFd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+}
+
+// The address of the socket at path; nullopt when the path is too long for one (the kernel would not
+// take it whole).
+std::optional<sockaddr_un> socketAddress(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (name.size() >= qsizetype(sizeof(address.sun_path)))
+        return std::nullopt;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return address;
+}
+
+// Waits until the socket is ready for events (or has failed or been closed, which the next call tells);
+// false when the deadline comes first.
+bool waitFor(int fd, short events, const QDeadlineTimer& deadline) {
+    pollfd watched{fd, events, 0};
+    for (;;) {
+        const int ready = ::poll(&watched, 1, int(qMin<qint64>(deadline.remainingTime(), 60'000)));
+        if (ready > 0)
+            return true;
+        if ((ready == 0 && deadline.hasExpired()) || (ready < 0 && errno != EINTR))
+            return false;
+    }
+}
+
+// A connection to the socket at path; none when nobody takes it by the deadline.
+TFd connectTo(const QString& path, const QDeadlineTimer& deadline) {
+    const std::optional<sockaddr_un> address = socketAddress(path);
+    if (!address)
+        return TFd();
+    for (;;) {
+        // A fresh socket for each try: one whose connect failed is not used again.
+        TFd fd = localSocket();
+        if (!fd)
+            return fd;
+        if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0)
+            return fd;
+        if (deadline.hasExpired())
+            return TFd();
+        QThread::msleep(50);
+    }
+}
+
+// Writes all the bytes by the deadline; false when the peer has gone or takes too long.
+bool sendAll(int fd, QByteArrayView bytes, const QDeadlineTimer& deadline) {
+    while (!bytes.isEmpty()) {
+        // MSG_NOSIGNAL: a peer gone says EPIPE instead of ending this process with SIGPIPE.
+        const ssize_t sent = ::send(fd, bytes.data(), size_t(bytes.size()), MSG_NOSIGNAL);
+        if (sent > 0)
+            bytes = bytes.sliced(sent);
+        else if (sent == 0 || (errno != EINTR && (errno != EAGAIN || !waitFor(fd, POLLOUT, deadline))))
+            return false;
+    }
+    return true;
+}
 } // namespace
+
+// One client's connection: its bytes read as request lines, their answers written back one at a time.
+class TSingleInstance::TClient : public QObject {
+public:
+    TClient(int fd, TSingleInstance& instance)
+        : QObject(&instance), m_instance(instance), m_fd(fd), m_readable(fd, QSocketNotifier::Read),
+          m_writable(fd, QSocketNotifier::Write) {
+        m_writable.setEnabled(false);
+        connect(&m_readable, &QSocketNotifier::activated, this, [this] { read(); });
+        connect(&m_writable, &QSocketNotifier::activated, this, [this] {
+            if (write())
+                serveLines();
+        });
+        QTimer::singleShot(ClientTimeoutMSecs, this, [this] { drop(); });
+    }
+    ~TClient() override { close(); }
+
+    // Closed at once, deleted when the event loop comes back.
+    void drop() {
+        close();
+        m_instance.m_clients.removeOne(this);
+        deleteLater();
+    }
+
+private:
+    void close() {
+        if (m_fd < 0)
+            return;
+        m_readable.setEnabled(false);
+        m_writable.setEnabled(false);
+        ::close(std::exchange(m_fd, -1));
+    }
+
+    void read() {
+        char buffer[16 * 1024];
+        const ssize_t received = ::recv(m_fd, buffer, sizeof buffer, 0);
+        if (received < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        // Closed by the peer (whatever it sent whole was served already), or failed.
+        if (received <= 0)
+            return drop();
+        m_in.append(buffer, received);
+        serveLines();
+    }
+
+    // Serves the whole lines received until an answer waits for the peer to take it. A peer that sends
+    // anything but requests, or lines too long, is cut off.
+    void serveLines() {
+        const QPointer<TClient> alive(this);
+        while (m_fd >= 0 && m_out.isEmpty()) {
+            if (!startsAsRequest(m_in.first(qMin(m_in.size(), CommandRequestPrefix.size()))))
+                return drop();
+            const qsizetype end = m_in.indexOf('\n');
+            if (end < 0 ? m_in.size() >= MaxRequestLine : end >= MaxRequestLine)
+                return drop();
+            if (end < 0)
+                return;
+            const QByteArray line = m_in.first(end + 1);
+            m_in.remove(0, end + 1);
+            m_out = m_instance.serve(line);
+            // What the request set off (a box, say) may have run the event loop, and this client's time
+            // may have run out meanwhile.
+            if (!alive || m_fd < 0)
+                return;
+            m_sent = 0;
+            write();
+        }
+    }
+
+    // Writes what the socket takes of the answer; true when it is all out. Until then nothing more is
+    // read, so a peer that does not take its answers holds no more than one.
+    bool write() {
+        while (m_sent < m_out.size()) {
+            const ssize_t sent = ::send(m_fd, m_out.constData() + m_sent, size_t(m_out.size() - m_sent), MSG_NOSIGNAL);
+            if (sent > 0) {
+                m_sent += sent;
+            } else if (sent < 0 && errno == EAGAIN) {
+                m_readable.setEnabled(false);
+                m_writable.setEnabled(true);
+                return false;
+            } else if (sent >= 0 || errno != EINTR) {
+                drop();
+                return false;
+            }
+        }
+        m_out.clear();
+        m_writable.setEnabled(false);
+        m_readable.setEnabled(true);
+        return true;
+    }
+
+    TSingleInstance& m_instance;
+    int m_fd;
+    QSocketNotifier m_readable;
+    QSocketNotifier m_writable;
+    QByteArray m_in;
+    QByteArray m_out;
+    qsizetype m_sent = 0;
+};
 
 TSingleInstance::TSingleInstance(const QString& folder, QObject* parent)
     : QObject(parent), m_folder(runtimeFolder(folder)), m_lock(lockPath()) {
@@ -81,7 +269,14 @@ TSingleInstance::TSingleInstance(const QString& folder, QObject* parent)
     m_lock.setStaleLockTime(0);
 }
 
-TSingleInstance::~TSingleInstance() = default;
+TSingleInstance::~TSingleInstance() {
+    if (m_listener < 0)
+        return;
+    // Gone before the lock is let go: a start that takes the lock next makes its own.
+    delete m_accepting;
+    ::unlink(QFile::encodeName(socketPath()).constData());
+    ::close(m_listener);
+}
 
 bool TSingleInstance::lock() {
     if (m_folder.isEmpty())
@@ -104,88 +299,86 @@ bool TSingleInstance::claimWithoutServing() {
 }
 
 bool TSingleInstance::claim() {
+    if (!socketAddress(socketPath()))
+        throw EFileError(QStringLiteral("Cannot make sure that Tickwell runs only once: the path of its socket, "
+                                        "%1, is longer than the %2 bytes a local socket's path may have")
+                             .arg(socketPath())
+                             .arg(sizeof(sockaddr_un::sun_path) - 1));
     // Nobody answering means the lock was a command's, working on the files for a moment.
     if (!lock() && (askRunningInstance() || !lock()))
         return false;
-    // The socket of an instance that was killed is still there; the lock says nobody serves it.
-    QLocalServer::removeServer(socketPath());
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &TSingleInstance::readRequest);
-    m_server->listen(socketPath());
+    listen();
     return true;
 }
 
-// The first instance may still be starting up and not yet listening; it gets a little while.
-bool TSingleInstance::askRunningInstance() const {
-    const QDeadlineTimer deadline(3000);
-    while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(socketPath());
-        if (socket.waitForConnected(500)) {
-            socket.write(RaiseRequest);
-            const bool sent = socket.waitForBytesWritten(1000);
-            socket.disconnectFromServer();
-            return sent;
-        }
-        QThread::msleep(50);
+void TSingleInstance::listen() {
+    const QByteArray name = QFile::encodeName(socketPath());
+    // The socket of an instance that was killed is still there; the lock says nobody serves it.
+    ::unlink(name.constData());
+    const sockaddr_un address = *socketAddress(socketPath());
+    TFd fd = localSocket();
+    // The mode set before bind is the one the file is made with: never open to others, whatever the umask.
+    if (!fd || ::fchmod(fd.get(), 0600) != 0 ||
+        ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd.get(), 50) != 0) {
+        const QString reason = qt_error_string(errno);
+        throw EFileError(QStringLiteral("Cannot make sure that Tickwell runs only once: cannot listen on %1: %2")
+                             .arg(socketPath(), reason));
     }
-    return false;
+    m_listener = fd.release();
+    m_accepting = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
+    connect(m_accepting, &QSocketNotifier::activated, this, &TSingleInstance::acceptClients);
+}
+
+void TSingleInstance::acceptClients() {
+    for (;;) {
+        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0 && (errno == EINTR || errno == ECONNABORTED))
+            continue;
+        if (fd < 0) {
+            // Out of files, say: the client waits in the queue, and a notifier left on would fire at once again.
+            if (errno != EAGAIN) {
+                m_accepting->setEnabled(false);
+                QTimer::singleShot(AcceptRetryMSecs, m_accepting,
+                                   [notifier = m_accepting] { notifier->setEnabled(true); });
+            }
+            return;
+        }
+        m_clients.append(new TClient(fd, *this));
+        if (m_clients.size() > MaxClients)
+            m_clients.first()->drop();
+    }
+}
+
+QByteArray TSingleInstance::serve(const QByteArray& line) {
+    if (line != RaiseRequest)
+        return m_handler ? m_handler(line) : QByteArray();
+    emit raiseRequested();
+    return {};
+}
+
+bool TSingleInstance::askRunningInstance() const {
+    const TFd fd = connectTo(socketPath(), QDeadlineTimer(ConnectTimeoutMSecs));
+    return fd && sendAll(fd.get(), RaiseRequest, QDeadlineTimer(1000));
 }
 
 std::optional<QByteArray> TSingleInstance::ask(const QByteArray& line, int answerTimeoutMs) const {
-    const QDeadlineTimer connectDeadline(3000);
-    QLocalSocket socket;
-    for (;;) {
-        socket.connectToServer(socketPath());
-        if (socket.waitForConnected(500))
-            break;
-        if (connectDeadline.hasExpired())
-            return std::nullopt;
-        QThread::msleep(50);
-    }
-    socket.write(line);
+    const TFd fd = connectTo(socketPath(), QDeadlineTimer(ConnectTimeoutMSecs));
     const QDeadlineTimer deadline(answerTimeoutMs);
+    if (!fd || !sendAll(fd.get(), line, deadline))
+        return std::nullopt;
     QByteArray answer;
-    while (!answer.endsWith('\n')) {
-        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1))))
+    for (;;) {
+        char buffer[16 * 1024];
+        const ssize_t received = ::recv(fd.get(), buffer, sizeof buffer, 0);
+        if (received > 0) {
+            const auto* end = static_cast<const char*>(std::memchr(buffer, '\n', size_t(received)));
+            answer.append(buffer, end ? end + 1 - buffer : received);
+            if (end)
+                return answer;
+        }
+        // Closed before its answer was whole, failed, or too slow.
+        else if (received == 0 || (errno != EINTR && (errno != EAGAIN || !waitFor(fd.get(), POLLIN, deadline))))
             return std::nullopt;
-        answer += socket.readLine(MaxRequestLine * 4);
-        if (deadline.hasExpired() && !answer.endsWith('\n'))
-            return std::nullopt;
-    }
-    return answer;
-}
-
-void TSingleInstance::readRequest() {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        socket->setParent(this);
-        m_clients.append(socket);
-        if (m_clients.size() > MaxClients)
-            m_clients.takeFirst()->abort();
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QObject::destroyed, this, [this, socket] { m_clients.removeOne(socket); });
-        QTimer::singleShot(ClientTimeoutMSecs, socket, &QLocalSocket::abort);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            for (;;) {
-                // A peer that sends anything but requests, or lines too long, is cut off.
-                if (!startsAsRequest(socket->peek(CommandRequestPrefix.size())) ||
-                    (!socket->canReadLine() && socket->bytesAvailable() >= MaxRequestLine)) {
-                    socket->abort();
-                    return;
-                }
-                if (!socket->canReadLine())
-                    return;
-                const QByteArray line = socket->readLine(MaxRequestLine);
-                if (!line.endsWith('\n')) {
-                    socket->abort();
-                    return;
-                }
-                if (line == RaiseRequest)
-                    emit raiseRequested();
-                else if (m_handler)
-                    socket->write(m_handler(line));
-            }
-        });
     }
 }

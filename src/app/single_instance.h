@@ -7,11 +7,9 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
 #include <optional>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 // A request line that starts so is a command's, answered by the request handler.
 inline const QByteArray CommandRequestPrefix = QByteArrayLiteral("run ");
@@ -30,7 +28,7 @@ public:
     ~TSingleInstance() override;
 
     // True when this process is the first and now serves later starts; false when another instance runs
-    // (it has been asked to come forward). Throws EFileError when no lock can be made.
+    // (it has been asked to come forward). Throws EFileError when no lock or no socket can be made.
     bool claim();
     // For a command that works on the files itself: true when no instance runs and the lock is now held
     // (serving nobody) until this object ends; false when another instance holds it. Throws as claim().
@@ -50,14 +48,20 @@ signals:
     void raiseRequested();
 
 private:
+    class TClient;
+
     bool askRunningInstance() const;
-    void readRequest();
+    void listen();
+    void acceptClients();
+    // The answer to one request line; empty for the raise request.
+    QByteArray serve(const QByteArray& line);
     // True when the lock is now this object's, false when another process holds it; throws when none can be made.
     bool lock();
 
     QString m_folder;
     QLockFile m_lock;
-    QLocalServer* m_server = nullptr;
-    QList<QLocalSocket*> m_clients; // oldest first
+    int m_listener = -1;
+    QSocketNotifier* m_accepting = nullptr;
+    QList<TClient*> m_clients; // oldest first
     TRequestHandler m_handler;
 };

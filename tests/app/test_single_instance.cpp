@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSignalSpy>
@@ -16,10 +15,16 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -95,6 +100,70 @@ int openFiles(qint64 pid) {
     return int(QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::Files | QDir::System).size());
 }
 
+// A client of the instance's socket as any process of the user's could be, saying what it likes.
+class TPeer {
+public:
+    // Made before it connects, for a test that must have its descriptor at hand first.
+    TPeer() : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
+    explicit TPeer(const QString& path) : TPeer() { connectTo(path); }
+    ~TPeer() { ::close(m_fd); }
+    TPeer(const TPeer&) = delete;
+    TPeer& operator=(const TPeer&) = delete;
+
+    bool connectTo(const QString& path) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(), std::min(size_t(name.size()), sizeof address.sun_path - 1));
+        // Bounded: with the queue full, connect waits for the instance to take one.
+        const timeval limit{5, 0};
+        ::setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        return ::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    bool send(const QByteArray& bytes) {
+        return ::send(m_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+    }
+    // What has come so far, waiting up to msecs for more until a line is whole.
+    QByteArray received(int msecs = 5000) {
+        QDeadlineTimer deadline(msecs);
+        while (!m_in.contains('\n') && readable(deadline)) {
+            char buffer[64 * 1024];
+            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n <= 0)
+                break;
+            m_in.append(buffer, n);
+        }
+        return std::exchange(m_in, {});
+    }
+    // Whether the instance has closed its end, waiting up to msecs for it.
+    bool closedWithin(int msecs) {
+        QDeadlineTimer deadline(msecs);
+        while (readable(deadline)) {
+            char buffer[4096];
+            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
+                return true;
+        }
+        return false;
+    }
+    int fd() const { return m_fd; }
+
+private:
+    // Runs the event loop meanwhile, for an instance in this process.
+    bool readable(const QDeadlineTimer& deadline) {
+        pollfd watched{m_fd, POLLIN, 0};
+        do {
+            QCoreApplication::processEvents();
+            if (::poll(&watched, 1, 10) > 0)
+                return true;
+        } while (!deadline.hasExpired());
+        return false;
+    }
+
+    int m_fd;
+    QByteArray m_in;
+};
+
 struct THolder {
     QProcess process;
     explicit THolder(const QProcessEnvironment& env, const QString& folder = QString()) {
@@ -134,7 +203,11 @@ private slots:
     void socketIsTheUsersAlone() {
         QTemporaryDir dir;
         TSingleInstance instance(dir.path());
-        QVERIFY(instance.claim());
+        // Not left to the umask.
+        const mode_t umask = ::umask(0);
+        const bool claimed = instance.claim();
+        ::umask(umask);
+        QVERIFY(claimed);
         struct stat st {};
         QCOMPARE(::stat(QFile::encodeName(instance.socketPath()).constData(), &st), 0);
         QVERIFY(S_ISSOCK(st.st_mode));
@@ -196,13 +269,9 @@ private slots:
         TSingleInstance instance(dir.path());
         QVERIFY(instance.claim());
         QSignalSpy raised(&instance, &TSingleInstance::raiseRequested);
-        QLocalSocket socket;
-        socket.connectToServer(instance.socketPath());
-        QVERIFY(socket.waitForConnected());
-        socket.write(QByteArray(4096, 'x'));
-        socket.write("raise\n");
-        QVERIFY(socket.waitForBytesWritten());
-        QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
+        TPeer peer(instance.socketPath());
+        QVERIFY(peer.send(QByteArray(4096, 'x') + "raise\n"));
+        QVERIFY(peer.closedWithin(5000));
         QCOMPARE(raised.count(), 0);
     }
 
@@ -265,6 +334,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("no private folder anywhere") << "nobody's";
         QTest::newRow("folder below a file") << "file";
+        QTest::newRow("a folder where the socket goes") << "socket taken";
     }
 
     void lockThatCannotBeMadeIsAnError() {
@@ -277,6 +347,10 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             instance = std::make_unique<TSingleInstance>(file.fileName() + QStringLiteral("/run"));
             named = instance->lockPath();
+        } else if (how == QLatin1String("socket taken")) {
+            instance = std::make_unique<TSingleInstance>(folders.runtime);
+            named = instance->socketPath();
+            QVERIFY(QDir().mkpath(named + QStringLiteral("/inside")));
         } else {
             if (::geteuid() != 0)
                 QSKIP("giving a folder to another user needs root");
@@ -296,31 +370,141 @@ private slots:
         }
     }
 
+    // A socket's path has room for 107 bytes: one that long is served, a longer one is an error that names
+    // it, never a socket at the path cut short.
+    void socketPathAtTheLimit_data() {
+        QTest::addColumn<int>("length");
+        QTest::newRow("longest") << 107;
+        QTest::newRow("one byte more") << 108;
+    }
+
+    void socketPathAtTheLimit() {
+        QFETCH(int, length);
+        QTemporaryDir dir;
+        const int padding = length - int(QFile::encodeName(dir.path()).size()) - int(sizeof "/tickwell.socket");
+        QVERIFY(padding > 0);
+        const QString folder = dir.filePath(QString(padding, QLatin1Char('d')));
+        QVERIFY(QDir().mkpath(folder));
+        TSingleInstance first(folder);
+        QCOMPARE(QFile::encodeName(first.socketPath()).size(), length);
+        if (length <= 107) {
+            QVERIFY(first.claim());
+            QSignalSpy raised(&first, &TSingleInstance::raiseRequested);
+            TSingleInstance second(folder);
+            QVERIFY(!second.claim());
+            QTRY_COMPARE(raised.count(), 1);
+            return;
+        }
+        try {
+            first.claim();
+            QFAIL("claimed with a socket path past the limit");
+        } catch (const EFileError& e) {
+            QVERIFY2(e.message().contains(first.socketPath()) && e.message().contains(QStringLiteral("longer")),
+                     qPrintable(e.message()));
+        }
+        QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // A peer that sends half a request and waits, one whose request comes in pieces, one that goes before its
+    // answer: each is dealt with and the instance goes on serving.
+    void peersThatMisbehaveLeaveTheInstanceServing() {
+        TUserFolders folders;
+        THolder first(folders.env, folders.runtime);
+        QVERIFY(first.waitFor("ready"));
+        TSingleInstance client(folders.runtime);
+        QVERIFY(!client.claimWithoutServing());
+        const QString socket = client.socketPath();
+
+        TPeer hanging(socket);
+        QVERIFY(hanging.send("run ab"));
+        TPeer pieces(socket);
+        QVERIFY(pieces.send("run a"));
+        QCOMPARE(pieces.received(300), QByteArray());
+        QVERIFY(pieces.send("bc\n"));
+        QCOMPARE(pieces.received(), QByteArray("cba nur\n"));
+
+        // Its answer goes to a peer that has gone: the write fails, nothing ends the instance.
+        ::kill(pid_t(first.process.processId()), SIGSTOP);
+        {
+            TPeer gone(socket);
+            QVERIFY(gone.send("run " + QByteArray(1000, 'x') + "\n"));
+        }
+        ::kill(pid_t(first.process.processId()), SIGCONT);
+        QCOMPARE(client.ask("run xyz\n", 5000), QByteArray("zyx nur\n"));
+        TSingleInstance second(folders.runtime);
+        QVERIFY(!second.claim());
+        QVERIFY(first.waitFor("raised"));
+        QVERIFY(hanging.closedWithin(8000));
+        QCOMPARE(first.process.state(), QProcess::Running);
+    }
+
+    // An answer larger than the socket takes at once goes out whole, and the request after it is answered
+    // after it.
+    void longAnswersGoOutWholeAndInOrder() {
+        QTemporaryDir dir;
+        TSingleInstance instance(dir.path());
+        QVERIFY(instance.claim());
+        instance.setRequestHandler([](const QByteArray& line) { return QByteArray(4 << 20, line.at(4)) + '\n'; });
+        TPeer peer(instance.socketPath());
+        QVERIFY(peer.send("run x\nrun y\n"));
+        const QByteArray expected = QByteArray(4 << 20, 'x') + '\n' + QByteArray(4 << 20, 'y') + '\n';
+        QByteArray answers;
+        while (answers.count('\n') < 2) {
+            const QByteArray more = peer.received();
+            if (more.isEmpty())
+                break;
+            answers += more;
+        }
+        QCOMPARE(answers.size(), expected.size());
+        QVERIFY(answers == expected);
+    }
+
+    // Out of file descriptors, the waiting start is taken once there are some again.
+    void clientWaitingWhileOutOfFilesIsServedAfter() {
+        QTemporaryDir dir;
+        TSingleInstance instance(dir.path());
+        QVERIFY(instance.claim());
+        QSignalSpy raised(&instance, &TSingleInstance::raiseRequested);
+        // One start served before: the sanitizers' type checks then need no pipe when there are no descriptors.
+        QVERIFY(TPeer(instance.socketPath()).send("raise\n"));
+        QTRY_COMPARE(raised.count(), 1);
+        TPeer peer;
+        rlimit files{};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &files), 0);
+        const int lowestFree = ::dup(peer.fd());
+        ::close(lowestFree);
+        rlimit none = files;
+        none.rlim_cur = rlim_t(lowestFree);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &none), 0);
+        const bool sent = peer.connectTo(instance.socketPath()) && peer.send("raise\n");
+        QTest::qWait(300);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &files), 0);
+        QVERIFY(sent);
+        QCOMPARE(raised.count(), 1);
+        QTRY_COMPARE(raised.count(), 2);
+    }
+
     // Clients that connect and say nothing neither pile up nor keep a later start out.
     void idleClientsAreCappedAndDropped() {
         TUserFolders folders;
         THolder first(folders.env, folders.runtime);
         QVERIFY(first.waitFor("ready"));
         const int before = openFiles(first.process.processId());
-        std::vector<std::unique_ptr<QLocalSocket>> idle;
+        std::vector<std::unique_ptr<TPeer>> idle;
         for (int i = 0; i < 200; ++i) {
-            idle.push_back(std::make_unique<QLocalSocket>());
-            idle.back()->connectToServer(folders.runtime + QStringLiteral("/tickwell.socket"));
-            QVERIFY(idle.back()->waitForConnected(2000));
+            idle.push_back(std::make_unique<TPeer>());
+            QVERIFY(idle.back()->connectTo(folders.runtime + QStringLiteral("/tickwell.socket")));
         }
         // The first ones made room for the later ones, long before any was idle for long.
-        QTRY_COMPARE_WITH_TIMEOUT(idle.front()->state(), QLocalSocket::UnconnectedState, 2000);
-        QVERIFY(idle.back()->state() == QLocalSocket::ConnectedState);
+        QVERIFY(idle.front()->closedWithin(2000));
+        QVERIFY(!idle.back()->closedWithin(0));
         QVERIFY(openFiles(first.process.processId()) <= before + 10);
         // A start meanwhile is served.
         TSingleInstance second(folders.runtime);
         QVERIFY(!second.claim());
         QVERIFY(first.waitFor("raised"));
         // The ones that said nothing are gone within a few seconds.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            std::all_of(idle.begin(), idle.end(),
-                        [](const auto& socket) { return socket->state() == QLocalSocket::UnconnectedState; }),
-            8000);
+        QVERIFY(std::all_of(idle.begin(), idle.end(), [](const auto& peer) { return peer->closedWithin(8000); }));
         QCOMPARE(openFiles(first.process.processId()), before);
     }
 
