@@ -32,8 +32,8 @@ struct TShownPage {
         for (int i = 0; i < lines; ++i)
             list.Add("9:00:00 AM-3/7/01--Reminder line " + QByteArray::number(i));
         list.save();
-        page =
-            std::make_unique<TReminderPage>(rkDaily, list, TReminderPageContext{clock, fs, prompts, folders, settings});
+        page = std::make_unique<TReminderPage>(rkDaily, list, state,
+                                               TReminderPageContext{clock, fs, prompts, folders, settings});
         page->showList();
         page->resize(765, 440);
         page->show();
@@ -47,6 +47,7 @@ struct TShownPage {
     TFolderLocation location{dir.path()};
     TSettingsStore settings{dir.filePath(QStringLiteral("Tickwell.conf"))};
     TReminderList list;
+    TPageState state;
     TStillClock clock;
     TFormatSettings fs = TFormatSettings::example();
     TRecordingPrompts prompts;

@@ -55,23 +55,29 @@ private:
     TFormatSettings m_formatSettings;
 };
 
-// The widget's menu reaches the main window and the About box through this.
+// The widget's menu reaches the main window and the About box through this. The box is built at its first
+// show: until someone asks for it, its texts need no fonts.
 class TProgramPeers final : public TRemindPeers {
 public:
-    TProgramPeers(TfrmMain& frmMain, TAboutBox& aboutBox) : m_frmMain(frmMain), m_aboutBox(aboutBox) {}
+    TProgramPeers(TfrmMain& frmMain, const TSystemData& systemData, TUserPrompts& prompts)
+        : m_frmMain(frmMain), m_systemData(systemData), m_prompts(prompts) {}
     void showMainWindow() override { m_frmMain.showWindow(); }
     bool mainWindowVisible() const override { return m_frmMain.isVisible(); }
     void exitMainWindow() override { m_frmMain.exitRequest(); }
     QStringList saveMainWindowForEnd() override { return m_frmMain.saveForEnd(); }
     void showAboutBox() override {
-        m_aboutBox.show();
-        m_aboutBox.raise();
-        m_aboutBox.activateWindow();
+        if (!m_aboutBox)
+            m_aboutBox = std::make_unique<TAboutBox>(m_systemData, m_prompts);
+        m_aboutBox->show();
+        m_aboutBox->raise();
+        m_aboutBox->activateWindow();
     }
 
 private:
     TfrmMain& m_frmMain;
-    TAboutBox& m_aboutBox;
+    const TSystemData& m_systemData;
+    TUserPrompts& m_prompts;
+    std::unique_ptr<TAboutBox> m_aboutBox;
 };
 
 // The running program may be busy for a while: a sound plays to its end before anything else runs.
@@ -178,10 +184,9 @@ int runTickwell(int& argc, char** argv) {
     // created first.
     TfrmRemind frmRemind(autostart, statusNotifier, prompts, folders, settings);
     QApplication::setWindowIcon(frmRemind.windowIcon());
-    TAboutBox aboutBox(systemData, prompts);
     TfrmMain frmMain(
         TMainWindowContext{clock, formatSettings, listLocation, soundPlayer, notifier, prompts, folders, settings});
-    TProgramPeers peers(frmMain, aboutBox);
+    TProgramPeers peers(frmMain, systemData, prompts);
     frmRemind.setPeers(&peers);
     TWindowRaiser raiser([&peers] { peers.showMainWindow(); });
 

@@ -49,25 +49,33 @@ public:
         : m_window(window), scheduler(window.m_context.clock, window.m_context.formatSettings, *this, *this) {}
 
     TReminderList& list(TReminderKind kind) override { return m_window.list(kind); }
-    QString heldDayName() const override { return m_window.page(rkWeekly).dayReference(); }
-    void setHeldDayName(const QString& text) override { m_window.page(rkWeekly).setDayReference(text); }
-    QString heldDayOfMonth() const override { return m_window.page(rkMonthly).dayReference(); }
-    void setHeldDayOfMonth(const QString& text) override { m_window.page(rkMonthly).setDayReference(text); }
+    QString heldDayName() const override { return m_window.m_heldDayName; }
+    void setHeldDayName(const QString& text) override { m_window.m_heldDayName = text; }
+    QString heldDayOfMonth() const override { return m_window.m_heldDayOfMonth; }
+    void setHeldDayOfMonth(const QString& text) override { m_window.m_heldDayOfMonth = text; }
+    // The controls exist once the pages are built, which then take the current values.
     void setClockLabels(const QString& timeText) override {
-        for (TReminderKind kind : AllReminderKinds)
-            if (m_window.page(kind).isVisible())
-                m_window.page(kind).setClockText(timeText);
+        for (TReminderPage* page : m_window.m_pages)
+            if (page && page->isVisible())
+                page->setClockText(timeText);
     }
     void setEntryDates(const QDate& date) override {
-        for (TReminderKind kind : AllReminderKinds)
-            m_window.page(kind).setEntryDate(date);
+        for (TReminderPage* page : m_window.m_pages)
+            if (page)
+                page->setEntryDate(date);
     }
-    void setEntryDayName(const QString& dayName) override { m_window.page(rkWeekly).setDayField(dayName); }
-    void setEntryDayOfMonth(const QString& dayText) override { m_window.page(rkMonthly).setDayField(dayText); }
+    void setEntryDayName(const QString& dayName) override {
+        if (TReminderPage* page = m_window.m_pages[rkWeekly])
+            page->setDayField(dayName);
+    }
+    void setEntryDayOfMonth(const QString& dayText) override {
+        if (TReminderPage* page = m_window.m_pages[rkMonthly])
+            page->setDayField(dayText);
+    }
     bool clockLabelsShown() const override { return m_window.isVisible(); }
     bool repeatOn() const override { return m_window.tmrEvent->interval() != 0; }
     TAlarmSound alarmSound(TReminderKind kind) const override {
-        return {m_window.page(kind).waveFile(), m_window.page(kind).playOn()};
+        return {m_window.m_pageStates[kind].waveFile, m_window.m_pageStates[kind].playOn};
     }
     QString lastCloseDate() const override { return m_window.m_context.settings.read(SettingsKeys::LastBootDate); }
 
@@ -98,38 +106,11 @@ TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
     setMinimumSize(600, 470);
     resize(SettingsKeys::MainWidth.defaultValue, SettingsKeys::MainHeight.defaultValue);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    // Tab captions at 10 points (13 pixels at 96 dots per inch), larger than the pages' text.
-    QFont tabFont = PageControl1->tabBar()->font();
-    tabFont.setPixelSize(13);
-    PageControl1->tabBar()->setFont(tabFont);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(PageControl1);
-
-    for (TReminderKind kind : AllReminderKinds) {
+    for (TReminderKind kind : AllReminderKinds)
         m_lists[kind] = std::make_unique<TReminderList>(kind, context.listLocation);
-        auto* page = new TReminderPage(
-            kind, *m_lists[kind],
-            {context.clock, context.formatSettings, context.prompts, context.folders, context.settings}, PageControl1);
-        page->setObjectName(QLatin1String(pageInfoOf(kind).tabSheet));
-        PageControl1->addTab(page, QLatin1String(pageInfoOf(kind).caption));
-        m_pages[kind] = page;
-        connect(page, &TReminderPage::closeRequested, this, &TfrmMain::btnHideClick);
-        connect(page, &TReminderPage::pageSwitchRequested, PageControl1, &QTabWidget::setCurrentIndex);
-        connect(page, &TReminderPage::testRequested, this,
-                guarded(m_context.prompts, [this](TReminderKind testKind) { runTestAlerts(testKind); }));
-    }
     // Escape hides the window like "&Close".
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &TfrmMain::btnHideClick);
-    m_highlightedTab = PageControl1->currentIndex();
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-        PageControl1Changing(m_highlightedTab);
-        PageControl1Change(index);
-    });
-    connect(&page(rkOnce), &TReminderPage::intervalChanged, this, &TfrmMain::spneditMinutesChange);
 
     tmrEvent = new QTimer(this);
     tmrEvent->setObjectName(QStringLiteral("tmrEvent"));
@@ -156,8 +137,55 @@ TReminderList& TfrmMain::list(TReminderKind kind) {
     return *m_lists[kind];
 }
 
-TReminderPage& TfrmMain::page(TReminderKind kind) const {
+TReminderPage& TfrmMain::page(TReminderKind kind) {
+    buildPages();
     return *m_pages[kind];
+}
+
+void TfrmMain::setVisible(bool visible) {
+    if (visible)
+        buildPages();
+    QWidget::setVisible(visible);
+}
+
+// A window that stays hidden needs none of its controls, nor the fonts and layout they would take.
+void TfrmMain::buildPages() {
+    if (PageControl1)
+        return;
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    // Tab captions at 10 points (13 pixels at 96 dots per inch), larger than the pages' text.
+    QFont tabFont = PageControl1->tabBar()->font();
+    tabFont.setPixelSize(13);
+    PageControl1->tabBar()->setFont(tabFont);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PageControl1);
+
+    const TReminderPageContext pageContext{m_context.clock, m_context.formatSettings, m_context.prompts,
+                                           m_context.folders, m_context.settings};
+    for (TReminderKind kind : AllReminderKinds) {
+        auto* page = new TReminderPage(kind, list(kind), m_pageStates[kind], pageContext, PageControl1);
+        page->setObjectName(QLatin1String(pageInfoOf(kind).tabSheet));
+        PageControl1->addTab(page, QLatin1String(pageInfoOf(kind).caption));
+        m_pages[kind] = page;
+        connect(page, &TReminderPage::closeRequested, this, &TfrmMain::btnHideClick);
+        connect(page, &TReminderPage::pageSwitchRequested, PageControl1, &QTabWidget::setCurrentIndex);
+        connect(page, &TReminderPage::testRequested, this,
+                guarded(m_context.prompts, [this](TReminderKind testKind) { runTestAlerts(testKind); }));
+        page->updateRemoveAllEnabled();
+    }
+    m_highlightedTab = PageControl1->currentIndex();
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        PageControl1Changing(m_highlightedTab);
+        PageControl1Change(index);
+    });
+    connect(m_pages[rkOnce], &TReminderPage::intervalChanged, this, &TfrmMain::spneditMinutesChange);
+
+    // The entry fields as the day rollover and the last show would have left them.
+    const QDate today = m_context.clock.Date();
+    setEntryDayFields(today);
+    resetPickers();
 }
 
 // ---- lifecycle -------------------------------------------------------------------------------------
@@ -166,29 +194,28 @@ void TfrmMain::FormCreate() {
     using namespace SettingsKeys;
     const TSettingsStore& store = m_context.settings;
     m_interval = store.read(Interval, m_interval);
-    page(rkOnce).setInterval(store.read(HourInterval), store.read(MinuteInterval));
+    // The numbers as the interval's boxes take them; any but none overrules the stored period.
+    TPageState& once = m_pageStates[rkOnce];
+    once.intervalHours = std::clamp(store.read(HourInterval), 0, MaxRepeatHours);
+    once.intervalMinutes = std::clamp(store.read(MinuteInterval), 0, MaxRepeatMinutes);
+    if (once.intervalHours != 0 || once.intervalMinutes != 0)
+        m_interval = repeatInterval(once.intervalHours, once.intervalMinutes);
     setRepeatPeriod(m_interval);
 
     const QDate today = m_context.clock.Date();
-    page(rkWeekly).setDayField(dayName(today));
-    page(rkWeekly).setDayReference(dayName(today));
+    m_heldDayName = dayName(today);
 
     // A list that cannot be read is reported; the other lists and the rest of the start still go on.
-    for (TReminderKind kind : AllReminderKinds) {
+    for (TReminderKind kind : AllReminderKinds)
         runGuarded(m_context.prompts, [this, kind] { list(kind).load(); });
-        page(kind).showList();
-    }
     watchListFiles();
 
     for (TReminderKind kind : AllReminderKinds) {
-        page(kind).setWaveFile(store.read(WaveFileName(kind)));
-        page(kind).setPlayOn(store.read(PlaySound(kind)));
+        m_pageStates[kind].waveFile = store.read(WaveFileName(kind));
+        m_pageStates[kind].playOn = store.read(PlaySound(kind));
     }
 
-    setMonthDay(today);
-    resetPickers();
-    for (TReminderKind kind : AllReminderKinds)
-        page(kind).updateRemoveAllEnabled();
+    m_heldDayOfMonth = dayOfMonthText(today);
 }
 
 void TfrmMain::watchListFiles() {
@@ -220,10 +247,8 @@ void TfrmMain::reloadChangedLists() {
         if (list(kind).editOpen())
             continue;
         try {
-            if (list(kind).reloadIfChangedOutside()) {
-                page(kind).showList();
-                page(kind).updateRemoveAllEnabled();
-            }
+            if (list(kind).reloadIfChangedOutside())
+                showList(kind);
             m_reloadErrors[kind].clear();
         } catch (const ETickwellError& error) {
             // Told once: the folder changes with every save, and the file stays as it is until someone mends it.
@@ -237,7 +262,6 @@ void TfrmMain::reloadChangedLists() {
 
 void TfrmMain::FormShow() {
     using namespace SettingsKeys;
-    page(rkWeekly).setDayField(dayName(m_context.clock.Date()));
     {
         const TSettingsStore& store = m_context.settings;
         // Until the first show the window has its first bounds (the keys' defaults); the frame is known only from then.
@@ -252,7 +276,10 @@ void TfrmMain::FormShow() {
         applyOuterBounds(left, top, width, height);
 
         resetPickers();
-        setMonthDay(m_context.clock.Date());
+        const QDate today = m_context.clock.Date();
+        setEntryDayFields(today);
+        // The monthly day reference follows today at each show; the weekly one waits for the rollover.
+        m_heldDayOfMonth = dayOfMonthText(today);
 
         const int stored = store.read(ActivePage, PageControl1->currentIndex());
         showPage(std::clamp(stored, 0, PageControl1->count() - 1));
@@ -273,8 +300,8 @@ void TfrmMain::FormHide() {
     TSettingsChanges changes;
     changes.set(ActivePage, PageControl1->currentIndex());
 
-    const int hours = page(rkOnce).intervalHours();
-    const int minutes = page(rkOnce).intervalMinutes();
+    const int hours = m_pageStates[rkOnce].intervalHours;
+    const int minutes = m_pageStates[rkOnce].intervalMinutes;
     m_interval = repeatInterval(hours, minutes);
     // The repeat follows the window's interval, also when the file cannot take it.
     setRepeatPeriod(m_interval);
@@ -291,8 +318,8 @@ void TfrmMain::FormHide() {
     changes.set(MainWidth, outer.width());
 
     for (TReminderKind kind : AllReminderKinds) {
-        changes.set(WaveFileName(kind), page(kind).waveFile());
-        changes.set(PlaySound(kind), page(kind).playOn());
+        changes.set(WaveFileName(kind), m_pageStates[kind].waveFile);
+        changes.set(PlaySound(kind), m_pageStates[kind].playOn);
     }
     m_context.settings.write(changes);
 }
@@ -375,13 +402,23 @@ void TfrmMain::closeRequest() {
 }
 
 void TfrmMain::showList(TReminderKind kind) {
-    page(kind).showList();
-    page(kind).updateRemoveAllEnabled();
+    // A page not built yet shows the list as it is then.
+    if (TReminderPage* page = m_pages[kind]) {
+        page->showList();
+        page->updateRemoveAllEnabled();
+    }
 }
 
 void TfrmMain::cancelAll() {
-    for (TReminderKind kind : AllReminderKinds)
-        runGuarded(m_context.prompts, [this, kind] { page(kind).Cancel(); });
+    for (TReminderKind kind : AllReminderKinds) {
+        runGuarded(m_context.prompts, [this, kind] {
+            // Without its page no line can be under edit: the Cancel is then the read of the file.
+            if (TReminderPage* page = m_pages[kind])
+                page->Cancel();
+            else
+                list(kind).load();
+        });
+    }
 }
 
 void TfrmMain::btnHideClick() {
@@ -456,15 +493,15 @@ void TfrmMain::resetPickers() {
         page(kind).resetPickers(now.date, now.time);
 }
 
-void TfrmMain::setMonthDay(const QDate& today) {
+void TfrmMain::setEntryDayFields(const QDate& today) {
+    page(rkWeekly).setDayField(dayName(today));
     page(rkMonthly).setDayField(dayOfMonthText(today));
-    page(rkMonthly).setDayReference(dayOfMonthText(today));
 }
 
 // ---- timers ----------------------------------------------------------------------------------------
 
 void TfrmMain::spneditMinutesChange() {
-    m_interval = repeatInterval(page(rkOnce).intervalHours(), page(rkOnce).intervalMinutes());
+    m_interval = repeatInterval(m_pageStates[rkOnce].intervalHours, m_pageStates[rkOnce].intervalMinutes);
     setRepeatPeriod(m_interval);
 }
 

@@ -5,6 +5,7 @@
 #include "model/format_settings.h"
 #include "model/reminder_kind.h"
 #include "model/reminder_list.h"
+#include "ui/main_window/page/page_state.h"
 
 #include <QMargins>
 #include <QRect>
@@ -35,9 +36,10 @@ struct TMainWindowContext {
     TSettingsStore& settings;
 };
 
-// The four-page editing window. It owns the four reminder lists and the two timers (the second's checks
-// and the interval repeat), which run whether the window is shown or not. Created hidden; shown from the desktop widget
-// and the tray.
+// The four-page editing window. It owns the four reminder lists, what the pages keep for the scheduling and
+// the settings (their states, the held day references) and the two timers (the second's checks and the
+// interval repeat), which run whether the window is shown or not. Created hidden, without its pages, which
+// are built at the first show; shown from the desktop widget and the tray.
 class TfrmMain : public QWidget {
     Q_OBJECT
 public:
@@ -64,9 +66,17 @@ public:
     TReminderList& list(TReminderKind kind);
     // The kind's page shows its list anew after a change made from outside the window.
     void showList(TReminderKind kind);
-    TReminderPage& page(TReminderKind kind) const;
+    // The kind's page; the pages are built first when they are not yet.
+    TReminderPage& page(TReminderKind kind);
+    // The held day references: the day name and the day of the month the weekly and monthly due tests
+    // compare with.
+    const QString& heldDayName() const { return m_heldDayName; }
+    const QString& heldDayOfMonth() const { return m_heldDayOfMonth; }
     // The repeat period in minutes (hours x 60 + minutes as last taken, or the stored one); 0 = off.
     int interval() const { return m_interval; }
+
+    // Builds the pages before the first show.
+    void setVisible(bool visible) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -78,6 +88,7 @@ private:
     // The window's side of the scheduling: its state, its boxes and its sounds.
     class TSchedulingSide;
 
+    void buildPages();
     void FormCreate();
     void FormShow();
     void FormHide();
@@ -114,12 +125,17 @@ private:
     void fitToWantedOuter();
     void showPage(int index);
     void resetPickers();
-    void setMonthDay(const QDate& today);
+    // The weekly and monthly day fields to the day's name and day of the month.
+    void setEntryDayFields(const QDate& today);
     // The desktop notification first when it is switched on, then the box.
     void showAlertBox(TReminderKind kind, const QString& alertText);
 
     TMainWindowContext m_context;
     std::array<std::unique_ptr<TReminderList>, ReminderKindCount> m_lists;
+    std::array<TPageState, ReminderKindCount> m_pageStates;
+    QString m_heldDayName;
+    QString m_heldDayOfMonth;
+    // None until they are built.
     std::array<TReminderPage*, ReminderKindCount> m_pages{};
     QFileSystemWatcher* m_listWatcher = nullptr;
     QTimer* m_listReload = nullptr;

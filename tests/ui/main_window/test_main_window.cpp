@@ -121,6 +121,7 @@ private slots:
     void notificationBeforeEachBoxWhenSwitchedOn_data();
     void notificationBeforeEachBoxWhenSwitchedOn();
     void catchUpShowsTodaysMissedReminders();
+    void hiddenWindowBuildsNoControls();
     void handEditsAreReadLive();
     void editOpenWhileTheFileChanges();
 };
@@ -376,12 +377,15 @@ void TestMainWindow::creationTakesTheIntervalFromTheStore() {
     storeInteger(f, MinuteInterval, minutes);
     storeInteger(f, Interval, interval);
     auto window = f.makeWindow();
-    QCOMPARE(child<TNumberSpinBox>(*window, "spneditHours")->value(), std::min(hours, 24));
-    QCOMPARE(child<TNumberSpinBox>(*window, "spneditMinutes")->value(), minutes);
     QCOMPARE(window->interval(), period);
     QCOMPARE(child<QTimer>(*window, "tmrEvent")->isActive(), period != 0);
     if (period != 0)
         QCOMPARE(child<QTimer>(*window, "tmrEvent")->interval(), period * 60000);
+    // The boxes, built later, show the numbers the period was taken from, and leave the period as it is.
+    window->page(rkOnce);
+    QCOMPARE(child<TNumberSpinBox>(*window, "spneditHours")->value(), std::min(hours, 24));
+    QCOMPARE(child<TNumberSpinBox>(*window, "spneditMinutes")->value(), minutes);
+    QCOMPARE(window->interval(), period);
 }
 
 // Start with 1 hour 30 minutes stored; type into the boxes, leave them, hide the window.
@@ -493,12 +497,16 @@ void TestMainWindow::creationLoadsListsSoundsAndDayReferences() {
     QCOMPARE(window->list(rkOnce).Count(), 0);
     QCOMPARE(window->list(rkWeekly).Count(), 2);
     QCOMPARE(window->list(rkMonthly).Count(), 1);
+    QCOMPARE(window->heldDayName(), QStringLiteral("Friday"));
+    QCOMPARE(window->heldDayOfMonth(), QStringLiteral("9"));
+    // The pages, built later, show what the creation read.
     QCOMPARE(window->page(rkDaily).waveFile(), QStringLiteral("/snd/daily.wav"));
     QVERIFY(!window->page(rkDaily).playOn());
+    QVERIFY(!child<QAction>(*window, "PlaySound3")->isChecked());
+    QVERIFY(child<QAction>(*window, "PlaySound3")->isEnabled());
     QVERIFY(window->page(rkOnce).playOn());
-    QCOMPARE(window->page(rkWeekly).dayReference(), QStringLiteral("Friday"));
+    QVERIFY(child<QAction>(*window, "PlaySound1")->isChecked());
     QCOMPARE(child<QComboBox>(*window, "cbDay")->currentText(), QStringLiteral("Friday"));
-    QCOMPARE(window->page(rkMonthly).dayReference(), QStringLiteral("9"));
     QCOMPARE(child<QComboBox>(*window, "cbDays")->currentText(), QStringLiteral("9"));
     QVERIFY(!child<QPushButton>(*window, "btnClearAll")->isEnabled());
     QVERIFY(child<QPushButton>(*window, "btnClearAll2")->isEnabled());
@@ -519,7 +527,7 @@ void TestMainWindow::unreadableListIsReportedAndTheRestLoads() {
     QVERIFY(f.errors[0].contains(f.listFile("DayMessage.lst")));
     QCOMPARE(window->list(rkMonthly).Count(), 1);
     QCOMPARE(window->page(rkMonthly).waveFile(), QStringLiteral("/snd/m.wav"));
-    QCOMPARE(window->page(rkMonthly).dayReference(), QStringLiteral("7"));
+    QCOMPARE(window->heldDayOfMonth(), QStringLiteral("7"));
 }
 
 // Hand-typed or foreign values the store cannot read as text: each is told once and read as its default, and
@@ -551,10 +559,11 @@ void TestMainWindow::settingThatIsNotTextCostsNoLine() {
     QCOMPARE(f.errors, QStringList{QStringLiteral("Invalid data type for '%1'.").arg(ident)});
     QCOMPARE(window->list(rkOnce).Count(), 3);
     QCOMPARE(window->list(rkMonthly).Count(), 1);
-    QCOMPARE(window->page(rkWeekly).dayReference(), QStringLiteral("Friday"));
-    QCOMPARE(window->page(rkMonthly).dayReference(), QStringLiteral("9"));
-    QCOMPARE(child<TNumberSpinBox>(*window, "spneditHours")->value(), 0);
+    QCOMPARE(window->heldDayName(), QStringLiteral("Friday"));
+    QCOMPARE(window->heldDayOfMonth(), QStringLiteral("9"));
     QCOMPARE(window->interval(), 5);
+    window->page(rkOnce);
+    QCOMPARE(child<TNumberSpinBox>(*window, "spneditHours")->value(), 0);
     QCOMPARE(window->page(rkOnce).waveFile(), QString());
     QCOMPARE(window->page(rkDaily).waveFile(), QStringLiteral("/snd/d.wav"));
     QVERIFY(window->page(rkOnce).playOn());
@@ -731,10 +740,10 @@ void TestMainWindow::closeCommandOnlyHides() {
 void TestMainWindow::eachShowResetsThePickers() {
     TMainWindowFixture f;
     auto window = f.makeWindow();
+    window->showWindow();
     auto* time = child<QTimeEdit>(*window, "DTPTime");
     auto* date = child<QDateEdit>(*window, "DTPEvents");
     auto* day = child<QComboBox>(*window, "cbDays");
-    window->showWindow();
     time->setTime(QTime(18, 0, 0));
     date->setDate(QDate(2001, 12, 24));
     f.clock.set(QDate(2001, 3, 8), TTime::fromHMS(10, 15, 30));
@@ -750,10 +759,10 @@ void TestMainWindow::eachShowResetsThePickers() {
     QCOMPARE(child<QTimeEdit>(*window, "DTPMonthTime")->time(), QTime(10, 15, 30));
     QCOMPARE(child<QDateEdit>(*window, "DTPWeekEvents")->date(), QDate(2001, 3, 8));
     QCOMPARE(day->currentText(), QStringLiteral("8"));
-    QCOMPARE(window->page(rkMonthly).dayReference(), QStringLiteral("8"));
+    QCOMPARE(window->heldDayOfMonth(), QStringLiteral("8"));
     // The weekly day box follows today; its day reference waits for the rollover.
     QCOMPARE(child<QComboBox>(*window, "cbDay")->currentText(), QStringLiteral("Thursday"));
-    QCOMPARE(window->page(rkWeekly).dayReference(), QStringLiteral("Wednesday"));
+    QCOMPARE(window->heldDayName(), QStringLiteral("Wednesday"));
 }
 
 void TestMainWindow::buttonColumnsRestoredAtShow() {
@@ -923,6 +932,39 @@ void TestMainWindow::catchUpShowsTodaysMissedReminders() {
     auto next = f.makeWindow();
     next->CatchUpMissed();
     QVERIFY(f.alerts.isEmpty());
+}
+
+// Until its first show the window has no controls: the catch-up with its sound, a command of a later start,
+// the Cancels of the exit and the saves work on what the window holds.
+void TestMainWindow::hiddenWindowBuildsNoControls() {
+    TMainWindowFixture f;
+    const QByteArray weekly = "9:00:00 AM-Wednesday--Standup\r\n";
+    f.writeFile(f.listFile("DayMessage.lst"), weekly);
+    f.settings.write(WaveFileName(rkWeekly), QStringLiteral("/snd/week.wav"));
+    f.clock.set(QDate(2001, 3, 7), TTime::fromHMS(10, 0, 0)); // a Wednesday
+    auto window = f.makeWindow();
+    window->CatchUpMissed();
+    QCOMPARE(f.sound.played, QStringList{"/snd/week.wav"});
+    QCOMPARE(f.alerts.size(), 1);
+
+    window->list(rkOnce).Add("9:30:00 AM-3/7/01--Dentist at ten");
+    window->showList(rkOnce);
+    window->exitRequest();
+    QCOMPARE(f.readFile(f.listFile("Message.lst")), QByteArray("9:30:00 AM-3/7/01--Dentist at ten\r\n"));
+    QCOMPARE(f.readFile(f.listFile("DayMessage.lst")), weekly);
+    QVERIFY(stored(f, LastBootDate));
+    QVERIFY(f.errors.isEmpty());
+    QStringList built;
+    for (const QWidget* control : window->findChildren<QWidget*>())
+        built << control->objectName() + "(" + control->metaObject()->className() + ")";
+    QVERIFY2(built.isEmpty(), qPrintable(built.join(", ")));
+
+    // The first show builds the pages over what the window holds by then.
+    window->showWindow();
+    QCOMPARE(linesShownBy(*child<QAbstractItemView>(*window, "TabbedList1")),
+             QStringList{"9:30:00 AM-3/7/01--Dentist at ten"});
+    QCOMPARE(child<QComboBox>(*window, "cbDay")->currentText(), QStringLiteral("Wednesday"));
+    QCOMPARE(window->page(rkWeekly).waveFile(), QStringLiteral("/snd/week.wav"));
 }
 
 namespace {

@@ -29,6 +29,7 @@ class TestMainWindowTimers : public QObject {
 private slots:
     void alertsOpenOnTimeOnTopOfAnOpenBox_data();
     void alertsOpenOnTimeOnTopOfAnOpenBox();
+    void dayRollsOverAtTheFirstTickOfTheNewDate_data();
     void dayRollsOverAtTheFirstTickOfTheNewDate();
     void wakesFollowAClockThatIsSet_data();
     void wakesFollowAClockThatIsSet();
@@ -98,25 +99,36 @@ void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox() {
     QVERIFY2(weekLabel == before || weekLabel == TimeToStr(f.clock.Time(), f.formatSettings), qPrintable(weekLabel));
 }
 
+void TestMainWindowTimers::dayRollsOverAtTheFirstTickOfTheNewDate_data() {
+    QTest::addColumn<bool>("pagesBuilt");
+    QTest::newRow("pages built") << true;
+    QTest::newRow("never shown") << false;
+}
+
 void TestMainWindowTimers::dayRollsOverAtTheFirstTickOfTheNewDate() {
+    QFETCH(bool, pagesBuilt);
     TMainWindowFixture f;
     f.clock.set(QDate(2001, 3, 7), TTime::fromHMS(23, 59, 59, 500)); // Wednesday
     auto window = f.makeWindow();
-    auto* time = window->findChild<QTimeEdit*>(QStringLiteral("DTPTime"));
     const QStringList datePickers{"DTPEvents", "DTPWeekEvents", "DTPDailyEvents", "DTPMonthEvents"};
-    time->setTime(QTime(8, 0, 0));
-    for (const QString& picker : datePickers)
-        window->findChild<QDateEdit*>(picker)->setDate(QDate(2001, 5, 1));
+    if (pagesBuilt) {
+        window->page(rkOnce);
+        window->findChild<QTimeEdit*>(QStringLiteral("DTPTime"))->setTime(QTime(8, 0, 0));
+        for (const QString& picker : datePickers)
+            window->findChild<QDateEdit*>(picker)->setDate(QDate(2001, 5, 1));
+    }
     f.clock.set(QDate(2001, 3, 8), TTime::fromHMS(0, 0, 1, 10));
 
-    QTRY_COMPARE_WITH_TIMEOUT(window->page(rkWeekly).dayReference(), QStringLiteral("Thursday"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->heldDayName(), QStringLiteral("Thursday"), 3000);
+    QCOMPARE(window->heldDayOfMonth(), QStringLiteral("8"));
+    if (!pagesBuilt)
+        return;
     QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cbDay"))->currentText(), QStringLiteral("Thursday"));
-    QCOMPARE(window->page(rkMonthly).dayReference(), QStringLiteral("8"));
     QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cbDays"))->currentText(), QStringLiteral("8"));
     for (const QString& picker : datePickers)
         QCOMPARE(window->findChild<QDateEdit*>(picker)->date(), QDate(2001, 3, 8));
     // The time pickers keep what they show.
-    QCOMPARE(time->time(), QTime(8, 0, 0));
+    QCOMPARE(window->findChild<QTimeEdit*>(QStringLiteral("DTPTime"))->time(), QTime(8, 0, 0));
 }
 
 void TestMainWindowTimers::wakesFollowAClockThatIsSet_data() {

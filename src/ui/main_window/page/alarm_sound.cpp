@@ -5,7 +5,6 @@
 #include "model/errors.h"
 #include "platform/program_folders.h"
 #include "ui/common/user_prompts.h"
-#include "ui/main_window/page/held_text.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -13,18 +12,20 @@
 #include <QToolButton>
 
 QString TReminderPage::waveFile() const {
-    return m_waveFile->text();
+    return m_state.waveFile;
 }
 
 void TReminderPage::setWaveFile(const QString& file) {
-    m_waveFile->setText(file);
+    m_state.waveFile = file;
+    waveFileChanged();
 }
 
 bool TReminderPage::playOn() const {
-    return m_mnuPlay->isChecked();
+    return m_state.playOn;
 }
 
 void TReminderPage::setPlayOn(bool on) {
+    m_state.playOn = on;
     m_mnuPlay->setChecked(on);
 }
 
@@ -63,9 +64,9 @@ void TReminderPage::chooseSound() {
         setWaveFile(QFileInfo(chosen).absoluteFilePath());
 }
 
-void TReminderPage::waveFileChanged(const QString& text) {
-    m_btnPlay->setEnabled(!text.isEmpty());
-    m_mnuPlay->setEnabled(!text.isEmpty());
+void TReminderPage::waveFileChanged() {
+    m_btnPlay->setEnabled(!m_state.waveFile.isEmpty());
+    m_mnuPlay->setEnabled(!m_state.waveFile.isEmpty());
 }
 
 void TReminderPage::togglePlay() {

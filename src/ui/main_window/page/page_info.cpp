@@ -21,7 +21,6 @@ constexpr auto PageInfo = std::to_array<TPageInfo>({
         .messageIndent = 0,
         .listControl = "TabbedList1",
         .menu = "pmnuViewEvents",
-        .soundEdit = "edtReminderSound",
         .buttonColumnWidth = 97,
         .buttonSuffix = "",
         .messageField = "editRemind",
@@ -33,7 +32,6 @@ constexpr auto PageInfo = std::to_array<TPageInfo>({
         .okButton = "btnOK",
         .cancelButton = "btnCancel",
         .testButton = "btnTest",
-        .dayReference = nullptr,
         .soundButton = "btnSound",
         .closeButton = "btnHide",
         .alarmSoundItemCaption = "Alarm &Sound",
@@ -58,7 +56,6 @@ constexpr auto PageInfo = std::to_array<TPageInfo>({
         .messageIndent = 44,
         .listControl = "TabbedList2",
         .menu = "pmnuViewEvents2",
-        .soundEdit = "edtReminderSound2",
         .buttonColumnWidth = 97,
         .buttonSuffix = "2",
         .messageField = "editWeekRemind",
@@ -70,7 +67,6 @@ constexpr auto PageInfo = std::to_array<TPageInfo>({
         .okButton = "btnDayOK",
         .cancelButton = "btnDayCancel",
         .testButton = "btnDayTest",
-        .dayReference = "editDayStr",
         .soundButton = "Button3",
         .closeButton = "btnHide2",
         .alarmSoundItemCaption = "Alarm Sound",
@@ -95,7 +91,6 @@ constexpr auto PageInfo = std::to_array<TPageInfo>({
         .messageIndent = 0,
         .listControl = "TabbedList3",
         .menu = "pmnuViewEvents3",
-        .soundEdit = "edtReminderSound3",
         .buttonColumnWidth = 97,
         .buttonSuffix = "3",
         .messageField = "editDailyRemind",
@@ -107,7 +102,6 @@ constexpr auto PageInfo = std::to_array<TPageInfo>({
         .okButton = "btnDailyOK",
         .cancelButton = "btnDailyCancel",
         .testButton = "btnDailyTest",
-        .dayReference = nullptr,
         .soundButton = "btnSound3",
         .closeButton = "btnHide3",
         .alarmSoundItemCaption = "Alarm Sound",
@@ -132,7 +126,6 @@ constexpr auto PageInfo = std::to_array<TPageInfo>({
         .messageIndent = 44,
         .listControl = "TabbedList4",
         .menu = "pmuMonth",
-        .soundEdit = "edtReminderSound4",
         .buttonColumnWidth = 98,
         .buttonSuffix = "4",
         .messageField = "editMonthRemind",
@@ -144,7 +137,6 @@ constexpr auto PageInfo = std::to_array<TPageInfo>({
         .okButton = "btnMonthOK",
         .cancelButton = "btnMonthCancel",
         .testButton = "btnMonthTest",
-        .dayReference = "editMonthStr",
         .soundButton = "btnMonthSound",
         .closeButton = "btnMonthHide",
         .alarmSoundItemCaption = "Alarm Sound",
@@ -166,7 +158,7 @@ constexpr bool wellFormed() {
         const TPageInfo& info = PageInfo[index];
         const bool hasDayField = kindInfo(TReminderKind(index)).when != wkDate;
         if (!info.tabSheet || !info.caption || !info.listControl || !info.messageField || !info.okButton ||
-            bool(info.pickingCalendar) != hasDayField || bool(info.dayReference) != hasDayField)
+            bool(info.pickingCalendar) != hasDayField)
             return false;
         for (const TSwitchItem& item : info.switchItems)
             if (!item.name || item.page == TReminderKind(index))

@@ -39,7 +39,6 @@ struct TPageInfo {
     int messageIndent;          // blanks before "Message" in the second section
     const char* listControl;
     const char* menu;
-    const char* soundEdit;
     int buttonColumnWidth;
     const char* buttonSuffix; // "" on the first page, then "2", "3", "4"
     const char* messageField;
@@ -51,7 +50,6 @@ struct TPageInfo {
     const char* okButton;
     const char* cancelButton;
     const char* testButton;
-    const char* dayReference; // hidden, the pages with a day field only
     const char* soundButton;
     const char* closeButton;
     const char* alarmSoundItemCaption;

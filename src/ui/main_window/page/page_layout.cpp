@@ -6,7 +6,6 @@
 #include "ui/common/error_box.h"
 #include "ui/controls/number_spin_box.h"
 #include "ui/controls/tabbed_list_box.h"
-#include "ui/main_window/page/held_text.h"
 #include "ui/main_window/page/page_info.h"
 #include "ui/main_window/page/reminder_list_model.h"
 
@@ -171,8 +170,6 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
         m_pickingCalendar->calendarWidget()->window()->installEventFilter(
             new TCloseUpFilter(m_pickingCalendar, [this] { pickingCalendarClosed(); }));
         grid->addWidget(m_pickingCalendar, 1, 2);
-
-        m_dayReference = new THeldText(QString::fromLatin1(info.dayReference), this);
     } else {
         m_datePicker = new TLongDateEdit(box);
         m_datePicker->setCalendarPopup(true);
@@ -244,8 +241,15 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
         };
         m_hours = makeSpin("spneditHours", "stxtNumHours", "Reminder Interval    (Hours)", 24, 0);
         m_minutes = makeSpin("spneditMinutes", "stxtMinutes", "Reminder Interval  (Minutes)", 60, 1);
-        for (TNumberSpinBox* spin : {m_hours, m_minutes})
-            connect(spin, &TNumberSpinBox::numberChanged, this, &TReminderPage::intervalChanged);
+        m_hours->setValue(m_state.intervalHours);
+        m_minutes->setValue(m_state.intervalMinutes);
+        for (TNumberSpinBox* spin : {m_hours, m_minutes}) {
+            connect(spin, &TNumberSpinBox::numberChanged, this, [this] {
+                m_state.intervalHours = m_hours->number();
+                m_state.intervalMinutes = m_minutes->number();
+                emit intervalChanged();
+            });
+        }
         grid->addWidget(interval, 0, 5, 3, 1);
     }
 
@@ -323,13 +327,10 @@ void TReminderPage::buildListPanel(QWidget* panel) {
     row->addWidget(m_buttonColumn);
     buildButtonColumn();
 
-    m_waveFile = new THeldText(QString::fromLatin1(info.soundEdit), this);
-
     connect(m_listBox, &TTabbedListBox::userSelectionChanged, this, [this] { selectionChanged(); });
     connect(m_listBox, &TTabbedListBox::keyDown, this, [this](int key, Qt::KeyboardModifiers) { listKeyDown(key); });
     connect(m_listBox, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { m_menu->popup(m_listBox->viewport()->mapToGlobal(pos)); });
-    connect(m_waveFile, &THeldText::changed, this, [this](const QString& text) { waveFileChanged(text); });
 }
 
 void TReminderPage::buildButtonColumn() {
@@ -429,7 +430,7 @@ void TReminderPage::buildContextMenu() {
     m_mnuPlay = m_menu->addAction(QStringLiteral("Play Sounds"));
     m_mnuPlay->setObjectName(QStringLiteral("PlaySound") + number);
     m_mnuPlay->setCheckable(true);
-    m_mnuPlay->setChecked(true);
+    m_mnuPlay->setChecked(m_state.playOn);
     connect(m_mnuPlay, &QAction::triggered, this, [this](bool checked) {
         // The action flips its own mark before it reports; the toggle decides whether it flips.
         m_mnuPlay->setChecked(!checked);

@@ -6,7 +6,6 @@
 #include "model/date_time_text.h"
 #include "ui/controls/number_spin_box.h"
 #include "ui/controls/tabbed_list_box.h"
-#include "ui/main_window/page/held_text.h"
 #include "ui/main_window/page/page_info.h"
 #include "ui/main_window/page/reminder_list_model.h"
 
@@ -36,10 +35,11 @@ public:
 
 } // namespace
 
-TReminderPage::TReminderPage(TReminderKind kind, TReminderList& list, const TReminderPageContext& context,
-                             QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_list(list), m_clock(context.clock), m_formatSettings(context.formatSettings),
-      m_prompts(context.prompts), m_folders(context.folders), m_settings(context.settings) {
+TReminderPage::TReminderPage(TReminderKind kind, TReminderList& list, TPageState& state,
+                             const TReminderPageContext& context, QWidget* parent)
+    : QWidget(parent), m_kind(kind), m_list(list), m_state(state), m_clock(context.clock),
+      m_formatSettings(context.formatSettings), m_prompts(context.prompts), m_folders(context.folders),
+      m_settings(context.settings) {
     const TPageInfo& info = pageInfoOf(kind);
     // The window's font, 8 points at 96 dots per inch.
     QFont pageFont = font();
@@ -82,8 +82,7 @@ TReminderPage::TReminderPage(TReminderKind kind, TReminderList& list, const TRem
         move->setEnabled(true);
     m_btnClearAll->setEnabled(false);
     m_mnuRemoveAll->setEnabled(false);
-    m_btnPlay->setEnabled(false);
-    m_mnuPlay->setEnabled(false);
+    waveFileChanged();
     restoreButtonColumn(true);
     showList();
     nameForAssistiveTechnology();
@@ -133,30 +132,6 @@ void TReminderPage::setDayField(const QString& text) {
 void TReminderPage::setDayFieldTo(const QDate& date) {
     if (m_dayField)
         setDayField(kindInfo(m_kind).when == wkDayName ? dayName(date) : dayOfMonthText(date));
-}
-
-QString TReminderPage::dayReference() const {
-    return m_dayReference ? m_dayReference->text() : QString();
-}
-
-void TReminderPage::setDayReference(const QString& text) {
-    if (m_dayReference)
-        m_dayReference->setText(text);
-}
-
-int TReminderPage::intervalHours() const {
-    return m_hours ? m_hours->number() : 0;
-}
-
-int TReminderPage::intervalMinutes() const {
-    return m_minutes ? m_minutes->number() : 0;
-}
-
-void TReminderPage::setInterval(int hours, int minutes) {
-    if (!m_hours)
-        return;
-    m_hours->setValue(hours);
-    m_minutes->setValue(minutes);
 }
 
 void TReminderPage::focusMessage() {

@@ -5,6 +5,7 @@
 #include "model/format_settings.h"
 #include "model/reminder_kind.h"
 #include "model/reminder_list.h"
+#include "ui/main_window/page/page_state.h"
 
 #include <QString>
 #include <QWidget>
@@ -22,7 +23,6 @@ class QPushButton;
 class QShowEvent;
 class QTimeEdit;
 class QToolButton;
-class THeldText;
 class TNumberSpinBox;
 class TProgramFolders;
 class TReminderListModel;
@@ -42,10 +42,11 @@ struct TReminderPageContext {
 // One page of the main window: the entry panel, the header, the list and the button column of one
 // reminder kind, with its context menu. The four pages are this one class, built from a per-kind table.
 // Every control carries its name as objectName (editRemind, btnDayOK, TabbedList3, pmuMonth, MoveUp2 ...).
+// What it keeps for the rest of the program is in its state, which it shows from its creation on.
 class TReminderPage : public QWidget {
     Q_OBJECT
 public:
-    TReminderPage(TReminderKind kind, TReminderList& list, const TReminderPageContext& context,
+    TReminderPage(TReminderKind kind, TReminderList& list, TPageState& state, const TReminderPageContext& context,
                   QWidget* parent = nullptr);
     ~TReminderPage() override;
 
@@ -64,19 +65,9 @@ public:
     void setEntryDate(const QDate& date);
     // cbDay (weekly) / cbDays (monthly); nothing on the other pages.
     void setDayField(const QString& text);
-    // The held day reference editDayStr (weekly) / editMonthStr (monthly); empty, and set to nothing, on
-    // the other pages.
-    QString dayReference() const;
-    void setDayReference(const QString& text);
     // stxtRemind / stxtWeek / stxtDaily / stxtMonth.
     void setClockText(const QString& text);
-    // The repeat interval's numbers as spneditHours / spneditMinutes show them, on the one-time page
-    // (0 on the others, where setting them does nothing).
-    int intervalHours() const;
-    int intervalMinutes() const;
-    void setInterval(int hours, int minutes);
-
-    // The alarm sound: the wave file held as edtReminderSound1 ... and the "Play Sounds" check mark.
+    // The alarm sound: the wave file and the "Play Sounds" check mark, as the state holds them.
     QString waveFile() const;
     void setWaveFile(const QString& file); // its change handler enables the play button and menu item
     bool playOn() const;
@@ -113,7 +104,7 @@ signals:
     void testRequested(TReminderKind kind);  // Test clicked: the main window runs the test alerts
     void pageSwitchRequested(int pageIndex); // context-menu items 1 to 3
     void closeRequested();                   // "&Close" button and Close item: the main window hides
-    void intervalChanged();                  // a number of the repeat interval changed, typed or set
+    void intervalChanged();                  // a number of the repeat interval changed, typed or set (the state has it)
 
 private:
     enum class TEntryOperation { eoAdd, eoEdit, eoCancel };
@@ -140,13 +131,14 @@ private:
     void setButtonColumn(bool visible, bool store);
 
     // alarm_sound.cpp
-    void waveFileChanged(const QString& text);
+    void waveFileChanged();
     void loadGlyph(bool on);
 
     void setDayFieldTo(const QDate& date); // its day name or day of the month
 
     TReminderKind m_kind;
     TReminderList& m_list;
+    TPageState& m_state;
     const TClock& m_clock;
     const TFormatSettings& m_formatSettings;
     TUserPrompts& m_prompts;
@@ -162,7 +154,6 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_test = nullptr;
-    THeldText* m_dayReference = nullptr; // weekly and monthly only
     TNumberSpinBox* m_hours = nullptr;
     TNumberSpinBox* m_minutes = nullptr;
 
@@ -170,7 +161,6 @@ private:
     TTabbedListBox* m_listBox = nullptr;
     TReminderListModel* m_listModel = nullptr;
     QFrame* m_buttonColumn = nullptr;
-    THeldText* m_waveFile = nullptr;
 
     QPushButton* m_btnRemove = nullptr;
     QPushButton* m_btnEdit = nullptr;

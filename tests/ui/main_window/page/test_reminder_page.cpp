@@ -14,7 +14,6 @@
 #include "ui/common/error_box.h"
 #include "ui/controls/number_spin_box.h"
 #include "ui/controls/tabbed_list_box.h"
-#include "ui/main_window/page/held_text.h"
 #include "ui/main_window/page/page_info.h"
 
 #include <QAction>
@@ -74,7 +73,7 @@ public:
         if (!fileLines.isEmpty())
             writeFile(fileLines);
         list.load();
-        page = std::make_unique<TReminderPage>(kind, list, context());
+        page = std::make_unique<TReminderPage>(kind, list, state, context());
         page->showList();
         page->updateRemoveAllEnabled();
         page->resize(765, 440);
@@ -137,6 +136,7 @@ public:
     TFakeClock clock{QDate(2026, 12, 24), TTime::fromHMS(10, 15, 42)};
     TFormatSettings fs = TFormatSettings::example();
     TReminderList list;
+    TPageState state;
     TRecordingPrompts prompts;
     TTestProgramFolders folders; // the shipped glyphs beside the test executable
     std::unique_ptr<TReminderPage> page;
@@ -259,6 +259,7 @@ private slots:
     void pageSwitchItems();
     void testAndCloseAreReported();
 
+    void pageShowsTheStateItIsBuiltOverAndWritesIntoIt();
     void soundSwitchFollowsTheWaveFile();
     void playToggleFromButtonThenMenu();
     void fileDialogCancelledAndConfirmed();
@@ -276,7 +277,6 @@ void TestReminderPage::controlsCarryTheirNamesAndTexts_data() {
                                              "HeaderControl1",
                                              "TabbedList1",
                                              "pmnuViewEvents",
-                                             "edtReminderSound",
                                              "pnlButton1",
                                              "DTPEvents",
                                              "stxtRemind",
@@ -292,26 +292,21 @@ void TestReminderPage::controlsCarryTheirNamesAndTexts_data() {
                                              "N6",
                                              "N2",
                                              "N7"};
-    QTest::newRow("weekly") << rkWeekly << QStringList{"GroupBox2",   "Panel6",          "HeaderControl3",
-                                                       "TabbedList2", "pmnuViewEvents2", "edtReminderSound2",
-                                                       "pnlButton2",  "DTPWeekEvents",   "stxtWeek",
-                                                       "btnDayTest",  "editDayStr",      "Button3",
-                                                       "btnPlay2",    "btnHide2",        "MenuItem2",
-                                                       "N5",          "MenuItem5",       "N8"};
-    QTest::newRow("daily") << rkDaily << QStringList{"GroupBox1",       "Panel8",
-                                                     "HeaderControl2",  "TabbedList3",
-                                                     "pmnuViewEvents3", "edtReminderSound3",
-                                                     "pnlButton3",      "stxtDaily",
-                                                     "btnDailyTest",    "btnSound3",
-                                                     "btnPlay3",        "btnHide3",
-                                                     "MenuItem3",       "N4",
-                                                     "MenuItem7",       "N9"};
-    QTest::newRow("monthly") << rkMonthly << QStringList{"GroupBox3",    "Panel10",        "HeaderControl4",
-                                                         "TabbedList4",  "pmuMonth",       "edtReminderSound4",
-                                                         "pnlButton4",   "DTPMonthEvents", "stxtMonth",
-                                                         "btnMonthTest", "editMonthStr",   "btnMonthSound",
-                                                         "btnPlay4",     "btnMonthHide",   "MenuItem1",
-                                                         "N3",           "MenuItem8",      "N10"};
+    QTest::newRow("weekly") << rkWeekly << QStringList{"GroupBox2",       "Panel6",     "HeaderControl3", "TabbedList2",
+                                                       "pmnuViewEvents2", "pnlButton2", "DTPWeekEvents",  "stxtWeek",
+                                                       "btnDayTest",      "Button3",    "btnPlay2",       "btnHide2",
+                                                       "MenuItem2",       "N5",         "MenuItem5",      "N8"};
+    QTest::newRow("daily") << rkDaily << QStringList{"GroupBox1",   "Panel8",          "HeaderControl2",
+                                                     "TabbedList3", "pmnuViewEvents3", "pnlButton3",
+                                                     "stxtDaily",   "btnDailyTest",    "btnSound3",
+                                                     "btnPlay3",    "btnHide3",        "MenuItem3",
+                                                     "N4",          "MenuItem7",       "N9"};
+    QTest::newRow("monthly") << rkMonthly
+                             << QStringList{
+                                    "GroupBox3",  "Panel10",        "HeaderControl4", "TabbedList4",  "pmuMonth",
+                                    "pnlButton4", "DTPMonthEvents", "stxtMonth",      "btnMonthTest", "btnMonthSound",
+                                    "btnPlay4",   "btnMonthHide",   "MenuItem1",      "N3",           "MenuItem8",
+                                    "N10"};
 }
 
 void TestReminderPage::controlsCarryTheirNamesAndTexts() {
@@ -325,11 +320,6 @@ void TestReminderPage::controlsCarryTheirNamesAndTexts() {
     QCOMPARE(f.listBox()->toolTip(), QStringLiteral("Right Click for Context Menu"));
     QCOMPARE(f.listBox()->TabsString(), QStringLiteral("0;100;200;300;400;500;600;700;800;900;"));
     QVERIFY(f.listBox()->font().bold());
-    const QString soundEdit = kind == rkOnce ? QStringLiteral("edtReminderSound")
-                                             : QStringLiteral("edtReminderSound%1").arg(kindInfo(kind).number);
-    // The wave file and the day reference are held, not shown.
-    QVERIFY(f.get<THeldText>(soundEdit));
-    QCOMPARE(f.page->findChildren<THeldText*>().size(), kind == rkWeekly || kind == rkMonthly ? 2 : 1);
     QCOMPARE(f.page->findChild<TNumberSpinBox*>("spneditHours") != nullptr, kind == rkOnce);
 
     // The context menu: nineteen items, four of them separators.
@@ -795,12 +785,10 @@ void TestReminderPage::monthlyPickingCalendarAndCancel() {
     TPageFixture f(rkMonthly, {sampleLine(rkMonthly, "A")});
     auto* calendar = f.get<QDateEdit>("DTPMonthEvents");
     auto* day = f.get<QComboBox>("cbDays");
-    f.page->setDayReference("24");
     f.select(0);
     f.click("btnEdit4"); // Cancel is on once an edit began
     pickFromCalendar(calendar, QDate(2026, 3, 15));
     QCOMPARE(day->currentText(), QStringLiteral("15"));
-    QCOMPARE(f.page->dayReference(), QStringLiteral("24"));
     // Cancel takes the calendar's day before it resets the calendar to today.
     f.click("btnMonthCancel");
     QCOMPARE(day->currentText(), QStringLiteral("15"));
@@ -1125,7 +1113,7 @@ void TestReminderPage::commandsChangeOnlyTheirRows() {
 // The main window's pages are filled at their first showing, not at the start.
 void TestReminderPage::pageOutOfSightIsFilledWhenShown() {
     TPageFixture f(rkWeekly, {"A", "B", "C"});
-    TReminderPage hidden(rkWeekly, f.list, f.context());
+    TReminderPage hidden(rkWeekly, f.list, f.state, f.context());
     auto* hiddenList = hidden.findChild<TTabbedListBox*>("TabbedList2");
     hidden.showList();
     QCOMPARE(linesShownBy(*hiddenList), QStringList{});
@@ -1279,6 +1267,35 @@ void TestReminderPage::testAndCloseAreReported() {
 
 // ---- alarm sound
 
+// The window keeps the state before the page exists: the page, built later, starts from it, and what
+// is typed or chosen on the page is in the state at once.
+void TestReminderPage::pageShowsTheStateItIsBuiltOverAndWritesIntoIt() {
+    TPageFixture f(rkOnce);
+    TPageState state{QStringLiteral("/snd/bell.wav"), false, 2, 15};
+    TReminderPage page(rkOnce, f.list, state, f.context());
+    auto* hours = page.findChild<TNumberSpinBox*>(QStringLiteral("spneditHours"));
+    auto* minutes = page.findChild<TNumberSpinBox*>(QStringLiteral("spneditMinutes"));
+    auto* playItem = page.findChild<QAction*>(QStringLiteral("PlaySound1"));
+    QCOMPARE(hours->value(), 2);
+    QCOMPARE(minutes->value(), 15);
+    QVERIFY(!playItem->isChecked());
+    QVERIFY(playItem->isEnabled());
+    QVERIFY(page.findChild<QToolButton*>(QStringLiteral("btnPlay"))->isEnabled());
+
+    QSignalSpy changed(&page, &TReminderPage::intervalChanged);
+    minutes->setValue(40);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(state.intervalMinutes, 40);
+    QCOMPARE(state.intervalHours, 2);
+    playItem->trigger();
+    QVERIFY(state.playOn);
+    QVERIFY(playItem->isChecked());
+    f.prompts.chosenFile = QStringLiteral("/snd/gong.wav");
+    page.chooseSound();
+    QCOMPARE(state.waveFile, QStringLiteral("/snd/gong.wav"));
+    QVERIFY(f.errors.isEmpty());
+}
+
 void TestReminderPage::soundSwitchFollowsTheWaveFile() {
     TPageFixture f(rkOnce);
     QVERIFY(!f.button("btnPlay")->isEnabled());
@@ -1316,7 +1333,8 @@ void TestReminderPage::playToggleFromButtonThenMenu() {
 void TestReminderPage::fileDialogCancelledAndConfirmed() {
     TPageFixture f(rkWeekly);
     TReminderList otherList(rkDaily, f.location);
-    TReminderPage other(rkDaily, otherList, f.context());
+    TPageState otherState;
+    TReminderPage other(rkDaily, otherList, otherState, f.context());
     f.page->setWaveFile("/sounds/old.wav");
     f.prompts.chosenFile.clear();
     f.click("Button3");
