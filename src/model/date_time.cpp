@@ -6,17 +6,35 @@
 
 #include <ctime>
 
-TDateTime localDateTimeAt(qint64 utcUSecs) {
-    // Rounded to the nearest millisecond, halves up, also before 1970.
+namespace {
+
+// An instant rounded to the nearest millisecond (halves up, also before 1970), as its whole second since
+// 1970 UTC and the milliseconds into it.
+struct TRoundedInstant {
+    qint64 second;
+    int msOfSecond;
+};
+
+TRoundedInstant roundedInstant(qint64 utcUSecs) {
     const qint64 msecs = utcUSecs >= 0 ? (utcUSecs + 500) / 1000 : -((-utcUSecs + 499) / 1000);
-    const qint64 msOfSecond = ((msecs % 1000) + 1000) % 1000;
-    const time_t seconds = time_t((msecs - msOfSecond) / 1000);
+    const int msOfSecond = int(((msecs % 1000) + 1000) % 1000);
+    return {(msecs - msOfSecond) / 1000, msOfSecond};
+}
+
+TDateTime localDateTimeOf(const TRoundedInstant& instant) {
+    const time_t seconds = time_t(instant.second);
     // localtime_r, unlike localtime and Qt's local time, does not look at the zone file again.
     std::tm local{};
     if (!localtime_r(&seconds, &local))
         return {};
     return {QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
-            TTime::fromHMS(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), int(msOfSecond))};
+            TTime::fromHMS(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), instant.msOfSecond)};
+}
+
+} // namespace
+
+TDateTime localDateTimeAt(qint64 utcUSecs) {
+    return localDateTimeOf(roundedInstant(utcUSecs));
 }
 
 TSystemClock::TSystemClock(const QString& zoneFile) : m_zoneFile(zoneFile) {
@@ -33,6 +51,7 @@ void TSystemClock::watchZone() {
         m_watcher = std::make_unique<QFileSystemWatcher>();
         const auto changed = [this] {
             tzset();
+            m_lookup = {};
             watchZone();
         };
         QObject::connect(m_watcher.get(), &QFileSystemWatcher::fileChanged, m_watcher.get(), changed);
@@ -48,7 +67,21 @@ void TSystemClock::watchZone() {
 TDateTime TSystemClock::Now() const {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    return localDateTimeAt(qint64(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000);
+    return localAt(qint64(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000);
+}
+
+TDateTime TSystemClock::localAt(qint64 utcUSecs) const {
+    const TRoundedInstant instant = roundedInstant(utcUSecs);
+    qint64 sinceLookup = instant.second - m_lookupSecond;
+    if (!m_lookup.date.isValid() || sinceLookup < 0 || sinceLookup >= 60 - m_lookup.time.wholeSeconds() % 60) {
+        m_lookupSecond = instant.second;
+        m_lookup = localDateTimeOf({instant.second, 0});
+        if (!m_lookup.date.isValid())
+            return {};
+        sinceLookup = 0;
+    }
+    return {m_lookup.date,
+            TTime::fromUSecs(m_lookup.time.usecs() + sinceLookup * 1'000'000 + instant.msOfSecond * 1000LL)};
 }
 
 qint64 TClock::monotonicMSecs() const {

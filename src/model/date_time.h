@@ -68,10 +68,18 @@ public:
     explicit TSystemClock(const QString& zoneFile = QStringLiteral("/etc/localtime"));
     ~TSystemClock() override;
     TDateTime Now() const override;
+    // What Now() reads at an instant (microseconds since 1970 UTC), as localDateTimeAt gives it. Within
+    // the local minute of the last lookup the seconds are counted on from it (zones change their offset
+    // only at the start of a local minute); local time is looked up again at the next minute, when the
+    // clock went back, and after a change of zone.
+    TDateTime localAt(qint64 utcUSecs) const;
 
 private:
     void watchZone();
 
     QString m_zoneFile;
     std::unique_ptr<QFileSystemWatcher> m_watcher;
+    // The last lookup: the UTC second it was for and the local time it gave (an invalid date: none).
+    mutable qint64 m_lookupSecond = 0;
+    mutable TDateTime m_lookup;
 };

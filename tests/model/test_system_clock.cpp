@@ -44,6 +44,8 @@ private slots:
     void roundsToTheNearestMillisecond();
     void followsAChangeOfZone_data();
     void followsAChangeOfZone();
+    void readsAsALookupAtEverySecond_data();
+    void readsAsALookupAtEverySecond();
 };
 
 void TestSystemClock::roundsToTheNearestMillisecond_data() {
@@ -115,6 +117,52 @@ void TestSystemClock::followsAChangeOfZone() {
     file.write("again");
     file.close();
     QTRY_COMPARE_WITH_TIMEOUT(offsetMinutes(clock), 0, 2000);
+}
+
+void TestSystemClock::readsAsALookupAtEverySecond_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<int>("usecsIntoSecond");
+    QTest::newRow("minutes and an hour") << QByteArray("UTC") << utcUSecs(QDate(2026, 12, 24), 9, 58, 30, 0)
+                                         << 250'000;
+    QTest::newRow("a new year half an hour off UTC")
+        << QByteArray("Asia/Kolkata") << utcUSecs(QDate(2026, 12, 31), 18, 28, 50, 0) << 999'600;
+    QTest::newRow("summer time begins") << QByteArray("Europe/Berlin") << utcUSecs(QDate(2026, 3, 29), 0, 58, 50, 0)
+                                        << 100;
+    QTest::newRow("summer time ends") << QByteArray("America/New_York")
+                                      << utcUSecs(QDate(2026, 11, 1), 5, 58, 50, 0) << 500'000;
+    // -0:44:30 until local midnight, then UTC: a change within a minute of UTC.
+    QTest::newRow("an offset with seconds ends") << QByteArray("Africa/Monrovia")
+                                                 << utcUSecs(QDate(1972, 1, 7), 0, 42, 50, 0) << 700'000;
+    QTest::newRow("before 1970") << QByteArray("Europe/Berlin") << utcUSecs(QDate(1969, 12, 31), 22, 58, 50, 0)
+                                 << 999'499;
+}
+
+// Reading after reading, each second across the changes, then with the clock set back and set forward.
+void TestSystemClock::readsAsALookupAtEverySecond() {
+    QFETCH(QByteArray, zone);
+    QFETCH(qint64, from);
+    QFETCH(int, usecsIntoSecond);
+    setZone(zone);
+    tzset();
+    QTemporaryDir folder;
+    const TSystemClock clock(QDir(folder.path()).filePath(QStringLiteral("localtime")));
+    QList<int> seconds;
+    for (int second = 0; second <= 150; ++second)
+        seconds << second;
+    seconds << 40 << 41 << 100 << 3700 << 3701 << 3600 * 24 << 3600 * 24 + 1;
+    for (const int second : seconds) {
+        const qint64 at = from + second * 1'000'000LL + usecsIntoSecond;
+        const TDateTime read = clock.localAt(at);
+        const TDateTime lookedUp = localDateTimeAt(at);
+        QVERIFY2(lookedUp.date.isValid(), qPrintable(QString::number(second)));
+        QVERIFY2(read == lookedUp, qPrintable(QStringLiteral("%1 s on: %2 %3 instead of %4 %5")
+                                                  .arg(second)
+                                                  .arg(read.date.toString(Qt::ISODate))
+                                                  .arg(read.time.toQTime().toString(Qt::ISODateWithMs))
+                                                  .arg(lookedUp.date.toString(Qt::ISODate))
+                                                  .arg(lookedUp.time.toQTime().toString(Qt::ISODateWithMs))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSystemClock)
