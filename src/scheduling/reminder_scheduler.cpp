@@ -107,8 +107,9 @@ void TReminderScheduler::CatchUpMissed() {
     for (const TReminderKind kind : CatchUpOrder) {
         // The lines as they stood when the scan began, as in forEachLine; only those whose own test may hold
         // or fail to convert are read, the index having told the others apart by their readings.
+        const std::vector<int> candidates = catchUpCandidates(kind, context);
         const QList<QByteArray> lines = linesFor(kind, aoCatchUp);
-        for (const int position : catchUpCandidates(kind, lines, context)) {
+        for (const int position : candidates) {
             const QByteArray& line = lines.at(position);
             const TReminderLine parsed = ParseLine(line);
             if (dueOrReported(kind, line, [&] { return IsDueForCatchUp(kind, parsed, context, m_fs); }))
@@ -200,15 +201,9 @@ void TReminderScheduler::ensureRolledOver(const QDate& today) {
 }
 
 void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& range) {
-    // The lines as they stood when the scan began, as in forEachLine; only those whose time text names
-    // one of the seconds and whose day may match are read, each once with the first such second, in list
-    // order.
-    const QList<QByteArray> lines = linesFor(kind, aoExactCheck);
-    if (lines.isEmpty()) {
-        reportUnreadLines(kind);
-        return;
-    }
-    const TLineIndex& index = lineIndex(kind, lines, range.date);
+    // Only the lines whose time text names one of the seconds and whose day may match are read, each once
+    // with the first such second, in list order.
+    const TLineIndex& index = lineIndex(kind, range.date);
     // The held day references are read only when a line of the seconds needs them.
     std::optional<TDayReferences> refs = range.refs;
     const qint32 day = qint32(range.date.toJulianDay());
@@ -230,8 +225,15 @@ void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& rang
         }
         Q_UNREACHABLE();
     });
-    if (!candidates.empty() && !refs)
+    if (candidates.empty()) {
+        reportUnreadLines(kind);
+        return;
+    }
+    if (!refs)
         refs = heldDayReferences();
+    // The lines as they stood when the scan began (those the index was brought up to date with), as in
+    // forEachLine.
+    const QList<QByteArray> lines = linesFor(kind, aoExactCheck);
     for (const auto& [position, second] : candidates) {
         const QByteArray& line = lines.at(position);
         const TReminderLine parsed = ParseLine(line);
@@ -243,11 +245,8 @@ void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& rang
     reportUnreadLines(kind);
 }
 
-std::vector<int> TReminderScheduler::catchUpCandidates(TReminderKind kind, const QList<QByteArray>& lines,
-                                                       const TCatchUpContext& context) {
-    if (lines.isEmpty())
-        return {};
-    const TLineIndex& index = lineIndex(kind, lines, context.today);
+std::vector<int> TReminderScheduler::catchUpCandidates(TReminderKind kind, const TCatchUpContext& context) {
+    const TLineIndex& index = lineIndex(kind, context.today);
     // Each kind's conditions in their order, on the index's readings: a line passes when its own test may
     // hold, or would reach a text that does not convert.
     const bool notClosedToday = context.todayText != context.lastCloseDate;
@@ -279,9 +278,9 @@ std::vector<int> TReminderScheduler::catchUpCandidates(TReminderKind kind, const
     return positions;
 }
 
-std::vector<std::pair<int, int>>
-TReminderScheduler::indexedLines(const TLineIndex& index, int first, int last,
-                                 const std::function<bool(const TIndexedLine&)>& passes) {
+template <typename Passes>
+std::vector<std::pair<int, int>> TReminderScheduler::indexedLines(const TLineIndex& index, int first, int last,
+                                                                  const Passes& passes) {
     const bool all = first < 0;
     std::vector<std::pair<int, int>> found; // position, second
     const auto visit = [&](const TIndexedLine& line) {
@@ -323,15 +322,30 @@ TReminderScheduler::TTimeReading TReminderScheduler::readTime(QByteArrayView tim
     return reading;
 }
 
-const TReminderScheduler::TLineIndex& TReminderScheduler::lineIndex(TReminderKind kind, const QList<QByteArray>& lines,
-                                                                    const QDate& today) {
+TReminderScheduler::TReadingForm TReminderScheduler::TReadingForm::of(const TFormatSettings& fs, int year) {
+    return {fs.longTimeFormat,   fs.shortDateFormat, fs.dateSeparator, fs.timeSeparator,
+            fs.decimalSeparator, fs.timeAMString,    fs.timePMString,  year};
+}
+
+bool TReminderScheduler::TReadingForm::sameAs(const TFormatSettings& fs, int formYear) const {
+    const auto same = [](const QString& a, const QString& b) {
+        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    };
+    return year == formYear && dateSeparator == fs.dateSeparator && timeSeparator == fs.timeSeparator &&
+           decimalSeparator == fs.decimalSeparator && same(longTimeFormat, fs.longTimeFormat) &&
+           same(shortDateFormat, fs.shortDateFormat) && same(am, fs.timeAMString) && same(pm, fs.timePMString);
+}
+
+const TReminderScheduler::TLineIndex& TReminderScheduler::lineIndex(TReminderKind kind, const QDate& today) {
     TLineIndex& index = m_indexes[kind];
     const TReminderList& list = m_window.list(kind);
     const quint64 revision = list.revision();
-    const TReadingForm form{m_fs.longTimeFormat,   m_fs.shortDateFormat, m_fs.dateSeparator, m_fs.timeSeparator,
-                            m_fs.decimalSeparator, m_fs.timeAMString,    m_fs.timePMString,  today.year()};
-    if (index.built && index.revision == revision && index.form == form)
+    // The year is worked out only on a day other than the form's.
+    const int year = today == index.formDay ? index.form.year : today.year();
+    if (index.built && index.revision == revision && index.form.sameAs(m_fs, year))
         return index;
+    const TReadingForm form = TReadingForm::of(m_fs, year);
+    const QList<QByteArray> lines = linesFor(kind, aoExactCheck);
     // Lines added at the end, the usual change, are added to the index; any other change builds it anew.
     const auto changes = index.built && !index.held && !list.editOpen() && index.form == form
                              ? list.changesSince(index.revision)
@@ -387,6 +401,7 @@ const TReminderScheduler::TLineIndex& TReminderScheduler::lineIndex(TReminderKin
     index.count = lines.size();
     index.held = list.editOpen();
     index.form = form;
+    index.formDay = today;
     index.built = true;
     return index;
 }
@@ -456,10 +471,10 @@ bool TReminderScheduler::dueOrReported(TReminderKind kind, const QByteArray& lin
 }
 
 void TReminderScheduler::reportUnreadLines(TReminderKind kind) {
+    if (m_unread[kind].count == 0)
+        return;
     // Taken before the box opens, so a scan nested inside it reports only lines found after.
     const TUnreadLines unread = std::exchange(m_unread[kind], {});
-    if (unread.count == 0)
-        return;
     // A screenful of garbage on one line would make a box wider than the screen.
     constexpr qsizetype ShownLength = 80;
     QString shown = fromListText(unread.firstLine);

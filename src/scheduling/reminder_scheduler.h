@@ -92,6 +92,9 @@ private:
         QString am;
         QString pm;
         int year = 0; // two-number dates and short years read relative to it
+        static TReadingForm of(const TFormatSettings& fs, int year);
+        // Compared at every tick: texts still shared with the settings are equal without reading them.
+        bool sameAs(const TFormatSettings& fs, int year) const;
         friend bool operator==(const TReadingForm&, const TReadingForm&) = default;
     };
     // A kind's lines (with a held line at its place) for one revision of the list, grouped by the second of
@@ -103,6 +106,7 @@ private:
         qsizetype count = 0; // lines indexed
         bool held = false;   // a held line was among them
         TReadingForm form;
+        QDate formDay; // the day whose year the form has
         int shift = 0;
         std::vector<int> bucketStart; // lines of bucket k: grouped[bucketStart[k] .. bucketStart[k + 1])
         std::vector<TIndexedLine> grouped;
@@ -143,17 +147,17 @@ private:
     TDayReferences heldDayReferences() const;
     void ensureRolledOver(const QDate& today);
     void checkRange(TReminderKind kind, const TSecondRange& range);
-    // The kind's index over lines (the scan's snapshot of the list), its dates read as on today.
-    const TLineIndex& lineIndex(TReminderKind kind, const QList<QByteArray>& lines, const QDate& today);
+    // The kind's index over the lines a scan sees (linesFor, not the Test's), its dates read as on today.
+    const TLineIndex& lineIndex(TReminderKind kind, const QDate& today);
     TTimeReading readTime(QByteArrayView timeText) const;
     static void groupPending(TLineIndex& index);
     // The catch-up's lines of a kind to be tested, in list order.
-    std::vector<int> catchUpCandidates(TReminderKind kind, const QList<QByteArray>& lines,
-                                       const TCatchUpContext& context);
+    std::vector<int> catchUpCandidates(TReminderKind kind, const TCatchUpContext& context);
     // The lines whose second lies in first..last (all lines, the unnamed too, when first is -1) and that
     // pass, as (position, second) in list order; a line found at two seconds comes once, with the first.
+    template <typename Passes>
     static std::vector<std::pair<int, int>> indexedLines(const TLineIndex& index, int first, int last,
-                                                         const std::function<bool(const TIndexedLine&)>& passes);
+                                                         const Passes& passes);
     // The lines a scan of the occasion sees: the list's own for the Test, with a line out for editing
     // back at its place for every other occasion.
     QList<QByteArray> linesFor(TReminderKind kind, TAlertOccasion occasion) const;
