@@ -26,6 +26,13 @@ qint32 whenKeyOf(QByteArrayView whenText) {
     return qint32(quint32(qHash(whenText, 0)));
 }
 
+// Whether a one-time or daily line of the index may be due on the day; its own test decides.
+bool datedLineMayBeDue(TReminderKind kind, qint32 whenKey, qint32 day) {
+    if (kind == rkOnce)
+        return whenKey == day || whenKey == UnreadableDay;
+    return whenKey <= day; // one not begun is not due; an unreadable date is below every day
+}
+
 // The first second whose start is at or after the given moment.
 int firstSecondFrom(const TTime& moment) {
     return int((moment.roundedMSecs() + 999) / 1000);
@@ -64,6 +71,30 @@ void TReminderScheduler::CheckAtTick(TReminderKind kind, const TDateTime& now) {
                 range.refs = heldDayReferences();
     for (const TSecondRange& range : ranges)
         checkRange(kind, range);
+}
+
+bool TReminderScheduler::passQuietSecond(TReminderKind kind, const TDateTime& now) noexcept {
+    TCheckedUpTo& checked = m_checked[kind];
+    const int nowSecond = now.time.wholeSeconds();
+    if (now.date != m_rolledOver || now.date != checked.date || nowSecond <= checked.second ||
+        m_unread[kind].count != 0 || (kind == rkOnce && m_window.clockLabelsShown()))
+        return false;
+    const TReminderList& list = m_window.list(kind);
+    if (list.Count() != 0 || list.editOpen()) {
+        if (!indexIsFresh(kind, now.date))
+            return false;
+        // A weekly or monthly line at these seconds needs the held day references: the full scan reads them.
+        const bool dated = ReminderKinds[kind].when == wkDate;
+        const qint32 day = qint32(now.date.toJulianDay());
+        bool mayBeDue = false;
+        visitIndexed(m_indexes[kind], checked.second + 1, nowSecond, [&](const TIndexedLine& line) {
+            mayBeDue = mayBeDue || !dated || datedLineMayBeDue(kind, line.whenKey, day);
+        });
+        if (mayBeDue)
+            return false;
+    }
+    checked.second = nowSecond;
+    return true;
 }
 
 void TReminderScheduler::repeatTick() {
@@ -211,9 +242,8 @@ void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& rang
     const auto candidates = indexedLines(index, range.first, range.last, [&](const TIndexedLine& line) {
         switch (kind) {
         case rkOnce:
-            return line.whenKey == day || line.whenKey == UnreadableDay;
         case rkDaily:
-            return line.whenKey <= day; // one not begun is not due; an unreadable date is below every day
+            return datedLineMayBeDue(kind, line.whenKey, day);
         case rkWeekly:
         case rkMonthly:
             if (!refKey) {
@@ -278,24 +308,32 @@ std::vector<int> TReminderScheduler::catchUpCandidates(TReminderKind kind, const
     return positions;
 }
 
-template <typename Passes>
-std::vector<std::pair<int, int>> TReminderScheduler::indexedLines(const TLineIndex& index, int first, int last,
-                                                                  const Passes& passes) {
+template <typename Visit>
+void TReminderScheduler::visitIndexed(const TLineIndex& index, int first, int last, const Visit& visit) {
     const bool all = first < 0;
-    std::vector<std::pair<int, int>> found; // position, second
-    const auto visit = [&](const TIndexedLine& line) {
-        if ((all || (line.second >= first && line.second <= last)) && passes(line))
-            found.emplace_back(line.position, line.second);
+    const auto inSeconds = [&](const TIndexedLine& line) {
+        if (all || (line.second >= first && line.second <= last))
+            visit(line);
     };
     const int buckets = int(index.bucketStart.size()) - 1;
     const int firstBucket = all ? 0 : first >> index.shift;
     const int lastBucket = all ? buckets - 1 : std::min(last >> index.shift, buckets - 1);
     if (firstBucket <= lastBucket)
         std::for_each(index.grouped.begin() + index.bucketStart[size_t(firstBucket)],
-                      index.grouped.begin() + index.bucketStart[size_t(lastBucket) + 1], visit);
-    std::for_each(index.pending.begin(), index.pending.end(), visit);
+                      index.grouped.begin() + index.bucketStart[size_t(lastBucket) + 1], inSeconds);
+    std::for_each(index.pending.begin(), index.pending.end(), inSeconds);
     if (all)
-        std::for_each(index.unnamed.begin(), index.unnamed.end(), visit);
+        std::for_each(index.unnamed.begin(), index.unnamed.end(), inSeconds);
+}
+
+template <typename Passes>
+std::vector<std::pair<int, int>> TReminderScheduler::indexedLines(const TLineIndex& index, int first, int last,
+                                                                  const Passes& passes) {
+    std::vector<std::pair<int, int>> found; // position, second
+    visitIndexed(index, first, last, [&](const TIndexedLine& line) {
+        if (passes(line))
+            found.emplace_back(line.position, line.second);
+    });
     // A time text without AM/PM names two seconds of a day: the line comes once, with the first.
     std::sort(found.begin(), found.end());
     found.erase(
@@ -336,15 +374,20 @@ bool TReminderScheduler::TReadingForm::sameAs(const TFormatSettings& fs, int for
            same(shortDateFormat, fs.shortDateFormat) && same(am, fs.timeAMString) && same(pm, fs.timePMString);
 }
 
+bool TReminderScheduler::indexIsFresh(TReminderKind kind, const QDate& today) const {
+    const TLineIndex& index = m_indexes[kind];
+    // The year is worked out only on a day other than the form's.
+    return index.built && index.revision == m_window.list(kind).revision() &&
+           index.form.sameAs(m_fs, today == index.formDay ? index.form.year : today.year());
+}
+
 const TReminderScheduler::TLineIndex& TReminderScheduler::lineIndex(TReminderKind kind, const QDate& today) {
     TLineIndex& index = m_indexes[kind];
+    if (indexIsFresh(kind, today))
+        return index;
     const TReminderList& list = m_window.list(kind);
     const quint64 revision = list.revision();
-    // The year is worked out only on a day other than the form's.
-    const int year = today == index.formDay ? index.form.year : today.year();
-    if (index.built && index.revision == revision && index.form.sameAs(m_fs, year))
-        return index;
-    const TReadingForm form = TReadingForm::of(m_fs, year);
+    const TReadingForm form = TReadingForm::of(m_fs, today.year());
     const QList<QByteArray> lines = linesFor(kind, aoExactCheck);
     // Lines added at the end, the usual change, are added to the index; any other change builds it anew.
     const auto changes = index.built && !index.held && !list.editOpen() && index.form == form

@@ -41,6 +41,12 @@ public:
     // The weekly, daily and monthly scans of a second (and rkOnce from clockTick): the seconds since the
     // kind's last check, in list order. Rolls the day over first when the date changed.
     void CheckAtTick(TReminderKind kind, const TDateTime& now);
+    // A second's scan of the kind in the plain case where nothing can come of it, done without reading a
+    // line: the seconds since the kind's last check follow on the same day, the day is rolled over
+    // already, nothing is to be reported, the clock labels (one-time kind) are hidden, and the list is empty or its index, up to date, has no line at those seconds that
+    // may be due on the day. Takes those seconds and returns true then, as CheckAtTick (or clockTick)
+    // would have done; otherwise does nothing and returns false.
+    bool passQuietSecond(TReminderKind kind, const TDateTime& now) noexcept;
     // The interval repeat: one-time lines of today whose time has come, with aoIntervalRepeat.
     void repeatTick();
     // Once at start, after the lists are loaded: weekly, daily, monthly, then one-time. The kinds it
@@ -149,6 +155,8 @@ private:
     void checkRange(TReminderKind kind, const TSecondRange& range);
     // The kind's index over the lines a scan sees (linesFor, not the Test's), its dates read as on today.
     const TLineIndex& lineIndex(TReminderKind kind, const QDate& today);
+    // Whether the kind's index holds the list as it is, read with the forms of today.
+    bool indexIsFresh(TReminderKind kind, const QDate& today) const;
     TTimeReading readTime(QByteArrayView timeText) const;
     static void groupPending(TLineIndex& index);
     // The catch-up's lines of a kind to be tested, in list order.
@@ -158,6 +166,9 @@ private:
     template <typename Passes>
     static std::vector<std::pair<int, int>> indexedLines(const TLineIndex& index, int first, int last,
                                                          const Passes& passes);
+    // Visits the lines whose second lies in first..last (all, the unnamed too, when first is -1), in the
+    // index's order.
+    template <typename Visit> static void visitIndexed(const TLineIndex& index, int first, int last, const Visit& visit);
     // The lines a scan of the occasion sees: the list's own for the Test, with a line out for editing
     // back at its place for every other occasion.
     QList<QByteArray> linesFor(TReminderKind kind, TAlertOccasion occasion) const;

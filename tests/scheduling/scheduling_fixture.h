@@ -169,12 +169,21 @@ struct TSchedulingRig {
     void add(TReminderKind kind, const QByteArray& time, const QByteArray& when, const QByteArray& message) {
         window.list(kind).Add(ComposeLine(time, when, message));
     }
+    // A kind's scan of one second as the main window makes it: passed quietly when nothing can come of
+    // it, else scanned (the one-time kind's with the clock labels).
+    void tick(TReminderKind kind, const TDateTime& now) {
+        if (scheduler->passQuietSecond(kind, now))
+            return;
+        if (kind == rkOnce)
+            scheduler->clockTick(now);
+        else
+            scheduler->CheckAtTick(kind, now);
+    }
     // The four scans of one tick, in their order, with one reading of the clock.
     void tickAll() {
         const TDateTime now = clock.Now();
-        scheduler->clockTick(now);
-        for (const TReminderKind kind : {rkWeekly, rkDaily, rkMonthly})
-            scheduler->CheckAtTick(kind, now);
+        for (const TReminderKind kind : AllReminderKinds)
+            tick(kind, now);
     }
     void setLocal(const QDate& date, const TTime& time) { clock.setLocal(date, time); }
 

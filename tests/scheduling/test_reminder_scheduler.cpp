@@ -592,13 +592,13 @@ void TestReminderScheduler::twentyFourHourFormKeepsTheDaysAcrossMidnights() {
 void TestReminderScheduler::clockTickSetsTheLabels() {
     TSchedulingRig rig(Thursday, at(9, 0, 0));
     rig.setLocal(Thursday, at(9, 30, 5, 999));
-    rig.scheduler->clockTick(rig.clock.Now());
+    rig.tick(rkOnce, rig.clock.Now());
     QCOMPARE(rig.window.clockLabels, "9:30:05 AM");
     QVERIFY(rig.window.calls.isEmpty());
     // Labels nobody can see are left alone; they are set when shown.
     rig.window.labelsShown = false;
     rig.setLocal(Thursday, at(9, 30, 6));
-    rig.scheduler->clockTick(rig.clock.Now());
+    rig.tick(rkOnce, rig.clock.Now());
     QCOMPARE(rig.window.clockLabels, "9:30:05 AM");
 }
 

@@ -59,11 +59,7 @@ public:
             if (soon)
                 ++ticksInOneSecond;
             *next = rig.clock.utcMSecs() + (soon ? 40 + rng.bounded(260) : 600 + rng.bounded(1001));
-            const auto kind = TReminderKind(next - nextTick.begin());
-            if (kind == rkOnce)
-                rig.scheduler->clockTick(rig.clock.Now());
-            else
-                rig.scheduler->CheckAtTick(kind, rig.clock.Now());
+            rig.tick(TReminderKind(next - nextTick.begin()), rig.clock.Now());
         }
     }
 

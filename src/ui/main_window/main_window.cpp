@@ -546,6 +546,9 @@ void TfrmMain::runSecondScans(TSecondScans scans) {
     const std::optional<TSecondScans> outer = std::exchange(m_restOfSecond, std::nullopt);
     while (scans.next < int(AllReminderKinds.size())) {
         const int index = scans.next++;
+        // A kind with nothing to do in the second passes it at once: nothing there can fail or open a box.
+        if (m_scheduling->scheduler.passQuietSecond(AllReminderKinds[index], scans.now))
+            continue;
         m_restOfSecond = scans;
         runGuarded(m_context.prompts, [this, index, &scans] {
             // The one-time scan is the clock tick's, and comes first.
