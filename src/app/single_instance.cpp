@@ -299,35 +299,38 @@ bool TSingleInstance::claimWithoutServing() {
 }
 
 bool TSingleInstance::claim() {
-    if (!socketAddress(socketPath()))
-        throw EFileError(QStringLiteral("Cannot make sure that Tickwell runs only once: the path of its socket, "
-                                        "%1, is longer than the %2 bytes a local socket's path may have")
-                             .arg(socketPath())
-                             .arg(sizeof(sockaddr_un::sun_path) - 1));
     // Nobody answering means the lock was a command's, working on the files for a moment.
     if (!lock() && (askRunningInstance() || !lock()))
         return false;
-    listen();
+    // The lock alone keeps a second instance away: one that cannot serve its socket still runs.
+    m_serveError = listen();
     return true;
 }
 
-void TSingleInstance::listen() {
+QString TSingleInstance::listen() {
+    const QString unreachable = QStringLiteral("Later starts of Tickwell cannot reach this one (they end without "
+                                               "bringing it forward or running their command): ");
+    const std::optional<sockaddr_un> address = socketAddress(socketPath());
+    if (!address)
+        return unreachable + QStringLiteral("the path of its socket, %1, is longer than the %2 bytes a local "
+                                            "socket's path may have")
+                                 .arg(socketPath())
+                                 .arg(sizeof(sockaddr_un::sun_path) - 1);
     const QByteArray name = QFile::encodeName(socketPath());
     // The socket of an instance that was killed is still there; the lock says nobody serves it.
     ::unlink(name.constData());
-    const sockaddr_un address = *socketAddress(socketPath());
     TFd fd = localSocket();
     // The mode set before bind is the one the file is made with: never open to others, whatever the umask.
     if (!fd || ::fchmod(fd.get(), 0600) != 0 ||
-        ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
         ::listen(fd.get(), 50) != 0) {
         const QString reason = qt_error_string(errno);
-        throw EFileError(QStringLiteral("Cannot make sure that Tickwell runs only once: cannot listen on %1: %2")
-                             .arg(socketPath(), reason));
+        return unreachable + QStringLiteral("cannot listen on %1: %2").arg(socketPath(), reason);
     }
     m_listener = fd.release();
     m_accepting = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
     connect(m_accepting, &QSocketNotifier::activated, this, &TSingleInstance::acceptClients);
+    return {};
 }
 
 void TSingleInstance::acceptClients() {

@@ -27,9 +27,11 @@ public:
     explicit TSingleInstance(const QString& folder = QString(), QObject* parent = nullptr);
     ~TSingleInstance() override;
 
-    // True when this process is the first and now serves later starts; false when another instance runs
-    // (it has been asked to come forward). Throws EFileError when no lock or no socket can be made.
+    // True when this process is the first and holds the lock; false when another instance runs (it has been
+    // asked to come forward). Throws EFileError when no lock can be made. The first serves later starts
+    // unless its socket cannot be made: serveError() then says why.
     bool claim();
+    QString serveError() const { return m_serveError; }
     // For a command that works on the files itself: true when no instance runs and the lock is now held
     // (serving nobody) until this object ends; false when another instance holds it. Throws as claim().
     bool claimWithoutServing();
@@ -51,7 +53,8 @@ private:
     class TClient;
 
     bool askRunningInstance() const;
-    void listen();
+    // Serves the socket; why not, when it cannot.
+    QString listen();
     void acceptClients();
     // The answer to one request line; empty for the raise request.
     QByteArray serve(const QByteArray& line);
@@ -64,4 +67,5 @@ private:
     QSocketNotifier* m_accepting = nullptr;
     QList<TClient*> m_clients; // oldest first
     TRequestHandler m_handler;
+    QString m_serveError;
 };

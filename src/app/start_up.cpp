@@ -235,6 +235,10 @@ int runTickwell(int& argc, char** argv) {
     TBootCode bootCode(frmMain, prompts);
     if (command.action == TCommand::caShow)
         frmMain.showWindow();
+    // Said once the loop runs, so the checks of the seconds go on while the box waits.
+    if (const QString unserved = instance.serveError(); !unserved.isEmpty())
+        QMetaObject::invokeMethod(
+            &app, [&prompts, unserved] { showErrorBox(prompts, unserved); }, Qt::QueuedConnection);
     if (!closed)
         QApplication::exec();
     frmRemind.setPeers(nullptr);

@@ -334,7 +334,6 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("no private folder anywhere") << "nobody's";
         QTest::newRow("folder below a file") << "file";
-        QTest::newRow("a folder where the socket goes") << "socket taken";
     }
 
     void lockThatCannotBeMadeIsAnError() {
@@ -347,10 +346,6 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             instance = std::make_unique<TSingleInstance>(file.fileName() + QStringLiteral("/run"));
             named = instance->lockPath();
-        } else if (how == QLatin1String("socket taken")) {
-            instance = std::make_unique<TSingleInstance>(folders.runtime);
-            named = instance->socketPath();
-            QVERIFY(QDir().mkpath(named + QStringLiteral("/inside")));
         } else {
             if (::geteuid() != 0)
                 QSKIP("giving a folder to another user needs root");
@@ -370,16 +365,22 @@ private slots:
         }
     }
 
-    // A socket's path has room for 107 bytes: one that long is served, a longer one is an error that names
-    // it, never a socket at the path cut short.
-    void socketPathAtTheLimit_data() {
+    // A socket's path has room for 107 bytes: one that long is served; with a longer one, or a folder where
+    // the socket goes, the first instance still runs on its lock and says why later starts cannot reach it,
+    // and a later start gives way all the same. Never a socket at the path cut short.
+    void socketThatCannotBeServed_data() {
         QTest::addColumn<int>("length");
-        QTest::newRow("longest") << 107;
-        QTest::newRow("one byte more") << 108;
+        QTest::addColumn<bool>("folderInTheWay");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("longest path") << 107 << false << QString();
+        QTest::newRow("one byte more") << 108 << false << QStringLiteral("is longer than the 107 bytes");
+        QTest::newRow("a folder where the socket goes") << 100 << true << QStringLiteral("cannot listen on");
     }
 
-    void socketPathAtTheLimit() {
+    void socketThatCannotBeServed() {
         QFETCH(int, length);
+        QFETCH(bool, folderInTheWay);
+        QFETCH(QString, why);
         QTemporaryDir dir;
         const int padding = length - int(QFile::encodeName(dir.path()).size()) - int(sizeof "/tickwell.socket");
         QVERIFY(padding > 0);
@@ -387,22 +388,26 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         TSingleInstance first(folder);
         QCOMPARE(QFile::encodeName(first.socketPath()).size(), length);
-        if (length <= 107) {
-            QVERIFY(first.claim());
-            QSignalSpy raised(&first, &TSingleInstance::raiseRequested);
-            TSingleInstance second(folder);
-            QVERIFY(!second.claim());
+        if (folderInTheWay)
+            QVERIFY(QDir().mkpath(first.socketPath() + QStringLiteral("/inside")));
+        QVERIFY(first.claim());
+        QSignalSpy raised(&first, &TSingleInstance::raiseRequested);
+        TSingleInstance second(folder);
+        QVERIFY(!second.claim());
+        if (why.isEmpty()) {
+            QVERIFY2(first.serveError().isEmpty(), qPrintable(first.serveError()));
             QTRY_COMPARE(raised.count(), 1);
             return;
         }
-        try {
-            first.claim();
-            QFAIL("claimed with a socket path past the limit");
-        } catch (const EFileError& e) {
-            QVERIFY2(e.message().contains(first.socketPath()) && e.message().contains(QStringLiteral("longer")),
-                     qPrintable(e.message()));
-        }
-        QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY2(first.serveError().contains(why) && first.serveError().contains(first.socketPath()),
+                 qPrintable(first.serveError()));
+        QTest::qWait(200);
+        QCOMPARE(raised.count(), 0);
+        QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        left.removeOne(QStringLiteral("tickwell.lock"));
+        if (folderInTheWay)
+            left.removeOne(QStringLiteral("tickwell.socket"));
+        QCOMPARE(left, QStringList());
     }
 
     // A peer that sends half a request and waits, one whose request comes in pieces, one that goes before its

@@ -649,6 +649,23 @@ private slots:
         QCOMPARE(first.windows().size(), windowsBefore + 1);
     }
 
+    // Where its socket cannot be made, the program still starts and runs on its lock: it says that later
+    // starts cannot reach it, once its start is over, and a later start gives way.
+    void socketThatCannotBeMadeIsSaidAndTheProgramRuns() {
+        const QString runtime = m_env.value(QStringLiteral("XDG_RUNTIME_DIR"));
+        QVERIFY(!runtime.isEmpty());
+        QVERIFY(QDir().mkpath(runtime + QStringLiteral("/tickwell.socket/inside")));
+        TProgram first(m_exe, m_env);
+        QVERIFY(first.waitReady());
+        QVERIFY(first.waitFor(isBox, 10000));
+        TProgram second(m_exe, m_env);
+        QCOMPARE(second.waitExit(), 0);
+        xdotool({"key", "Return"});
+        QVERIFY(first.waitGone(isBox));
+        QVERIFY(first.running());
+        QVERIFY(first.where(isWidget).isValid());
+    }
+
     void secondStartBringsTheFirstForward() {
         TProgram first(m_exe, m_env);
         QVERIFY(first.waitReady());
