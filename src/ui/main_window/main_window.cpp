@@ -529,12 +529,16 @@ void TfrmMain::queueScan(void (TfrmMain::*scan)()) {
 
 void TfrmMain::tmrTimeTimer() {
     // One reading of the clock serves the second. The timer is aimed again only when a wake is off its
-    // place: the first one after an aim, and after the clock was set, a suspend or a late wake-up.
+    // place: after the clock was set, a suspend or a late wake-up. The repeat takes the phase of the wake
+    // that starts it, so only a wake within a millisecond of its place starts it; others aim once more.
     const TDateTime now = m_context.clock.Now();
     const int toNext = msecsToNextTick(now);
-    const bool onPlace = std::abs(toNext - TickPeriodMs) <= TickDelayAfterSecondMs;
-    if (!onPlace || tmrTime->interval() != TickPeriodMs)
-        tmrTime->start(onPlace ? TickPeriodMs : toNext);
+    const int lateMs = TickPeriodMs - toNext;
+    const bool repeating = tmrTime->interval() == TickPeriodMs;
+    if (std::abs(lateMs) > TickDelayAfterSecondMs || (!repeating && lateMs > 1))
+        tmrTime->start(toNext);
+    else if (!repeating)
+        tmrTime->start(TickPeriodMs);
     const bool outer = std::exchange(m_inTickSlot, true);
     runSecondScans({now, 0});
     m_inTickSlot = outer;
