@@ -23,4 +23,7 @@ public:
     virtual void showAlert(TReminderKind kind, const QString& alertText) = 0;
     // The application's standard error box; returns when it is closed.
     virtual void reportError(const QString& message) = 0;
+    // A box may follow within seconds: what the first box of a run sets up (fonts, text layout) is set up
+    // now, so that it opens on time.
+    virtual void prepareAlert() = 0;
 };

@@ -97,6 +97,33 @@ bool TReminderScheduler::passQuietSecond(TReminderKind kind, const TDateTime& no
     return true;
 }
 
+void TReminderScheduler::prepareForComingAlerts(const TDateTime& now) {
+    // Long enough for the set-up (tens of milliseconds), short enough that a run with no reminder near
+    // does none of it.
+    constexpr int LookAheadSeconds = 3;
+    if (m_alertsPrepared)
+        return;
+    const int first = now.time.wholeSeconds() + 1;
+    if (first > LastSecondOfDay)
+        return;
+    const int last = std::min(first + LookAheadSeconds - 1, LastSecondOfDay);
+    const qint32 day = qint32(now.date.toJulianDay());
+    for (const TReminderKind kind : AllReminderKinds) {
+        if (m_window.list(kind).Count() == 0 || !indexIsFresh(kind, now.date))
+            continue;
+        const bool dated = ReminderKinds[kind].when == wkDate;
+        bool coming = false;
+        visitIndexed(m_indexes[kind], first, last, [&](const TIndexedLine& line) {
+            coming = coming || !dated || datedLineMayBeDue(kind, line.whenKey, day);
+        });
+        if (coming) {
+            m_alertsPrepared = true;
+            m_presenter.prepareAlert();
+            return;
+        }
+    }
+}
+
 void TReminderScheduler::repeatTick() {
     forEachLine(rkOnce, aoIntervalRepeat, [this](const QByteArray& line) {
         const TReminderLine parsed = ParseLine(line);

@@ -47,6 +47,9 @@ public:
     // may be due on the day. Takes those seconds and returns true then, as CheckAtTick (or clockTick)
     // would have done; otherwise does nothing and returns false.
     bool passQuietSecond(TReminderKind kind, const TDateTime& now) noexcept;
+    // Once a run, when a line of an up-to-date index may fall due within the next seconds of the day:
+    // the presenter prepares its first box. Reads no line.
+    void prepareForComingAlerts(const TDateTime& now);
     // The interval repeat: one-time lines of today whose time has come, with aoIntervalRepeat.
     void repeatTick();
     // Once at start, after the lists are loaded: weekly, daily, monthly, then one-time. The kinds it
@@ -197,6 +200,7 @@ private:
     TTimeForm m_readingsForm;
     QHash<QByteArray, TTimeReading> m_readings; // by time text
     QDate m_rolledOver;
+    bool m_alertsPrepared = false;
     QSet<QByteArray> m_reported;
     // The lines of a kind noted and not yet reported: how many, the first and its error.
     struct TUnreadLines {

@@ -119,6 +119,7 @@ public:
             whileBoxOpen(kind, alertText);
         --openBoxes[kind];
     }
+    void prepareAlert() override { preparedAt.push_back(m_clock.utcMSecs()); }
     void reportError(const QString& message) override {
         events.push_back({Error, rkOnce, message, m_clock.utcMSecs()});
         if (whileErrorOpen)
@@ -142,6 +143,7 @@ public:
     static QString messageOf(const QString& alertText) { return alertText.mid(alertText.lastIndexOf('\r') + 1); }
 
     std::vector<TEvent> events;
+    std::vector<qint64> preparedAt; // when prepareAlert was called
     std::array<int, ReminderKindCount> openBoxes{};
     std::function<void(TReminderKind)> whileSoundPlays;
     std::function<void(TReminderKind, const QString&)> whileBoxOpen;
@@ -184,6 +186,7 @@ struct TSchedulingRig {
         const TDateTime now = clock.Now();
         for (const TReminderKind kind : AllReminderKinds)
             tick(kind, now);
+        scheduler->prepareForComingAlerts(now);
     }
     void setLocal(const QDate& date, const TTime& time) { clock.setLocal(date, time); }
 

@@ -38,6 +38,8 @@ private slots:
     void listChangedBetweenTicks();
     void dayTestsOfTheIndexAgreeWithTheLines_data();
     void dayTestsOfTheIndexAgreeWithTheLines();
+    void firstBoxIsPreparedSecondsAhead_data();
+    void firstBoxIsPreparedSecondsAhead();
     void manyLinesAddedBetweenTicks();
     void lineUnderEditIsStillChecked();
     void lineThatDoesNotConvertIsReportedOnceAndSkipped();
@@ -947,5 +949,47 @@ void TestReminderScheduler::lateBoxesOfEveryOccasion() {
                                      : written);
     QCOMPARE(boxes[0].text.contains("It was due at 9:00:00 AM."), saysLate);
 }
+void TestReminderScheduler::firstBoxIsPreparedSecondsAhead_data() {
+    QTest::addColumn<TReminderKind>("kind");
+    QTest::addColumn<QByteArray>("when");
+    QTest::addColumn<bool>("boxAt17");
+    QTest::newRow("one-time, today") << rkOnce << QByteArray("4/30/26") << true;
+    QTest::newRow("one-time, tomorrow") << rkOnce << QByteArray("5/1/26") << false;
+    QTest::newRow("daily, begun") << rkDaily << QByteArray("1/1/26") << true;
+    QTest::newRow("daily, not begun") << rkDaily << QByteArray("5/1/26") << false;
+    QTest::newRow("weekly, today") << rkWeekly << QByteArray("Thursday") << true;
+    QTest::newRow("monthly, today") << rkMonthly << QByteArray("30") << true;
+}
+
+// A line that may fall due within the next seconds has the presenter prepare the first box once, before
+// the box; a one-time or daily line that cannot fall due today, by its date, prepares nothing.
+void TestReminderScheduler::firstBoxIsPreparedSecondsAhead() {
+    QFETCH(TReminderKind, kind);
+    QFETCH(QByteArray, when);
+    QFETCH(bool, boxAt17);
+    TSchedulingRig rig(Thursday, at(16, 59, 50, 5));
+    rig.add(kind, timeText(17, 0, 0, rig.fs), when, "due");
+    rig.add(kind, timeText(17, 0, 2, rig.fs), when, "also due");
+    for (int s = 50; s < 60; ++s) {
+        rig.setLocal(Thursday, at(16, 59, s, 5));
+        rig.tickAll();
+    }
+    const qint64 beforeBox = rig.clock.utcMSecs();
+    QCOMPARE(rig.presenter.boxMessages().isEmpty(), true);
+    for (int s = 0; s < 5; ++s) {
+        rig.setLocal(Thursday, at(17, 0, s, 5));
+        rig.tickAll();
+    }
+    QCOMPARE(rig.presenter.boxMessages().size(), boxAt17 ? 2 : 0);
+    if (!boxAt17) {
+        QCOMPARE(rig.presenter.preparedAt.size(), size_t(0));
+        return;
+    }
+    QCOMPARE(rig.presenter.preparedAt.size(), size_t(1));
+    // Within the three seconds before the first due second, never at or after it.
+    QVERIFY(rig.presenter.preparedAt[0] <= beforeBox);
+    QVERIFY(rig.presenter.preparedAt[0] >= beforeBox - 3000);
+}
+
 QTEST_APPLESS_MAIN(TestReminderScheduler)
 #include "test_reminder_scheduler.moc"

@@ -19,6 +19,7 @@ public:
     };
 
     QStringList alerts; // as given, CRs and all
+    int preparedAlerts = 0;
     QStringList errors; // as the error box shows them
     QStringList questions;
     QList<TFileRequest> fileRequests;
@@ -38,6 +39,7 @@ public:
         if (const auto whileOpen = whileAlertOpen)
             whileOpen(alertText);
     }
+    void prepareAlert() override { ++preparedAlerts; }
     bool confirm(const QString& question, QWidget*) override {
         questions << question;
         return confirmAnswer;

@@ -6,16 +6,31 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+namespace {
+class TAlertBox final : public QMessageBox {
+public:
+    explicit TAlertBox(const QString& alertText)
+        : QMessageBox(QMessageBox::NoIcon, QStringLiteral("Tickwell"), QString(alertText).replace(u'\r', u'\n'),
+                      QMessageBox::Ok) {
+        setTextFormat(Qt::PlainText);
+        // The main window is usually hidden: a reminder must not open beneath other programs' windows.
+        setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
+};
+} // namespace
+
 void TQtUserPrompts::showAlert(const QString& alertText, const std::function<void(QWidget& box)>& opening) {
-    QString text = alertText;
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tickwell"), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    // The main window is usually hidden: a reminder must not open beneath other programs' windows.
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    TAlertBox box(alertText);
     if (opening)
         opening(box);
     box.exec();
+}
+
+void TQtUserPrompts::prepareAlert() {
+    // Measuring a box's text loads the fonts and lays the text out; the box itself goes again.
+    TAlertBox box(QStringLiteral("Tickwell"));
+    box.ensurePolished();
+    box.sizeHint();
 }
 
 bool TQtUserPrompts::confirm(const QString& question, QWidget* parent) {

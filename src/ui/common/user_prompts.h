@@ -16,6 +16,8 @@ public:
     // The alert box: title "Tickwell", the text with each CR as a line break, no icon, one OK, above other
     // windows. Returns when it is closed. `opening` gets the box just before it opens, to raise it later.
     virtual void showAlert(const QString& alertText, const std::function<void(QWidget& box)>& opening) = 0;
+    // Sets up what the first alert box of a run would (fonts, text layout), without showing anything.
+    virtual void prepareAlert() = 0;
     // Title "Confirm", a question icon, Yes and No (Yes the default, Escape No); true for Yes.
     virtual bool confirm(const QString& question, QWidget* parent) = 0;
     // The standard error box: title "Tickwell", the text as given, an error icon and one OK.
@@ -31,6 +33,7 @@ public:
 class TQtUserPrompts final : public TUserPrompts {
 public:
     void showAlert(const QString& alertText, const std::function<void(QWidget& box)>& opening) override;
+    void prepareAlert() override;
     bool confirm(const QString& question, QWidget* parent) override;
     void showError(const QString& text) override;
     QString chooseFileToOpen(const QString& nameFilter, const QString& startFolder, QWidget* parent) override;

@@ -87,6 +87,7 @@ public:
         m_window.deferRestOfSecond();
         m_window.showAlertBox(kind, alertText);
     }
+    void prepareAlert() override { m_window.m_context.prompts.prepareAlert(); }
     void reportError(const QString& message) override {
         m_window.deferRestOfSecond();
         showErrorBox(m_window.m_context.prompts, message);
@@ -542,6 +543,7 @@ void TfrmMain::tmrTimeTimer() {
     const bool outer = std::exchange(m_inTickSlot, true);
     runSecondScans({now, 0});
     m_inTickSlot = outer;
+    m_scheduling->scheduler.prepareForComingAlerts(now);
 }
 
 void TfrmMain::runSecondScans(TSecondScans scans) {
