@@ -112,9 +112,21 @@ void TReminderScheduler::prepareForComingAlerts(const TDateTime& now) {
         if (m_window.list(kind).Count() == 0 || !indexIsFresh(kind, now.date))
             continue;
         const bool dated = ReminderKinds[kind].when == wkDate;
+        // A weekly or monthly line's day is compared with the held one, read only when a line is there.
+        std::optional<qint32> heldKey;
         bool coming = false;
         visitIndexed(m_indexes[kind], first, last, [&](const TIndexedLine& line) {
-            coming = coming || !dated || datedLineMayBeDue(kind, line.whenKey, day);
+            if (coming)
+                return;
+            if (dated) {
+                coming = datedLineMayBeDue(kind, line.whenKey, day);
+                return;
+            }
+            if (!heldKey) {
+                const TDayReferences refs = heldDayReferences();
+                heldKey = whenKeyOf(kind == rkWeekly ? refs.dayStr : refs.monthStr);
+            }
+            coming = line.whenKey == *heldKey;
         });
         if (coming) {
             m_alertsPrepared = true;

@@ -958,11 +958,13 @@ void TestReminderScheduler::firstBoxIsPreparedSecondsAhead_data() {
     QTest::newRow("daily, begun") << rkDaily << QByteArray("1/1/26") << true;
     QTest::newRow("daily, not begun") << rkDaily << QByteArray("5/1/26") << false;
     QTest::newRow("weekly, today") << rkWeekly << QByteArray("Thursday") << true;
+    QTest::newRow("weekly, another day") << rkWeekly << QByteArray("Friday") << false;
     QTest::newRow("monthly, today") << rkMonthly << QByteArray("30") << true;
+    QTest::newRow("monthly, another day") << rkMonthly << QByteArray("31") << false;
 }
 
 // A line that may fall due within the next seconds has the presenter prepare the first box once, before
-// the box; a one-time or daily line that cannot fall due today, by its date, prepares nothing.
+// the box; a line that cannot fall due today, by its date or its day, prepares nothing.
 void TestReminderScheduler::firstBoxIsPreparedSecondsAhead() {
     QFETCH(TReminderKind, kind);
     QFETCH(QByteArray, when);
