@@ -43,9 +43,9 @@ public:
     void CheckAtTick(TReminderKind kind, const TDateTime& now);
     // A second's scan of the kind in the plain case where nothing can come of it, done without reading a
     // line: the seconds since the kind's last check follow on the same day, the day is rolled over
-    // already, nothing is to be reported, the clock labels (one-time kind) are hidden, and the list is empty or its index, up to date, has no line at those seconds that
-    // may be due on the day. Takes those seconds and returns true then, as CheckAtTick (or clockTick)
-    // would have done; otherwise does nothing and returns false.
+    // already, nothing is to be reported, the clock labels (one-time kind) are hidden, and the list is empty or its
+    // index, up to date, has no line at those seconds that may be due on the day. Takes those seconds and returns true
+    // then, as CheckAtTick (or clockTick) would have done; otherwise does nothing and returns false.
     bool passQuietSecond(TReminderKind kind, const TDateTime& now) noexcept;
     // Once a run, when a line of an up-to-date index may fall due within the next seconds of the day:
     // the presenter prepares its first box. Reads no line.
@@ -171,7 +171,8 @@ private:
                                                          const Passes& passes);
     // Visits the lines whose second lies in first..last (all, the unnamed too, when first is -1), in the
     // index's order.
-    template <typename Visit> static void visitIndexed(const TLineIndex& index, int first, int last, const Visit& visit);
+    template <typename Visit>
+    static void visitIndexed(const TLineIndex& index, int first, int last, const Visit& visit);
     // The lines a scan of the occasion sees: the list's own for the Test, with a line out for editing
     // back at its place for every other occasion.
     QList<QByteArray> linesFor(TReminderKind kind, TAlertOccasion occasion) const;

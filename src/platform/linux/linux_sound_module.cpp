@@ -280,7 +280,7 @@ void play(TSoundSource& source) {
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) void tickwell_play_wave_file(const QString& fileName,
-                                                                             const QString& defaultSoundFile) {
+                                                                               const QString& defaultSoundFile) {
     // A failed sound must never stop the alert that follows it.
     try {
         std::unique_ptr<TSoundSource> source = TFileSource::open(fileName);

@@ -18,12 +18,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QRubberBand>
-#include <QImageReader>
 #include <QPixmap>
+#include <QRubberBand>
 #include <QSessionManager>
 #include <QUrl>
 #include <QWindow>
