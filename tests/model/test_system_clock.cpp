@@ -123,17 +123,16 @@ void TestSystemClock::readsAsALookupAtEverySecond_data() {
     QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<qint64>("from");
     QTest::addColumn<int>("usecsIntoSecond");
-    QTest::newRow("minutes and an hour") << QByteArray("UTC") << utcUSecs(QDate(2026, 12, 24), 9, 58, 30, 0)
-                                         << 250'000;
+    QTest::newRow("minutes and an hour") << QByteArray("UTC") << utcUSecs(QDate(2026, 12, 24), 9, 58, 30, 0) << 250'000;
     QTest::newRow("a new year half an hour off UTC")
         << QByteArray("Asia/Kolkata") << utcUSecs(QDate(2026, 12, 31), 18, 28, 50, 0) << 999'600;
     QTest::newRow("summer time begins") << QByteArray("Europe/Berlin") << utcUSecs(QDate(2026, 3, 29), 0, 58, 50, 0)
                                         << 100;
-    QTest::newRow("summer time ends") << QByteArray("America/New_York")
-                                      << utcUSecs(QDate(2026, 11, 1), 5, 58, 50, 0) << 500'000;
+    QTest::newRow("summer time ends") << QByteArray("America/New_York") << utcUSecs(QDate(2026, 11, 1), 5, 58, 50, 0)
+                                      << 500'000;
     // -0:44:30 until local midnight, then UTC: a change within a minute of UTC.
-    QTest::newRow("an offset with seconds ends") << QByteArray("Africa/Monrovia")
-                                                 << utcUSecs(QDate(1972, 1, 7), 0, 42, 50, 0) << 700'000;
+    QTest::newRow("an offset with seconds ends")
+        << QByteArray("Africa/Monrovia") << utcUSecs(QDate(1972, 1, 7), 0, 42, 50, 0) << 700'000;
     QTest::newRow("before 1970") << QByteArray("Europe/Berlin") << utcUSecs(QDate(1969, 12, 31), 22, 58, 50, 0)
                                  << 999'499;
 }

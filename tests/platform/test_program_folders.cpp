@@ -117,7 +117,9 @@ private slots:
         QTest::addColumn<QStringList>("existing"); // of "beside", "relocated", "installed"
         QTest::addColumn<QString>("expected");
         for (const char* subfolder : {"share/tickwell", "lib/x86_64-linux-gnu/tickwell"}) {
-            const auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s, %s", subfolder, name) << subfolder; };
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s, %s", subfolder, name) << subfolder;
+            };
             row("beside only") << QStringList{"beside"} << "beside";
             row("all three") << QStringList{"beside", "relocated", "installed"} << "beside";
             row("relocated install") << QStringList{"relocated"} << "relocated";

@@ -6,8 +6,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -338,11 +338,11 @@ private slots:
         writeTone(wave, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, ToneSeconds);
         static QStringList warnings;
         warnings.clear();
-        const QtMessageHandler before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&,
-                                                                  const QString& message) {
-            if (type == QtWarningMsg)
-                warnings << message;
-        });
+        const QtMessageHandler before =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+                if (type == QtWarningMsg)
+                    warnings << message;
+            });
         TLinuxSoundPlayer player(QString{}, module);
         const double heard = playAndRecord(player, wave).second;
         const double againHeard = playAndRecord(player, path("no-such.wav")).second;
