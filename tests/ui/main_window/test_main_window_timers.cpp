@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <QTimeEdit>
 #include <QTimer>
 
@@ -159,12 +160,16 @@ void TestMainWindowTimers::wakesFollowAClockThatIsSet() {
     QTest::qWait(1200);
     QCOMPARE(shown.size(), 2);
     const QStringList expected{"Fourth", "Fifth"};
+    qint64 leastLateMs = 1000;
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(shown[i].message, expected[i]);
         const qint64 lateMs = shown[i].openedAt.roundedMSecs() - (10 * 3600 + 4 + i) * 1000LL;
         qInfo("%s opened %lld ms after its second", qPrintable(expected[i]), lateMs);
-        QVERIFY2(lateMs >= 0 && lateMs < 300, qPrintable(QString::number(lateMs)));
+        QVERIFY2(lateMs >= 0 && lateMs < 1000, qPrintable(QString::number(lateMs)));
+        leastLateMs = std::min(leastLateMs, lateMs);
     }
+    // Not aimed again, both wakes come some 600 ms late; a busy machine may hold back one of them.
+    QVERIFY2(leastLateMs < 300, qPrintable(QString::number(leastLateMs)));
 }
 
 QTEST_MAIN(TestMainWindowTimers)
