@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
-#include <algorithm>
 #include <QTimeEdit>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
