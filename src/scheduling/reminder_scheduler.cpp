@@ -84,13 +84,7 @@ bool TReminderScheduler::passQuietSecond(TReminderKind kind, const TDateTime& no
         if (!indexIsFresh(kind, now.date))
             return false;
         // A weekly or monthly line at these seconds needs the held day references: the full scan reads them.
-        const bool dated = ReminderKinds[kind].when == wkDate;
-        const qint32 day = qint32(now.date.toJulianDay());
-        bool mayBeDue = false;
-        visitIndexed(m_indexes[kind], checked.second + 1, nowSecond, [&](const TIndexedLine& line) {
-            mayBeDue = mayBeDue || !dated || datedLineMayBeDue(kind, line.whenKey, day);
-        });
-        if (mayBeDue)
+        if (indexedLineMayBeDue(kind, checked.second + 1, nowSecond, now.date, false))
             return false;
     }
     checked.second = nowSecond;
@@ -107,33 +101,38 @@ void TReminderScheduler::prepareForComingAlerts(const TDateTime& now) {
     if (first > LastSecondOfDay)
         return;
     const int last = std::min(first + LookAheadSeconds - 1, LastSecondOfDay);
-    const qint32 day = qint32(now.date.toJulianDay());
     for (const TReminderKind kind : AllReminderKinds) {
-        if (m_window.list(kind).Count() == 0 || !indexIsFresh(kind, now.date))
-            continue;
-        const bool dated = ReminderKinds[kind].when == wkDate;
-        // A weekly or monthly line's day is compared with the held one, read only when a line is there.
-        std::optional<qint32> heldKey;
-        bool coming = false;
-        visitIndexed(m_indexes[kind], first, last, [&](const TIndexedLine& line) {
-            if (coming)
-                return;
-            if (dated) {
-                coming = datedLineMayBeDue(kind, line.whenKey, day);
-                return;
-            }
-            if (!heldKey) {
-                const TDayReferences refs = heldDayReferences();
-                heldKey = whenKeyOf(kind == rkWeekly ? refs.dayStr : refs.monthStr);
-            }
-            coming = line.whenKey == *heldKey;
-        });
+        const bool coming = m_window.list(kind).Count() != 0 && indexIsFresh(kind, now.date) &&
+                            indexedLineMayBeDue(kind, first, last, now.date, true);
         if (coming) {
             m_alertsPrepared = true;
             m_presenter.prepareAlert();
             return;
         }
     }
+}
+
+bool TReminderScheduler::indexedLineMayBeDue(TReminderKind kind, int first, int last, const QDate& date,
+                                             bool byHeldDay) const {
+    const bool dated = ReminderKinds[kind].when == wkDate;
+    const qint32 day = qint32(date.toJulianDay());
+    // The held day is read only when a weekly or monthly line is there.
+    std::optional<qint32> heldKey;
+    bool mayBeDue = false;
+    visitIndexed(m_indexes[kind], first, last, [&](const TIndexedLine& line) {
+        if (mayBeDue)
+            return;
+        if (dated || !byHeldDay) {
+            mayBeDue = !dated || datedLineMayBeDue(kind, line.whenKey, day);
+            return;
+        }
+        if (!heldKey) {
+            const TDayReferences refs = heldDayReferences();
+            heldKey = whenKeyOf(kind == rkWeekly ? refs.dayStr : refs.monthStr);
+        }
+        mayBeDue = line.whenKey == *heldKey;
+    });
+    return mayBeDue;
 }
 
 void TReminderScheduler::repeatTick() {

@@ -171,6 +171,9 @@ private:
                                                          const Passes& passes);
     // Visits the lines whose second lies in first..last (all, the unnamed too, when first is -1), in the
     // index's order.
+    // Whether a line of the kind's up-to-date index at seconds first..last may be due on the date: a
+    // one-time or daily line by its date; a weekly or monthly one by the held day when byHeldDay, else any.
+    bool indexedLineMayBeDue(TReminderKind kind, int first, int last, const QDate& date, bool byHeldDay) const;
     template <typename Visit>
     static void visitIndexed(const TLineIndex& index, int first, int last, const Visit& visit);
     // The lines a scan of the occasion sees: the list's own for the Test, with a line out for editing
