@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <new>
 
 // Shows nothing: remembers what the program asked, and answers as the test says, failing when told to
 // (the confirmation says No, the file dialog is cancelled, the desktop opens no URL).
@@ -28,8 +29,10 @@ public:
     bool confirmAnswer = false; // true: Yes
     QString chosenFile;         // empty: the dialog is cancelled
     bool openSucceeds = true;
-    // Runs while the alert's box would be open; a box opened in there stacks on top of it.
+    bool prepareFails = false; // as building a box fails when memory runs out
+    // Run while the alert's or the error's box would be open; a box opened in there stacks on top of it.
     std::function<void(const QString& alertText)> whileAlertOpen;
+    std::function<void(const QString& text)> whileErrorOpen;
     // Opens the URLs for real (after noting them), where the test sees what the desktop does.
     TUserPrompts* desktop = nullptr;
 
@@ -39,12 +42,20 @@ public:
         if (const auto whileOpen = whileAlertOpen)
             whileOpen(alertText);
     }
-    void prepareAlert() override { ++preparedAlerts; }
+    void prepareAlert() override {
+        ++preparedAlerts;
+        if (prepareFails)
+            throw std::bad_alloc();
+    }
     bool confirm(const QString& question, QWidget*) override {
         questions << question;
         return confirmAnswer;
     }
-    void showError(const QString& text) override { errors << text; }
+    void showError(const QString& text) override {
+        errors << text;
+        if (const auto whileOpen = whileErrorOpen)
+            whileOpen(text);
+    }
     QString chooseFileToOpen(const QString& nameFilter, const QString& startFolder, QWidget*) override {
         fileRequests.append({nameFilter, startFolder});
         return chosenFile;

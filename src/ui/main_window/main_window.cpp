@@ -30,6 +30,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -542,8 +543,8 @@ void TfrmMain::tmrTimeTimer() {
         tmrTime->start(TickPeriodMs);
     const bool outer = std::exchange(m_inTickSlot, true);
     runSecondScans({now, 0});
+    runTickStep([this, &now] { m_scheduling->scheduler.prepareForComingAlerts(now); });
     m_inTickSlot = outer;
-    m_scheduling->scheduler.prepareForComingAlerts(now);
 }
 
 void TfrmMain::runSecondScans(TSecondScans scans) {
@@ -556,7 +557,7 @@ void TfrmMain::runSecondScans(TSecondScans scans) {
         if (m_scheduling->scheduler.passQuietSecond(AllReminderKinds[index], scans.now))
             continue;
         m_restOfSecond = scans;
-        runGuarded(m_context.prompts, [this, index, &scans] {
+        runTickStep([this, index, &scans] {
             // The one-time scan is the clock tick's, and comes first.
             if (AllReminderKinds[index] == rkOnce)
                 m_scheduling->scheduler.clockTick(scans.now);
@@ -567,6 +568,24 @@ void TfrmMain::runSecondScans(TSecondScans scans) {
             break;
     }
     m_restOfSecond = outer;
+}
+
+void TfrmMain::runTickStep(THandlerRef step) {
+    std::exception_ptr failure;
+    try {
+        step();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure && !TSettingsStore::hasReports())
+        return;
+    // The error box runs its own loop, like any box of a scan: the rest of the second and the next ticks
+    // go on inside it.
+    deferRestOfSecond();
+    runGuarded(m_context.prompts, [&failure] {
+        if (failure)
+            std::rethrow_exception(failure);
+    });
 }
 
 void TfrmMain::deferRestOfSecond() {

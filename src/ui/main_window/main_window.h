@@ -5,6 +5,7 @@
 #include "model/format_settings.h"
 #include "model/reminder_kind.h"
 #include "model/reminder_list.h"
+#include "ui/common/error_box.h"
 #include "ui/main_window/page/page_state.h"
 
 #include <QMargins>
@@ -108,6 +109,9 @@ private:
     void tmrTimeTimer();
     void runSecondScans(TSecondScans scans);
     void deferRestOfSecond();
+    // A step of the tick: what it fails with, or the settings it could not read, is shown as any handler's,
+    // once the rest of the second is deferred.
+    void runTickStep(THandlerRef step);
     void tmrEventTimer();
     void runTestAlerts(TReminderKind kind);
     // Changes made to the list files outside the program are read soon after, unless an edit is open

@@ -34,6 +34,7 @@ private slots:
     void dayRollsOverAtTheFirstTickOfTheNewDate();
     void wakesFollowAClockThatIsSet_data();
     void wakesFollowAClockThatIsSet();
+    void ticksGoOnInAnErrorBoxOfTheTick();
 };
 
 void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox_data() {
@@ -170,6 +171,42 @@ void TestMainWindowTimers::wakesFollowAClockThatIsSet() {
     }
     // Not aimed again, both wakes come some 600 ms late; a busy machine may hold back one of them.
     QVERIFY2(leastLateMs < 300, qPrintable(QString::number(leastLateMs)));
+}
+
+void TestMainWindowTimers::ticksGoOnInAnErrorBoxOfTheTick() {
+    TMainWindowFixture f;
+    f.clock.set(QDate(2026, 12, 24), TTime::fromHMS(10, 0, 0, 400));
+    f.writeFile(f.listFile("Message.lst"), "10:00:04 AM-12/24/26--First\r\n10:00:05 AM-12/24/26--Second\r\n");
+    // The first box is prepared at the tick of 10:00:01, which fails; its error box stays open until 10:00:07.
+    // Every wake is on its place, so by then the timer repeats and is not aimed anew at a tick.
+    f.prompts.prepareFails = true;
+    bool errorOpen = false;
+    f.prompts.whileErrorOpen = [&](const QString&) {
+        errorOpen = true;
+        QEventLoop loop;
+        QTimer::singleShot(6000, &loop, &QEventLoop::quit);
+        loop.exec();
+        errorOpen = false;
+    };
+    QList<TShownAlert> shown;
+    f.prompts.whileAlertOpen = [&](const QString& text) {
+        shown.append({text.section(QLatin1Char('\r'), -1), f.clock.Time(), errorOpen ? 1 : 0});
+    };
+    f.clock.run(5);
+    auto window = f.makeWindow();
+
+    QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 2 && !errorOpen, 12000);
+    QTest::qWait(1200);
+    // Shown once: the preparing is not tried again every second.
+    QCOMPARE(f.prompts.errors, QStringList{QStringLiteral("std::bad_alloc.")});
+    QCOMPARE(shown.size(), 2);
+    const QStringList expected{"First", "Second"};
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(shown[i].message, expected[i]);
+        const qint64 lateMs = shown[i].openedAt.roundedMSecs() - (10 * 3600 + 4 + i) * 1000LL;
+        QVERIFY2(lateMs >= 0 && lateMs < 1000, qPrintable(QString::number(lateMs)));
+        QCOMPARE(shown[i].depth, 1);
+    }
 }
 
 QTEST_MAIN(TestMainWindowTimers)
