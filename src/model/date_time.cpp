@@ -15,8 +15,11 @@ struct TRoundedInstant {
     int msOfSecond;
 };
 
-TRoundedInstant roundedInstant(qint64 utcUSecs) {
-    const qint64 msecs = utcUSecs >= 0 ? (utcUSecs + 500) / 1000 : -((-utcUSecs + 499) / 1000);
+qint64 roundedMSecs(qint64 utcUSecs) {
+    return utcUSecs >= 0 ? (utcUSecs + 500) / 1000 : -((-utcUSecs + 499) / 1000);
+}
+
+TRoundedInstant roundedInstant(qint64 msecs) {
     const int msOfSecond = int(((msecs % 1000) + 1000) % 1000);
     return {(msecs - msOfSecond) / 1000, msOfSecond};
 }
@@ -34,7 +37,7 @@ TDateTime localDateTimeOf(const TRoundedInstant& instant) {
 } // namespace
 
 TDateTime localDateTimeAt(qint64 utcUSecs) {
-    return localDateTimeOf(roundedInstant(utcUSecs));
+    return localDateTimeOf(roundedInstant(roundedMSecs(utcUSecs)));
 }
 
 TSystemClock::TSystemClock(const QString& zoneFile) : m_zoneFile(zoneFile) {
@@ -51,7 +54,7 @@ void TSystemClock::watchZone() {
         m_watcher = std::make_unique<QFileSystemWatcher>();
         const auto changed = [this] {
             tzset();
-            m_lookup = {};
+            m_spanEnd = m_spanStart;
             watchZone();
         };
         QObject::connect(m_watcher.get(), &QFileSystemWatcher::fileChanged, m_watcher.get(), changed);
@@ -67,21 +70,27 @@ void TSystemClock::watchZone() {
 TDateTime TSystemClock::Now() const {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    return localAt(qint64(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000);
+    // As roundedMSecs of the microseconds: the whole seconds are whole milliseconds, the rest is not negative.
+    return localAtMSecs(qint64(now.tv_sec) * 1000 + (now.tv_nsec + 500'000) / 1'000'000);
 }
 
 TDateTime TSystemClock::localAt(qint64 utcUSecs) const {
-    const TRoundedInstant instant = roundedInstant(utcUSecs);
-    qint64 sinceLookup = instant.second - m_lookupSecond;
-    if (!m_lookup.date.isValid() || sinceLookup < 0 || sinceLookup >= 60 - m_lookup.time.wholeSeconds() % 60) {
-        m_lookupSecond = instant.second;
-        m_lookup = localDateTimeOf({instant.second, 0});
-        if (!m_lookup.date.isValid())
+    return localAtMSecs(roundedMSecs(utcUSecs));
+}
+
+TDateTime TSystemClock::localAtMSecs(qint64 msecs) const {
+    // Within the span only compares and an addition: a tick reads the clock every second.
+    if (msecs < m_spanStart || msecs >= m_spanEnd) {
+        const TRoundedInstant instant = roundedInstant(msecs);
+        m_spanStart = m_spanEnd = instant.second * 1000;
+        const TDateTime lookup = localDateTimeOf({instant.second, 0});
+        if (!lookup.date.isValid())
             return {};
-        sinceLookup = 0;
+        m_spanEnd += (60 - lookup.time.wholeSeconds() % 60) * 1000LL;
+        m_spanDate = lookup.date;
+        m_spanLocalStart = lookup.time.roundedMSecs();
     }
-    return {m_lookup.date,
-            TTime::fromUSecs(m_lookup.time.usecs() + sinceLookup * 1'000'000 + instant.msOfSecond * 1000LL)};
+    return {m_spanDate, TTime::fromMSecs(m_spanLocalStart + msecs - m_spanStart)};
 }
 
 qint64 TClock::monotonicMSecs() const {

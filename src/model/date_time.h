@@ -28,7 +28,11 @@ public:
         return ms > 86'399'999 ? 86'399'999 : ms;
     }
     // The whole seconds of the rounded time: every time within one second gives the same value.
-    constexpr int wholeSeconds() const { return int(roundedMSecs() / 1000); }
+    constexpr int wholeSeconds() const {
+        // As roundedMSecs() / 1000, with one division.
+        const qint64 s = (m_usecs + 500) / 1'000'000;
+        return int(s > 86'399 ? 86'399 : s);
+    }
     QTime toQTime() const { return QTime::fromMSecsSinceStartOfDay(int(roundedMSecs())); }
 
     friend constexpr auto operator<=>(TTime, TTime) = default;
@@ -76,10 +80,15 @@ public:
 
 private:
     void watchZone();
+    // localAt of an instant rounded to the millisecond (milliseconds since 1970 UTC).
+    TDateTime localAtMSecs(qint64 msecs) const;
 
     QString m_zoneFile;
     std::unique_ptr<QFileSystemWatcher> m_watcher;
-    // The last lookup: the UTC second it was for and the local time it gave (an invalid date: none).
-    mutable qint64 m_lookupSecond = 0;
-    mutable TDateTime m_lookup;
+    // The local minute of the last lookup, as UTC milliseconds [m_spanStart, m_spanEnd) (empty: none), its
+    // date and the local milliseconds of the day at its start.
+    mutable qint64 m_spanStart = 0;
+    mutable qint64 m_spanEnd = 0;
+    mutable QDate m_spanDate;
+    mutable qint64 m_spanLocalStart = 0;
 };

@@ -59,6 +59,8 @@ private slots:
         QFETCH(TTime, time);
         QFETCH(QString, text);
         QCOMPARE(TimeToStr(time, TFormatSettings::example()), text);
+        // The ticks go by whole seconds: those of the rounded time, the last one of the day at most.
+        QCOMPARE(time.wholeSeconds(), int(time.roundedMSecs() / 1000));
     }
 
     void formatDateTimeMasks_data() {
