@@ -21,6 +21,8 @@ constexpr qint32 UnreadableDay = std::numeric_limits<qint32>::min();
 constexpr size_t PendingLimit = 64;
 // Distinct time texts whose readings are kept.
 constexpr qsizetype MaxReadings = 1 << 18;
+// Lines a quiet second reads ahead at most, so that a long list costs no more than a short one per tick.
+constexpr int QuietReadAhead = 256;
 
 qint32 whenKeyOf(QByteArrayView whenText) {
     return qint32(quint32(qHash(whenText, 0)));
@@ -43,6 +45,8 @@ int firstSecondFrom(const TTime& moment) {
 TReminderScheduler::TReminderScheduler(const TClock& clock, const TFormatSettings& fs, TSchedulingWindow& window,
                                        TAlertPresenter& presenter)
     : m_clock(clock), m_fs(fs), m_window(window), m_presenter(presenter) {
+    for (const TReminderKind kind : AllReminderKinds)
+        m_lists[kind] = &m_window.list(kind);
     const TDateTime now = m_clock.Now();
     m_rolledOver = now.date;
     // The second of creation is checked too: nothing before the catch-up gets lost.
@@ -61,7 +65,7 @@ void TReminderScheduler::CheckAtTick(TReminderKind kind, const TDateTime& now) {
     // The seconds are taken before any box opens, so a nested tick of this kind checks only later ones.
     TSecondRanges ranges = takeSecondsUpTo(kind, now);
     // An empty list has nothing to read (its scan would only report what it found unreadable: nothing).
-    const TReminderList& list = m_window.list(kind);
+    const TReminderList& list = listOf(kind);
     if (list.Count() == 0 && !list.editOpen())
         return;
     // The held day references are read when a line needs them; with more than one run, before any box.
@@ -73,37 +77,30 @@ void TReminderScheduler::CheckAtTick(TReminderKind kind, const TDateTime& now) {
         checkRange(kind, range);
 }
 
-bool TReminderScheduler::passQuietSecond(TReminderKind kind, const TDateTime& now) noexcept {
-    TCheckedUpTo& checked = m_checked[kind];
-    const int nowSecond = now.time.wholeSeconds();
-    if (now.date != m_rolledOver || now.date != checked.date || nowSecond <= checked.second ||
-        m_unread[kind].count != 0 || (kind == rkOnce && m_window.clockLabelsShown()))
+bool TReminderScheduler::indexIsQuiet(TReminderKind kind, int first, int last, const QDate& date) noexcept {
+    if (!indexIsFresh(kind, date))
         return false;
-    const TReminderList& list = m_window.list(kind);
-    if (list.Count() != 0 || list.editOpen()) {
-        if (!indexIsFresh(kind, now.date))
-            return false;
-        // A weekly or monthly line at these seconds needs the held day references: the full scan reads them.
-        if (indexedLineMayBeDue(kind, checked.second + 1, nowSecond, now.date, false))
-            return false;
-    }
-    checked.second = nowSecond;
-    return true;
+    // Read ahead once, then answered by compares until the span ends or the index changes.
+    TQuietSpan& quiet = m_indexes[kind].quiet;
+    if (quiet.date != date || first < quiet.from || last > quiet.through)
+        quiet = {date, first, quietThrough(kind, first, date)};
+    return last <= quiet.through;
 }
 
-void TReminderScheduler::prepareForComingAlerts(const TDateTime& now) {
+void TReminderScheduler::prepareForAlertsOfIndexes(const TDateTime& now) {
     // Long enough for the set-up (tens of milliseconds), short enough that a run with no reminder near
     // does none of it.
     constexpr int LookAheadSeconds = 3;
-    if (m_alertsPrepared)
-        return;
     const int first = now.time.wholeSeconds() + 1;
     if (first > LastSecondOfDay)
         return;
     const int last = std::min(first + LookAheadSeconds - 1, LastSecondOfDay);
     for (const TReminderKind kind : AllReminderKinds) {
-        const bool coming = m_window.list(kind).Count() != 0 && indexIsFresh(kind, now.date) &&
-                            indexedLineMayBeDue(kind, first, last, now.date, true);
+        const TLineIndex& index = m_indexes[kind];
+        const bool coming =
+            listOf(kind).Count() != 0 && indexIsFresh(kind, now.date) &&
+            !(index.quiet.date == now.date && index.quiet.from <= first && last <= index.quiet.through) &&
+            indexedLineMayBeDue(kind, first, last, now.date);
         if (coming) {
             m_alertsPrepared = true;
             m_presenter.prepareAlert();
@@ -112,8 +109,7 @@ void TReminderScheduler::prepareForComingAlerts(const TDateTime& now) {
     }
 }
 
-bool TReminderScheduler::indexedLineMayBeDue(TReminderKind kind, int first, int last, const QDate& date,
-                                             bool byHeldDay) const {
+bool TReminderScheduler::indexedLineMayBeDue(TReminderKind kind, int first, int last, const QDate& date) const {
     const bool dated = ReminderKinds[kind].when == wkDate;
     const qint32 day = qint32(date.toJulianDay());
     // The held day is read only when a weekly or monthly line is there.
@@ -122,8 +118,8 @@ bool TReminderScheduler::indexedLineMayBeDue(TReminderKind kind, int first, int 
     visitIndexed(m_indexes[kind], first, last, [&](const TIndexedLine& line) {
         if (mayBeDue)
             return;
-        if (dated || !byHeldDay) {
-            mayBeDue = !dated || datedLineMayBeDue(kind, line.whenKey, day);
+        if (dated) {
+            mayBeDue = datedLineMayBeDue(kind, line.whenKey, day);
             return;
         }
         if (!heldKey) {
@@ -133,6 +129,30 @@ bool TReminderScheduler::indexedLineMayBeDue(TReminderKind kind, int first, int 
         mayBeDue = line.whenKey == *heldKey;
     });
     return mayBeDue;
+}
+
+int TReminderScheduler::quietThrough(TReminderKind kind, int first, const QDate& date) const {
+    const TLineIndex& index = m_indexes[kind];
+    const bool dated = ReminderKinds[kind].when == wkDate;
+    const qint32 day = qint32(date.toJulianDay());
+    int through = LastSecondOfDay;
+    const auto readLine = [&](const TIndexedLine& line) {
+        if (line.second >= first && line.second <= through && (!dated || datedLineMayBeDue(kind, line.whenKey, day)))
+            through = line.second - 1;
+    };
+    std::for_each(index.pending.begin(), index.pending.end(), readLine);
+    // The buckets hold their seconds in order: the first with such a line ends the span.
+    const int buckets = int(index.bucketStart.size()) - 1;
+    int read = 0;
+    for (int bucket = first >> index.shift; bucket < buckets && (bucket << index.shift) <= through; ++bucket) {
+        const auto begin = index.grouped.begin() + index.bucketStart[size_t(bucket)];
+        const auto end = index.grouped.begin() + index.bucketStart[size_t(bucket) + 1];
+        std::for_each(begin, end, readLine);
+        read += int(end - begin);
+        if (read >= QuietReadAhead)
+            through = std::min(through, ((bucket + 1) << index.shift) - 1);
+    }
+    return through;
 }
 
 void TReminderScheduler::repeatTick() {
@@ -415,7 +435,7 @@ bool TReminderScheduler::TReadingForm::sameAs(const TFormatSettings& fs, int for
 bool TReminderScheduler::indexIsFresh(TReminderKind kind, const QDate& today) const {
     const TLineIndex& index = m_indexes[kind];
     // The year is worked out only on a day other than the form's.
-    return index.built && index.revision == m_window.list(kind).revision() &&
+    return index.built && index.revision == listOf(kind).revision() &&
            index.form.sameAs(m_fs, today == index.formDay ? index.form.year : today.year());
 }
 
@@ -423,7 +443,7 @@ const TReminderScheduler::TLineIndex& TReminderScheduler::lineIndex(TReminderKin
     TLineIndex& index = m_indexes[kind];
     if (indexIsFresh(kind, today))
         return index;
-    const TReminderList& list = m_window.list(kind);
+    const TReminderList& list = listOf(kind);
     const quint64 revision = list.revision();
     const TReadingForm form = TReadingForm::of(m_fs, today.year());
     const QList<QByteArray> lines = linesFor(kind, aoExactCheck);
@@ -483,6 +503,7 @@ const TReminderScheduler::TLineIndex& TReminderScheduler::lineIndex(TReminderKin
     index.held = list.editOpen();
     index.form = form;
     index.formDay = today;
+    index.quiet = {};
     index.built = true;
     return index;
 }
@@ -519,7 +540,7 @@ void TReminderScheduler::groupPending(TLineIndex& index) {
 QList<QByteArray> TReminderScheduler::linesFor(TReminderKind kind, TAlertOccasion occasion) const {
     // A line taken out for editing is still a reminder until the edit ends, as on disk; the Test shows
     // what the list shows.
-    const TReminderList& list = m_window.list(kind);
+    const TReminderList& list = listOf(kind);
     return occasion == aoTest ? list.lines() : list.savedLines();
 }
 
@@ -561,7 +582,7 @@ void TReminderScheduler::reportUnreadLines(TReminderKind kind) {
     QString shown = fromListText(unread.firstLine);
     if (shown.size() > ShownLength)
         shown = shown.left(ShownLength) + QStringLiteral("...");
-    const QString fileName = m_window.list(kind).fileName();
+    const QString fileName = listOf(kind).fileName();
     const QString text = unread.count == 1
                              ? QStringLiteral("A line of %1 cannot be read and is skipped: \"%2\" (%3)")
                                    .arg(fileName, shown, unread.firstError)

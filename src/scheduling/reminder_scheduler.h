@@ -15,6 +15,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -46,10 +47,26 @@ public:
     // already, nothing is to be reported, the clock labels (one-time kind) are hidden, and the list is empty or its
     // index, up to date, has no line at those seconds that may be due on the day. Takes those seconds and returns true
     // then, as CheckAtTick (or clockTick) would have done; otherwise does nothing and returns false.
-    bool passQuietSecond(TReminderKind kind, const TDateTime& now) noexcept;
+    // Inline: the window asks it for each kind every second.
+    bool passQuietSecond(TReminderKind kind, const TDateTime& now) noexcept {
+        TCheckedUpTo& checked = m_checked[kind];
+        const int nowSecond = now.time.wholeSeconds();
+        if (now.date != m_rolledOver || now.date != checked.date || nowSecond <= checked.second ||
+            m_unread[kind].count != 0 || (kind == rkOnce && m_window.clockLabelsShown()))
+            return false;
+        const TReminderList& list = listOf(kind);
+        if ((list.Count() != 0 || list.editOpen()) && !indexIsQuiet(kind, checked.second + 1, nowSecond, now.date))
+            return false;
+        checked.second = nowSecond;
+        return true;
+    }
     // Once a run, when a line of an up-to-date index may fall due within the next seconds of the day:
     // the presenter prepares its first box. Reads no line.
-    void prepareForComingAlerts(const TDateTime& now);
+    void prepareForComingAlerts(const TDateTime& now) {
+        if (!m_alertsPrepared &&
+            std::any_of(m_lists.begin(), m_lists.end(), [](const TReminderList* list) { return list->Count() != 0; }))
+            prepareForAlertsOfIndexes(now);
+    }
     // The interval repeat: one-time lines of today whose time has come, with aoIntervalRepeat.
     void repeatTick();
     // Once at start, after the lists are loaded: weekly, daily, monthly, then one-time. The kinds it
@@ -106,6 +123,13 @@ private:
         bool sameAs(const TFormatSettings& fs, int year) const;
         friend bool operator==(const TReadingForm&, const TReadingForm&) = default;
     };
+    // Seconds from..through of a day at which no line of a kind's index may be due (a weekly or monthly line
+    // of any day counts), as far as it was read ahead.
+    struct TQuietSpan {
+        QDate date;
+        int from = 0;
+        int through = -1;
+    };
     // A kind's lines (with a held line at its place) for one revision of the list, grouped by the second of
     // their time text into buckets of 2^shift seconds; a tick reads only the lines of its seconds whose day
     // may match. Brought up to date at the first check after a change.
@@ -121,6 +145,7 @@ private:
         std::vector<TIndexedLine> grouped;
         std::vector<TIndexedLine> unnamed; // lines whose time text names no second (the catch-up reads them)
         std::vector<TIndexedLine> pending; // appended since the lines were grouped, in list order
+        TQuietSpan quiet;                  // none after every change of the index
     };
     // What a time text reads as: its seconds of the day (up to two) and its time.
     struct TTimeReading {
@@ -169,11 +194,20 @@ private:
     template <typename Passes>
     static std::vector<std::pair<int, int>> indexedLines(const TLineIndex& index, int first, int last,
                                                          const Passes& passes);
+    // passQuietSecond for a list with lines: whether its index is up to date and no line of it at seconds
+    // first..last may be due on the date (any weekly or monthly line counts).
+    bool indexIsQuiet(TReminderKind kind, int first, int last, const QDate& date) noexcept;
+    // prepareForComingAlerts once a list has lines.
+    void prepareForAlertsOfIndexes(const TDateTime& now);
+    // Whether a line of the kind's up-to-date index at seconds first..last may be due on the date: a
+    // one-time or daily line by its date; a weekly or monthly one by the held day.
+    bool indexedLineMayBeDue(TReminderKind kind, int first, int last, const QDate& date) const;
+    // The end of the quiet span of the kind's up-to-date index from second first of the date: the second
+    // before its next line that may be due on the date (any weekly or monthly line), the day's last second
+    // when none; not beyond the buckets of about QuietReadAhead lines.
+    int quietThrough(TReminderKind kind, int first, const QDate& date) const;
     // Visits the lines whose second lies in first..last (all, the unnamed too, when first is -1), in the
     // index's order.
-    // Whether a line of the kind's up-to-date index at seconds first..last may be due on the date: a
-    // one-time or daily line by its date; a weekly or monthly one by the held day when byHeldDay, else any.
-    bool indexedLineMayBeDue(TReminderKind kind, int first, int last, const QDate& date, bool byHeldDay) const;
     template <typename Visit>
     static void visitIndexed(const TLineIndex& index, int first, int last, const Visit& visit);
     // The lines a scan of the occasion sees: the list's own for the Test, with a line out for editing
@@ -198,6 +232,9 @@ private:
     const TFormatSettings& m_fs;
     TSchedulingWindow& m_window;
     TAlertPresenter& m_presenter;
+    // The window's lists, which stay for the whole run.
+    std::array<const TReminderList*, ReminderKindCount> m_lists{};
+    const TReminderList& listOf(TReminderKind kind) const { return *m_lists[kind]; }
     std::array<TCheckedUpTo, ReminderKindCount> m_checked;
     std::array<std::optional<TMarkBeforeSetBack>, ReminderKindCount> m_markBeforeSetBack;
     std::array<TLineIndex, ReminderKindCount> m_indexes;

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <random>
+
 Q_DECLARE_METATYPE(TReminderKind)
 
 namespace {
@@ -40,6 +42,9 @@ private slots:
     void dayTestsOfTheIndexAgreeWithTheLines();
     void firstBoxIsPreparedSecondsAhead_data();
     void firstBoxIsPreparedSecondsAhead();
+    void quietSecondsSeeWhatChangedMeanwhile_data();
+    void quietSecondsSeeWhatChangedMeanwhile();
+    void quietSecondsAmongManyLinesOfOtherDays();
     void manyLinesAddedBetweenTicks();
     void lineUnderEditIsStillChecked();
     void lineThatDoesNotConvertIsReportedOnceAndSkipped();
@@ -991,6 +996,115 @@ void TestReminderScheduler::firstBoxIsPreparedSecondsAhead() {
     // Within the three seconds before the first due second, never at or after it.
     QVERIFY(rig.presenter.preparedAt[0] <= beforeBox);
     QVERIFY(rig.presenter.preparedAt[0] >= beforeBox - 3000);
+}
+
+void TestReminderScheduler::quietSecondsSeeWhatChangedMeanwhile_data() {
+    QTest::addColumn<TReminderKind>("kind");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QDate>("day"); // of the ticks after the change
+    QTest::addColumn<QByteArray>("when");
+    QTest::addColumn<QStringList>("shown");
+    // A line "far" at 8 PM keeps each list from being empty; "due" is at 5:00:05 PM.
+    QTest::newRow("one-time line added") << rkOnce << "add" << Thursday << QByteArray("4/30/26") << QStringList{"due"};
+    QTest::newRow("daily line added") << rkDaily << "add" << Thursday << QByteArray("1/1/26") << QStringList{"due"};
+    QTest::newRow("weekly line added") << rkWeekly << "add" << Thursday << QByteArray("Thursday") << QStringList{"due"};
+    QTest::newRow("monthly line added") << rkMonthly << "add" << Thursday << QByteArray("30") << QStringList{"due"};
+    QTest::newRow("read from the file") << rkOnce << "load" << Thursday << QByteArray("4/30/26") << QStringList{"due"};
+    // Written in the 24-hour form: no second of the 12-hour form has that text.
+    QTest::newRow("time form changed") << rkWeekly << "form" << Thursday << QByteArray("Thursday")
+                                       << QStringList{"due"};
+    QTest::newRow("one-time, the next day")
+        << rkOnce << "next day" << Friday << QByteArray("5/1/26") << QStringList{"far", "due"};
+    QTest::newRow("daily, begun the next day")
+        << rkDaily << "next day" << Friday << QByteArray("5/1/26") << QStringList{"due"};
+    QTest::newRow("clock set forward past a line")
+        << rkMonthly << "forward" << Thursday << QByteArray("30") << QStringList{"far"};
+    QTest::newRow("set back by days, a line added, set right")
+        << rkDaily << "back" << Thursday << QByteArray("1/1/26") << QStringList{"due"};
+}
+
+// Seconds with nothing due pass without reading the list; whatever changed meanwhile (the list, its file,
+// the time form, the day, the clock) is seen at the next second.
+void TestReminderScheduler::quietSecondsSeeWhatChangedMeanwhile() {
+    QFETCH(TReminderKind, kind);
+    QFETCH(QString, change);
+    QFETCH(QDate, day);
+    QFETCH(QByteArray, when);
+    QFETCH(QStringList, shown);
+    QTemporaryDir folder;
+    TSchedulingRig rig(Thursday, at(16, 59, 50, 5));
+    rig.window.labelsShown = false;
+    rig.add(kind, timeText(20, 0, 0, rig.fs), kind == rkOnce ? "4/30/26" : when, "far");
+    if (change == "form" || change == "next day")
+        rig.add(kind, change == "form" ? "17:00:05" : timeText(17, 0, 5, rig.fs), when, "due");
+    for (int s = 50; s <= 55; ++s) {
+        rig.setLocal(Thursday, at(16, 59, s, 5));
+        // The first reads the list; the others pass.
+        if (s == 50)
+            rig.tick(kind, rig.clock.Now());
+        else
+            QVERIFY(rig.scheduler->passQuietSecond(kind, rig.clock.Now()));
+    }
+    if (change == "add") {
+        rig.add(kind, timeText(17, 0, 5, rig.fs), when, "due");
+    } else if (change == "load") {
+        const QString file = folder.filePath(QStringLiteral("Message.lst"));
+        QFile lines(file);
+        QVERIFY(lines.open(QIODevice::WriteOnly));
+        lines.write(ComposeLine(timeText(17, 0, 5, rig.fs), when, "due") + "\r\n");
+        lines.close();
+        rig.window.list(kind).LoadFromFile(file);
+    } else if (change == "form") {
+        rig.fs.longTimeFormat = TFormatSettings::buildLongTimeFormat(true, false, false);
+    } else if (change == "next day") {
+        rig.setLocal(Friday, at(16, 59, 55, 5));
+        rig.tick(kind, rig.clock.Now());
+    } else if (change == "forward") {
+        rig.setLocal(Thursday, at(20, 0, 3, 5));
+        rig.tick(kind, rig.clock.Now());
+    } else if (change == "back") {
+        rig.setLocal(Thursday.addDays(-3), at(10, 0, 0, 5));
+        rig.tick(kind, rig.clock.Now());
+        rig.add(kind, timeText(17, 0, 5, rig.fs), when, "due");
+    }
+    for (int s = 56; s <= 70; ++s) {
+        rig.setLocal(day, at(16, 59 + s / 60, s % 60, 5));
+        rig.tick(kind, rig.clock.Now());
+    }
+    QCOMPARE(rig.presenter.boxMessages(), shown);
+}
+
+// Seconds pass quietly between the due lines of a long list, and each due line is shown once at its second.
+void TestReminderScheduler::quietSecondsAmongManyLinesOfOtherDays() {
+    TSchedulingRig rig(Thursday, at(16, 59, 59, 5));
+    rig.window.labelsShown = false;
+    // Tomorrow's lines at every second, today's far apart: the quiet seconds read ahead many lines at a time.
+    for (int second = 0; second < 1800; ++second)
+        for (int i = 0; i < 4; ++i)
+            rig.add(rkOnce, timeText(17, second / 60, second % 60, rig.fs), "5/1/26", "tomorrow");
+    std::mt19937 random(13);
+    std::uniform_int_distribution<int> gap(40, 100);
+    std::vector<int> dueSeconds;
+    for (int second = 5; second < 1800; second += gap(random))
+        dueSeconds.push_back(second);
+    QStringList expected;
+    for (const int second : dueSeconds) {
+        const QByteArray message = "due at " + QByteArray::number(second);
+        rig.add(rkOnce, timeText(17, second / 60, second % 60, rig.fs), "4/30/26", message);
+        expected << message;
+    }
+    int quiet = 0;
+    for (int second = 0; second < 1800; ++second) {
+        rig.setLocal(Thursday, at(17, second / 60, second % 60, 5));
+        const TDateTime now = rig.clock.Now();
+        if (rig.scheduler->passQuietSecond(rkOnce, now))
+            ++quiet;
+        else
+            rig.scheduler->clockTick(now);
+    }
+    QCOMPARE(rig.presenter.boxMessages(), expected);
+    // Most seconds have nothing due; they pass without a scan.
+    QVERIFY(quiet >= 1800 - 2 * int(dueSeconds.size()));
 }
 
 QTEST_APPLESS_MAIN(TestReminderScheduler)
