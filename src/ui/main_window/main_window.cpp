@@ -570,15 +570,7 @@ void TfrmMain::runSecondScans(TSecondScans scans) {
     m_restOfSecond = outer;
 }
 
-void TfrmMain::runTickStep(THandlerRef step) {
-    std::exception_ptr failure;
-    try {
-        step();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!failure && !TSettingsStore::hasReports())
-        return;
+void TfrmMain::showTickStepError(const std::exception_ptr& failure) {
     // The error box runs its own loop, like any box of a scan: the rest of the second and the next ticks
     // go on inside it.
     deferRestOfSecond();

@@ -5,13 +5,14 @@
 #include "model/format_settings.h"
 #include "model/reminder_kind.h"
 #include "model/reminder_list.h"
-#include "ui/common/error_box.h"
+#include "settings/settings_store.h"
 #include "ui/main_window/page/page_state.h"
 
 #include <QMargins>
 #include <QRect>
 #include <QWidget>
 #include <array>
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -110,8 +111,18 @@ private:
     void runSecondScans(TSecondScans scans);
     void deferRestOfSecond();
     // A step of the tick: what it fails with, or the settings it could not read, is shown as any handler's,
-    // once the rest of the second is deferred.
-    void runTickStep(THandlerRef step);
+    // once the rest of the second is deferred. Inline, as it runs every second.
+    template <typename Step> void runTickStep(const Step& step) {
+        try {
+            step();
+        } catch (...) {
+            showTickStepError(std::current_exception());
+            return;
+        }
+        if (TSettingsStore::hasReports())
+            showTickStepError(nullptr);
+    }
+    void showTickStepError(const std::exception_ptr& failure);
     void tmrEventTimer();
     void runTestAlerts(TReminderKind kind);
     // Changes made to the list files outside the program are read soon after, unless an edit is open
