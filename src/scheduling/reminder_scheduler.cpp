@@ -82,7 +82,7 @@ bool TReminderScheduler::indexIsQuiet(TReminderKind kind, int first, int last, c
         return false;
     // Read ahead once, then answered by compares until the span ends or the index changes.
     TQuietSpan& quiet = m_indexes[kind].quiet;
-    if (quiet.date != date || first < quiet.from || last > quiet.through)
+    if (!quiet.covers(date, first, last))
         quiet = {date, first, quietThrough(kind, first, date)};
     return last <= quiet.through;
 }
@@ -97,10 +97,9 @@ void TReminderScheduler::prepareForAlertsOfIndexes(const TDateTime& now) {
     const int last = std::min(first + LookAheadSeconds - 1, LastSecondOfDay);
     for (const TReminderKind kind : AllReminderKinds) {
         const TLineIndex& index = m_indexes[kind];
-        const bool coming =
-            listOf(kind).Count() != 0 && indexIsFresh(kind, now.date) &&
-            !(index.quiet.date == now.date && index.quiet.from <= first && last <= index.quiet.through) &&
-            indexedLineMayBeDue(kind, first, last, now.date);
+        const bool coming = listOf(kind).Count() != 0 && indexIsFresh(kind, now.date) &&
+                            !index.quiet.covers(now.date, first, last) &&
+                            indexedLineMayBeDue(kind, first, last, now.date);
         if (coming) {
             m_alertsPrepared = true;
             m_presenter.prepareAlert();

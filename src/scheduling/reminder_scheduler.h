@@ -129,6 +129,9 @@ private:
         QDate date;
         int from = 0;
         int through = -1;
+        bool covers(const QDate& day, int first, int last) const {
+            return date == day && from <= first && last <= through;
+        }
     };
     // A kind's lines (with a held line at its place) for one revision of the list, grouped by the second of
     // their time text into buckets of 2^shift seconds; a tick reads only the lines of its seconds whose day
