@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/end_signals.h"
 
+#include "model/wait_thread.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -21,6 +23,15 @@ void onEndSignal(int signal) {
     errno = savedErrno;
 }
 
+// True when a request was read.
+bool readPipe() {
+    char bytes[64];
+    bool any = false;
+    while (::read(pipeEnds[1], bytes, sizeof bytes) > 0)
+        any = true;
+    return any;
+}
+
 } // namespace
 
 TEndSignals::TEndSignals(QObject* parent) : QObject(parent) {
@@ -28,8 +39,15 @@ TEndSignals::TEndSignals(QObject* parent) : QObject(parent) {
         qWarning("Tickwell: no pipe for the end signals: %s", qPrintable(qt_error_string(errno)));
         return;
     }
-    m_notifier = new QSocketNotifier(pipeEnds[1], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &TEndSignals::readPipe);
+    m_thread = TWaitThread::hold();
+    m_thread->run([this] {
+        m_notifier = new QSocketNotifier(pipeEnds[1], QSocketNotifier::Read);
+        // Read where it is seen, or it would be seen again and again until this object's thread came to it.
+        connect(m_notifier, &QSocketNotifier::activated, m_notifier, [this] {
+            if (readPipe())
+                QMetaObject::invokeMethod(this, &TEndSignals::endRequested, Qt::QueuedConnection);
+        });
+    });
     struct sigaction action {};
     action.sa_handler = onEndSignal;
     sigemptyset(&action.sa_mask);
@@ -43,16 +61,8 @@ TEndSignals::~TEndSignals() {
         return;
     for (int signal : EndSignals)
         std::signal(signal, SIG_DFL);
+    m_thread->run([this] { delete m_notifier; });
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
     pipeEnds[0] = pipeEnds[1] = -1;
-}
-
-void TEndSignals::readPipe() {
-    char bytes[64];
-    bool any = false;
-    while (::read(pipeEnds[1], bytes, sizeof bytes) > 0)
-        any = true;
-    if (any)
-        emit endRequested();
 }

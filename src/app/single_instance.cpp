@@ -2,6 +2,7 @@
 #include "app/single_instance.h"
 
 #include "model/errors.h"
+#include "model/wait_thread.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -273,7 +274,7 @@ TSingleInstance::~TSingleInstance() {
     if (m_listener < 0)
         return;
     // Gone before the lock is let go: a start that takes the lock next makes its own.
-    delete m_accepting;
+    m_thread->run([this] { delete m_accepting; });
     ::unlink(QFile::encodeName(socketPath()).constData());
     ::close(m_listener);
 }
@@ -328,8 +329,15 @@ QString TSingleInstance::listen() {
         return unreachable + QStringLiteral("cannot listen on %1: %2").arg(socketPath(), reason);
     }
     m_listener = fd.release();
-    m_accepting = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
-    connect(m_accepting, &QSocketNotifier::activated, this, &TSingleInstance::acceptClients);
+    m_thread = TWaitThread::hold();
+    m_thread->run([this] {
+        m_accepting = new QSocketNotifier(m_listener, QSocketNotifier::Read);
+        connect(m_accepting, &QSocketNotifier::activated, m_accepting, [this] {
+            // Off until the clients are taken, or it would tell of the same ones again meanwhile.
+            m_accepting->setEnabled(false);
+            QMetaObject::invokeMethod(this, &TSingleInstance::acceptClients, Qt::QueuedConnection);
+        });
+    });
     return {};
 }
 
@@ -339,18 +347,21 @@ void TSingleInstance::acceptClients() {
         if (fd < 0 && (errno == EINTR || errno == ECONNABORTED))
             continue;
         if (fd < 0) {
-            // Out of files, say: the client waits in the queue, and a notifier left on would fire at once again.
-            if (errno != EAGAIN) {
-                m_accepting->setEnabled(false);
-                QTimer::singleShot(AcceptRetryMSecs, m_accepting,
-                                   [notifier = m_accepting] { notifier->setEnabled(true); });
-            }
+            // Out of files, say: the client waits in the queue, and would be told of again at once.
+            if (errno == EAGAIN)
+                acceptNext();
+            else
+                QTimer::singleShot(AcceptRetryMSecs, this, &TSingleInstance::acceptNext);
             return;
         }
         m_clients.append(new TClient(fd, *this));
         if (m_clients.size() > MaxClients)
             m_clients.first()->drop();
     }
+}
+
+void TSingleInstance::acceptNext() {
+    QMetaObject::invokeMethod(m_accepting, [notifier = m_accepting] { notifier->setEnabled(true); });
 }
 
 QByteArray TSingleInstance::serve(const QByteArray& line) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/date_time.h"
 
+#include "model/file_watch.h"
+
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 
 #include <ctime>
 
@@ -50,21 +51,18 @@ TSystemClock::~TSystemClock() = default;
 void TSystemClock::watchZone() {
     // The zone is changed by replacing the file (a link, usually) or by writing it: the folder sees the
     // one, the file the other. A watch is set up again after each change, as a replaced file drops it.
-    if (!m_watcher) {
-        m_watcher = std::make_unique<QFileSystemWatcher>();
-        const auto changed = [this] {
+    if (!m_watch) {
+        m_watch = std::make_unique<TFileWatch>();
+        QObject::connect(m_watch.get(), &TFileWatch::changed, m_watch.get(), [this] {
             tzset();
             m_spanEnd = m_spanStart;
             watchZone();
-        };
-        QObject::connect(m_watcher.get(), &QFileSystemWatcher::fileChanged, m_watcher.get(), changed);
-        QObject::connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, m_watcher.get(), changed);
+        });
     }
-    const QString folder = QFileInfo(m_zoneFile).absolutePath();
-    if (!m_watcher->directories().contains(folder))
-        m_watcher->addPath(folder);
-    if (QFileInfo::exists(m_zoneFile) && !m_watcher->files().contains(m_zoneFile))
-        m_watcher->addPath(m_zoneFile);
+    QStringList paths{QFileInfo(m_zoneFile).absolutePath()};
+    if (QFileInfo::exists(m_zoneFile))
+        paths << m_zoneFile;
+    m_watch->watch(paths);
 }
 
 TDateTime TSystemClock::Now() const {

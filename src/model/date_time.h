@@ -7,7 +7,7 @@
 #include <QtGlobal>
 #include <memory>
 
-class QFileSystemWatcher;
+class TFileWatch;
 
 // A local time of day, kept to the microsecond as the clock reads it, so that rounding to the
 // millisecond happens where the texts are written and not before.
@@ -84,7 +84,7 @@ private:
     TDateTime localAtMSecs(qint64 msecs) const;
 
     QString m_zoneFile;
-    std::unique_ptr<QFileSystemWatcher> m_watcher;
+    std::unique_ptr<TFileWatch> m_watch;
     // The local minute of the last lookup, as UTC milliseconds [m_spanStart, m_spanEnd) (empty: none), its
     // date and the local milliseconds of the day at its start.
     mutable qint64 m_spanStart = 0;

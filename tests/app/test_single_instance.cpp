@@ -3,6 +3,9 @@
 #include "app/window_raiser.h"
 
 #include "model/errors.h"
+#include "model/unprivileged.h"
+
+#include "support/process_limit.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -10,6 +13,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -557,6 +561,26 @@ private slots:
         raiser.bringForward();
         QCOMPARE(opened, 1);
         QTRY_COMPARE(QGuiApplication::focusWindow(), &about);
+    }
+
+    // At the user's process limit the socket is waited on without a thread of its own, and every later
+    // start is still served. Runs as nobody: the last test of this file.
+    void servesLaterStartsWhereNoThreadCanBeStarted() {
+        dropRootPrivileges();
+        QTemporaryDir dir;
+        TSingleInstance first(dir.path());
+        {
+            const TProcessLimit reached;
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^QThread::start: ")));
+            QVERIFY(first.claim());
+        }
+        QVERIFY(!waitThreadRuns());
+        QSignalSpy raised(&first, &TSingleInstance::raiseRequested);
+        for (int start = 1; start <= 3; ++start) {
+            TSingleInstance later(dir.path());
+            QVERIFY(!later.claim());
+            QTRY_COMPARE(raised.count(), start);
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "model/date_time_text.h"
 #include "model/errors.h"
+#include "model/file_watch.h"
 #include "platform/desktop_notifier.h"
 #include "platform/sound_player.h"
 #include "platform/window_hints.h"
@@ -18,7 +19,6 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QHideEvent>
 #include <QPointer>
 #include <QShortcut>
@@ -221,13 +221,12 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::watchListFiles() {
-    m_listWatcher = new QFileSystemWatcher(this);
+    m_listWatcher = new TFileWatch(this);
     m_listReload = new QTimer(this);
     m_listReload->setSingleShot(true);
     // A writer's burst of changes is read once, well within two seconds of its end.
     m_listReload->setInterval(300);
-    connect(m_listWatcher, &QFileSystemWatcher::fileChanged, m_listReload, qOverload<>(&QTimer::start));
-    connect(m_listWatcher, &QFileSystemWatcher::directoryChanged, m_listReload, qOverload<>(&QTimer::start));
+    connect(m_listWatcher, &TFileWatch::changed, m_listReload, qOverload<>(&QTimer::start));
     connect(m_listReload, &QTimer::timeout, this, &TfrmMain::reloadChangedLists);
     rewatchListFiles();
 }
@@ -237,10 +236,7 @@ void TfrmMain::rewatchListFiles() {
     for (TReminderKind kind : AllReminderKinds)
         if (QFileInfo::exists(list(kind).filePath()))
             paths << list(kind).filePath();
-    const QStringList watched = m_listWatcher->files() + m_listWatcher->directories();
-    for (const QString& path : paths)
-        if (!watched.contains(path))
-            m_listWatcher->addPath(path);
+    m_listWatcher->watch(paths);
 }
 
 void TfrmMain::reloadChangedLists() {

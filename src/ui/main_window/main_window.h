@@ -16,9 +16,9 @@
 #include <memory>
 #include <optional>
 
-class QFileSystemWatcher;
 class QTabWidget;
 class QTimer;
+class TFileWatch;
 class TReminderPage;
 class TDesktopNotifier;
 class TProgramFolders;
@@ -152,7 +152,7 @@ private:
     QString m_heldDayOfMonth;
     // None until they are built.
     std::array<TReminderPage*, ReminderKindCount> m_pages{};
-    QFileSystemWatcher* m_listWatcher = nullptr;
+    TFileWatch* m_listWatcher = nullptr;
     QTimer* m_listReload = nullptr;
     std::array<QString, ReminderKindCount> m_reloadErrors; // the last one told for each list, not told again
     QTabWidget* PageControl1 = nullptr;
