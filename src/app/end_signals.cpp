@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/end_signals.h"
 
-#include "model/wait_thread.h"
-
-#include <QSocketNotifier>
+#include "model/descriptor_wait.h"
 
 #include <cerrno>
 #include <csignal>
@@ -39,14 +37,12 @@ TEndSignals::TEndSignals(QObject* parent) : QObject(parent) {
         qWarning("Tickwell: no pipe for the end signals: %s", qPrintable(qt_error_string(errno)));
         return;
     }
-    m_thread = TWaitThread::hold();
-    m_thread->run([this] {
-        m_notifier = new QSocketNotifier(pipeEnds[1], QSocketNotifier::Read);
-        // Read where it is seen, or it would be seen again and again until this object's thread came to it.
-        connect(m_notifier, &QSocketNotifier::activated, m_notifier, [this] {
-            if (readPipe())
-                QMetaObject::invokeMethod(this, &TEndSignals::endRequested, Qt::QueuedConnection);
-        });
+    m_wait = new TDescriptorWait(pipeEnds[1], this);
+    connect(m_wait, &TDescriptorWait::ready, this, [this] {
+        const bool requested = readPipe();
+        m_wait->waitAgain();
+        if (requested)
+            emit endRequested();
     });
     struct sigaction action {};
     action.sa_handler = onEndSignal;
@@ -57,11 +53,11 @@ TEndSignals::TEndSignals(QObject* parent) : QObject(parent) {
 }
 
 TEndSignals::~TEndSignals() {
-    if (!m_notifier)
+    if (!m_wait)
         return;
     for (int signal : EndSignals)
         std::signal(signal, SIG_DFL);
-    m_thread->run([this] { delete m_notifier; });
+    delete m_wait;
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
     pipeEnds[0] = pipeEnds[1] = -1;

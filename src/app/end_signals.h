@@ -2,14 +2,12 @@
 #pragma once
 
 #include <QObject>
-#include <memory>
 
-class QSocketNotifier;
-class TWaitThread;
+class TDescriptorWait;
 
 // SIGTERM, SIGHUP and SIGINT (kill, systemctl, a closed terminal, Ctrl+C) ask the program to end as Exit
-// would. The handler only writes a byte to a pipe; the waiting thread reads it and endRequested() is emitted
-// on this object's thread, so nothing runs inside the handler. One instance per process.
+// would. The handler only writes a byte to a pipe, waited on from the waiting thread; this object's thread
+// reads it and emits endRequested(), so nothing runs inside the handler. One instance per process.
 class TEndSignals : public QObject {
     Q_OBJECT
 public:
@@ -20,6 +18,5 @@ signals:
     void endRequested();
 
 private:
-    std::shared_ptr<TWaitThread> m_thread;
-    QSocketNotifier* m_notifier = nullptr; // lives on the waiting thread
+    TDescriptorWait* m_wait = nullptr;
 };

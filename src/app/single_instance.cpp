@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/single_instance.h"
 
+#include "model/descriptor_wait.h"
 #include "model/errors.h"
-#include "model/wait_thread.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -274,7 +274,7 @@ TSingleInstance::~TSingleInstance() {
     if (m_listener < 0)
         return;
     // Gone before the lock is let go: a start that takes the lock next makes its own.
-    m_thread->run([this] { delete m_accepting; });
+    delete m_accepting;
     ::unlink(QFile::encodeName(socketPath()).constData());
     ::close(m_listener);
 }
@@ -329,15 +329,8 @@ QString TSingleInstance::listen() {
         return unreachable + QStringLiteral("cannot listen on %1: %2").arg(socketPath(), reason);
     }
     m_listener = fd.release();
-    m_thread = TWaitThread::hold();
-    m_thread->run([this] {
-        m_accepting = new QSocketNotifier(m_listener, QSocketNotifier::Read);
-        connect(m_accepting, &QSocketNotifier::activated, m_accepting, [this] {
-            // Off until the clients are taken, or it would tell of the same ones again meanwhile.
-            m_accepting->setEnabled(false);
-            QMetaObject::invokeMethod(this, &TSingleInstance::acceptClients, Qt::QueuedConnection);
-        });
-    });
+    m_accepting = new TDescriptorWait(m_listener, this);
+    connect(m_accepting, &TDescriptorWait::ready, this, &TSingleInstance::acceptClients);
     return {};
 }
 
@@ -349,19 +342,15 @@ void TSingleInstance::acceptClients() {
         if (fd < 0) {
             // Out of files, say: the client waits in the queue, and would be told of again at once.
             if (errno == EAGAIN)
-                acceptNext();
+                m_accepting->waitAgain();
             else
-                QTimer::singleShot(AcceptRetryMSecs, this, &TSingleInstance::acceptNext);
+                QTimer::singleShot(AcceptRetryMSecs, m_accepting, &TDescriptorWait::waitAgain);
             return;
         }
         m_clients.append(new TClient(fd, *this));
         if (m_clients.size() > MaxClients)
             m_clients.first()->drop();
     }
-}
-
-void TSingleInstance::acceptNext() {
-    QMetaObject::invokeMethod(m_accepting, [notifier = m_accepting] { notifier->setEnabled(true); });
 }
 
 QByteArray TSingleInstance::serve(const QByteArray& line) {

@@ -7,11 +7,9 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
 #include <optional>
 
-class QSocketNotifier;
-class TWaitThread;
+class TDescriptorWait;
 
 // A request line that starts so is a command's, answered by the request handler.
 inline const QByteArray CommandRequestPrefix = QByteArrayLiteral("run ");
@@ -58,8 +56,6 @@ private:
     // Serves the socket; why not, when it cannot.
     QString listen();
     void acceptClients();
-    // Lets the waiting thread tell of the next client.
-    void acceptNext();
     // The answer to one request line; empty for the raise request.
     QByteArray serve(const QByteArray& line);
     // True when the lock is now this object's, false when another process holds it; throws when none can be made.
@@ -68,9 +64,8 @@ private:
     QString m_folder;
     QLockFile m_lock;
     int m_listener = -1;
-    std::shared_ptr<TWaitThread> m_thread;
-    // Waits for a client on the waiting thread, once: acceptClients() takes all that wait, then acceptNext().
-    QSocketNotifier* m_accepting = nullptr;
+    // Tells of waiting clients once; acceptClients() takes them all, then waits again.
+    TDescriptorWait* m_accepting = nullptr;
     QList<TClient*> m_clients; // oldest first
     TRequestHandler m_handler;
     QString m_serveError;

@@ -8,7 +8,7 @@
 TFileWatch::TFileWatch(QObject* parent) : QObject(parent), m_thread(TWaitThread::hold()) {
     m_thread->run([this] {
         m_watcher = new QFileSystemWatcher;
-        // Queued to this object's thread: what a change sets off runs there, never on the waiting thread.
+        // Told on this object's thread: what a change sets off runs there, never on the waiting thread.
         connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &TFileWatch::changed);
         connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &TFileWatch::changed);
     });
