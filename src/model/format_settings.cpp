@@ -130,6 +130,26 @@ TFormatSettings TFormatSettings::fromLocale(const QLocale& locale) {
     return fs;
 }
 
+TFormatSettings TFormatSettings::posix() {
+    TFormatSettings fs = example();
+    fs.longTimeFormat = buildLongTimeFormat(true, false, false);
+    return fs;
+}
+
+TFormatSettings TFormatSettings::iso8601() {
+    TFormatSettings fs = posix();
+    fs.shortDateFormat = "yyyy/mm/dd";
+    fs.dateSeparator = u'-';
+    return fs;
+}
+
+bool TFormatSettings::sameTextForms(const TFormatSettings& other) const {
+    return shortDateFormat == other.shortDateFormat && dateSeparator == other.dateSeparator &&
+           timeSeparator == other.timeSeparator && decimalSeparator == other.decimalSeparator &&
+           timeAMString == other.timeAMString && timePMString == other.timePMString &&
+           longTimeFormat == other.longTimeFormat;
+}
+
 QString TFormatSettings::buildLongTimeFormat(bool leadingZero, bool twelveHour, bool designatorFirst) {
     const QString hours = leadingZero ? "hh" : "h";
     const QString before = twelveHour && designatorFirst ? "AMPM " : "";

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 #include <array>
+#include <vector>
 
 // The regional forms that shape every date and time text. One value for the process, filled from the
 // system locale at start; tests always pass an explicit one.
@@ -19,6 +20,9 @@ struct TFormatSettings {
     std::array<QString, 7> longDayNames;  // Sunday first
     std::array<QString, 12> shortMonthNames;
     std::array<QString, 12> longMonthNames;
+    // Other forms the lines of the lists may have been written in (the desktop's own while the lists keep
+    // the forms of an earlier language): read after these, before the C and ISO 8601 forms.
+    std::vector<TFormatSettings> otherLineForms;
 
     // The fallbacks used where the locale supplies nothing.
     static TFormatSettings fallback();
@@ -26,6 +30,12 @@ struct TFormatSettings {
     static TFormatSettings example();
     // From a locale (QLocale::system() at start), with the fallbacks where it supplies nothing.
     static TFormatSettings fromLocale(const QLocale& locale);
+    // The C locale's forms, as `date +%x` and `%X` write them there: "m/d/yy" and a 24-hour "hh:mm:ss".
+    static TFormatSettings posix();
+    // ISO 8601: "yyyy-mm-dd" and a 24-hour "hh:mm:ss" (minutes alone read too, as every form allows).
+    static TFormatSettings iso8601();
+    // Whether two sets write and read date and time texts alike (the names and the other forms aside).
+    bool sameTextForms(const TFormatSettings& other) const;
 
     // Hour token "hh" or "h", ":mm:ss", and " AMPM" after or "AMPM " before for a 12-hour clock.
     static QString buildLongTimeFormat(bool leadingZero, bool twelveHour, bool designatorFirst);

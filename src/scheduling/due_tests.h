@@ -2,41 +2,55 @@
 #pragma once
 
 #include "model/date_time.h"
-#include "model/format_settings.h"
+#include "model/line_moment.h"
 #include "model/reminder_kind.h"
-#include "model/reminder_line.h"
 
-#include <QByteArray>
 #include <QDate>
 #include <QString>
 
-// The held day name and day-of-month text as list bytes, compared byte for byte with WhenText.
-struct TDayReferences {
-    QByteArray dayStr;
-    QByteArray monthStr;
+// The day a second belongs to as the due rules see it: its date, and the weekday and day of the month the
+// held day references name (the rollover sets them to the date's own).
+struct TDueDay {
+    qint32 julianDay = 0;
+    qint32 weekday = TLineMoment::Unread;    // DayOfWeek, 1 is Sunday
+    qint32 dayOfMonth = TLineMoment::Unread; // 1 to 31
+    // The date's own day.
+    static TDueDay of(const QDate& date);
+    // The date with the held day name and day-of-month text.
+    static TDueDay held(const QDate& date, const QString& dayName, const QString& dayOfMonth);
+    friend bool operator==(const TDueDay&, const TDueDay&) = default;
 };
-TDayReferences dayReferencesOf(const QString& dayName, const QString& dayOfMonth);
 
-// The exact check of one second: timeText is the time text of that second, today the date it belongs to.
-// The when-part is tested first. Throws EConvertError when a one-time or daily WhenText is not a date.
-bool IsDueAtTick(TReminderKind kind, const TReminderLine& line, const QDate& today, const QByteArray& timeText,
-                 const TDayReferences& refs, const TFormatSettings& fs);
+// Each kind's one rule for the day: whether a line whose when-part reads as `when` is due on the day. The
+// exact check, the plan of the seconds to check, the catch-up and the repeat all ask it.
+constexpr bool dueOnDay(TReminderKind kind, qint32 when, const TDueDay& day) {
+    switch (kind) {
+    case rkOnce:
+        return when == day.julianDay;
+    case rkWeekly:
+        return when == day.weekday;
+    case rkDaily:
+        return when != TLineMoment::Unread && when <= day.julianDay;
+    case rkMonthly:
+        return when == day.dayOfMonth;
+    }
+    return false;
+}
 
-// The interval repeat: a one-time line of today whose time of day has come (whole seconds).
-// Throws EConvertError when WhenText is not a date or, for a line of today, TimeText is not a time.
-bool isDueForRepeat(const TReminderLine& line, const QDate& today, const TTime& now, const TFormatSettings& fs);
+// The exact check of one second of the day: the line's time names that second and its day is due.
+bool IsDueAtTick(TReminderKind kind, const TLineMoment& moment, int second, const TDueDay& day);
 
-// The start-up catch-up. A kind's conditions are tested in a fixed order and the test stops at the first
-// that fails, so a text that does not convert throws EConvertError only when its condition is reached.
-// startTime keeps its fraction; currentTime counts in whole seconds (one-time lines only).
+// The interval repeat: a one-time line of the day whose time of day has come (whole seconds).
+bool isDueForRepeat(const TLineMoment& moment, const TDueDay& day, const TTime& now);
+
+// The start-up catch-up: nothing when the main window was closed today; a line of the day whose time lies
+// before the start (weekly, daily, monthly: with its fraction) or, for one-time lines while the repeat is
+// off, before currentTime in whole seconds.
 struct TCatchUpContext {
     TTime startTime;
-    QString lastCloseDate;
-    QDate today;
-    QString todayText;
-    TDayReferences refs;
+    bool closedToday = false;
+    TDueDay day;
     bool repeatOn = false;
     TTime currentTime;
 };
-bool IsDueForCatchUp(TReminderKind kind, const TReminderLine& line, const TCatchUpContext& context,
-                     const TFormatSettings& fs);
+bool IsDueForCatchUp(TReminderKind kind, const TLineMoment& moment, const TCatchUpContext& context);

@@ -2,42 +2,32 @@
 #include "scheduling/reminder_scheduler.h"
 
 #include "model/date_time_text.h"
-#include "model/errors.h"
 #include "model/reminder_line.h"
 
 #include <QByteArrayView>
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace {
 
 constexpr int LastSecondOfDay = 86'399;
-
-// A one-time or daily line whose date does not read; passes every day test of the index, so the line's own
-// test runs and reports it.
-constexpr qint32 UnreadableDay = std::numeric_limits<qint32>::min();
-// Appended lines are kept apart until there are this many, then grouped with the others.
-constexpr size_t PendingLimit = 64;
 // Distinct time texts whose readings are kept.
-constexpr qsizetype MaxReadings = 1 << 18;
-// Lines a quiet second reads ahead at most, so that a long list costs no more than a short one per tick.
-constexpr int QuietReadAhead = 256;
-
-qint32 whenKeyOf(QByteArrayView whenText) {
-    return qint32(quint32(qHash(whenText, 0)));
-}
-
-// Whether a one-time or daily line of the index may be due on the day; its own test decides.
-bool datedLineMayBeDue(TReminderKind kind, qint32 whenKey, qint32 day) {
-    if (kind == rkOnce)
-        return whenKey == day || whenKey == UnreadableDay;
-    return whenKey <= day; // one not begun is not due; an unreadable date is below every day
-}
+constexpr qsizetype MaxTimeReadings = 1 << 18;
 
 // The first second whose start is at or after the given moment.
 int firstSecondFrom(const TTime& moment) {
     return int((moment.roundedMSecs() + 999) / 1000);
+}
+
+bool sameText(const QString& a, const QString& b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+bool sameForms(const TFormatSettings& a, const TFormatSettings& b) {
+    return a.dateSeparator == b.dateSeparator && a.timeSeparator == b.timeSeparator &&
+           a.decimalSeparator == b.decimalSeparator && sameText(a.longTimeFormat, b.longTimeFormat) &&
+           sameText(a.shortDateFormat, b.shortDateFormat) && sameText(a.timeAMString, b.timeAMString) &&
+           sameText(a.timePMString, b.timePMString);
 }
 
 } // namespace
@@ -68,39 +58,26 @@ void TReminderScheduler::CheckAtTick(TReminderKind kind, const TDateTime& now) {
     const TReminderList& list = listOf(kind);
     if (list.Count() == 0 && !list.editOpen())
         return;
-    // The held day references are read when a line needs them; with more than one run, before any box.
+    // With more than one run, the held day is taken before any box.
     if (ranges.size() > 1)
         for (TSecondRange& range : ranges)
-            if (!range.refs)
-                range.refs = heldDayReferences();
+            if (!range.day)
+                range.day = heldDay(range.date);
     for (const TSecondRange& range : ranges)
         checkRange(kind, range);
 }
 
-bool TReminderScheduler::indexIsQuiet(TReminderKind kind, int first, int last, const QDate& date) noexcept {
-    if (!indexIsFresh(kind, date))
-        return false;
-    // Read ahead once, then answered by compares until the span ends or the index changes.
-    TQuietSpan& quiet = m_indexes[kind].quiet;
-    if (!quiet.covers(date, first, last))
-        quiet = {date, first, quietThrough(kind, first, date)};
-    return last <= quiet.through;
-}
-
-void TReminderScheduler::prepareForAlertsOfIndexes(const TDateTime& now) {
+void TReminderScheduler::prepareForComingAlerts(const TDateTime& now) {
     // Long enough for the set-up (tens of milliseconds), short enough that a run with no reminder near
     // does none of it.
     constexpr int LookAheadSeconds = 3;
-    const int first = now.time.wholeSeconds() + 1;
-    if (first > LastSecondOfDay)
+    if (m_alertsPrepared)
         return;
-    const int last = std::min(first + LookAheadSeconds - 1, LastSecondOfDay);
+    const int second = now.time.wholeSeconds();
     for (const TReminderKind kind : AllReminderKinds) {
-        const TLineIndex& index = m_indexes[kind];
-        const bool coming = listOf(kind).Count() != 0 && indexIsFresh(kind, now.date) &&
-                            !index.quiet.covers(now.date, first, last) &&
-                            indexedLineMayBeDue(kind, first, last, now.date);
-        if (coming) {
+        if (listOf(kind).Count() == 0 || !planIsFresh(kind, now.date))
+            continue;
+        if (m_plans[kind].nextAfter(second) <= second + LookAheadSeconds) {
             m_alertsPrepared = true;
             m_presenter.prepareAlert();
             return;
@@ -108,71 +85,29 @@ void TReminderScheduler::prepareForAlertsOfIndexes(const TDateTime& now) {
     }
 }
 
-bool TReminderScheduler::indexedLineMayBeDue(TReminderKind kind, int first, int last, const QDate& date) const {
-    const bool dated = ReminderKinds[kind].when == wkDate;
-    const qint32 day = qint32(date.toJulianDay());
-    // The held day is read only when a weekly or monthly line is there.
-    std::optional<qint32> heldKey;
-    bool mayBeDue = false;
-    visitIndexed(m_indexes[kind], first, last, [&](const TIndexedLine& line) {
-        if (mayBeDue)
-            return;
-        if (dated) {
-            mayBeDue = datedLineMayBeDue(kind, line.whenKey, day);
-            return;
-        }
-        if (!heldKey) {
-            const TDayReferences refs = heldDayReferences();
-            heldKey = whenKeyOf(kind == rkWeekly ? refs.dayStr : refs.monthStr);
-        }
-        mayBeDue = line.whenKey == *heldKey;
-    });
-    return mayBeDue;
-}
-
-int TReminderScheduler::quietThrough(TReminderKind kind, int first, const QDate& date) const {
-    const TLineIndex& index = m_indexes[kind];
-    const bool dated = ReminderKinds[kind].when == wkDate;
-    const qint32 day = qint32(date.toJulianDay());
-    int through = LastSecondOfDay;
-    const auto readLine = [&](const TIndexedLine& line) {
-        if (line.second >= first && line.second <= through && (!dated || datedLineMayBeDue(kind, line.whenKey, day)))
-            through = line.second - 1;
-    };
-    std::for_each(index.pending.begin(), index.pending.end(), readLine);
-    // The buckets hold their seconds in order: the first with such a line ends the span.
-    const int buckets = int(index.bucketStart.size()) - 1;
-    int read = 0;
-    for (int bucket = first >> index.shift; bucket < buckets && (bucket << index.shift) <= through; ++bucket) {
-        const auto begin = index.grouped.begin() + index.bucketStart[size_t(bucket)];
-        const auto end = index.grouped.begin() + index.bucketStart[size_t(bucket) + 1];
-        std::for_each(begin, end, readLine);
-        read += int(end - begin);
-        if (read >= QuietReadAhead)
-            through = std::min(through, ((bucket + 1) << index.shift) - 1);
-    }
-    return through;
-}
-
 void TReminderScheduler::repeatTick() {
-    forEachLine(rkOnce, aoIntervalRepeat, [this](const QByteArray& line) {
-        const TReminderLine parsed = ParseLine(line);
+    // The lines and their moments as they stood when the scan began.
+    const QList<QByteArray> lines = linesFor(rkOnce, aoIntervalRepeat);
+    const auto moments = readMoments(rkOnce, m_clock.Date()).moments;
+    for (qsizetype position = 0; position < lines.size(); ++position) {
+        // Each line against the clock as it is when the line is reached, after the boxes before it.
         const TDateTime now = m_clock.Now();
-        if (dueOrReported(rkOnce, line, [&] { return isDueForRepeat(parsed, now.date, now.time, m_fs); }))
-            raiseLine(rkOnce, aoIntervalRepeat, line, parsed.MessageText);
-    });
+        if (isDueForRepeat(moments->at(size_t(position)), TDueDay::of(now.date), now.time))
+            raiseLine(rkOnce, aoIntervalRepeat, lines.at(position), ParseLine(lines.at(position)).MessageText);
+    }
+    reportUnreadLines(rkOnce);
 }
 
 void TReminderScheduler::CatchUpMissed() {
     const TDateTime start = m_clock.Now();
     const QString lastClose = m_window.lastCloseDate();
     ensureRolledOver(start.date);
-    TCatchUpContext context{start.time, lastClose, start.date, DateToStr(start.date, m_fs),
-                            dayReferencesOf(m_window.heldDayName(), m_window.heldDayOfMonth()), m_window.repeatOn(),
-                            // One-time lines compare with the start too: the seconds from the start on
-                            // belong to the exact check, which shows them even while a catch-up box is
-                            // open, so comparing with a later moment would show them twice.
-                            start.time};
+    const TCatchUpContext context{start.time, DateToStr(start.date, m_fs) == lastClose, heldDay(start.date),
+                                  m_window.repeatOn(),
+                                  // One-time lines compare with the start too: the seconds from the start on
+                                  // belong to the exact check, which shows them even while a catch-up box is
+                                  // open, so comparing with a later moment would show them twice.
+                                  start.time};
     // Started just before midnight: the end of yesterday is still the exact checks' own, shown first; the
     // catch-up covers today only. Taken before the hand-over, then checked after it, so that ticks nested
     // in those boxes leave the seconds before the start to the catch-up.
@@ -182,7 +117,7 @@ void TReminderScheduler::CatchUpMissed() {
         if (endsOfYesterday[kind])
             m_checked[kind] = {start.date, -1};
     }
-    if (context.todayText != context.lastCloseDate) {
+    if (!context.closedToday) {
         const int firstExact = firstSecondFrom(start.time);
         for (const TReminderKind kind : {rkWeekly, rkDaily, rkMonthly})
             handOverAt(kind, start.date, firstExact);
@@ -193,17 +128,14 @@ void TReminderScheduler::CatchUpMissed() {
         if (endsOfYesterday[kind])
             checkRange(kind, *endsOfYesterday[kind]);
     for (const TReminderKind kind : CatchUpOrder) {
-        // The lines as they stood when the scan began, as in forEachLine; only those whose own test may hold
-        // or fail to convert are read, the index having told the others apart by their readings.
-        const std::vector<int> candidates = catchUpCandidates(kind, context);
+        // The lines and their moments as they stood when the scan began, as in forEachLine.
         const QList<QByteArray> lines = linesFor(kind, aoCatchUp);
-        for (const int position : candidates) {
-            const QByteArray& line = lines.at(position);
-            const TReminderLine parsed = ParseLine(line);
-            if (dueOrReported(kind, line, [&] { return IsDueForCatchUp(kind, parsed, context, m_fs); }))
-                // A due line's time text has converted in its test.
-                raiseLine(kind, aoCatchUp, line, parsed.MessageText,
-                          TDateTime{start.date, StrToTime(fromListText(parsed.TimeText), m_fs)});
+        const auto moments = readMoments(kind, start.date).moments;
+        for (qsizetype position = 0; position < lines.size(); ++position) {
+            const TLineMoment& moment = moments->at(size_t(position));
+            if (IsDueForCatchUp(kind, moment, context))
+                raiseLine(kind, aoCatchUp, lines.at(position), ParseLine(lines.at(position)).MessageText,
+                          TDateTime{start.date, moment.time()});
         }
         reportUnreadLines(kind);
     }
@@ -273,12 +205,11 @@ std::optional<TReminderScheduler::TSecondRange> TReminderScheduler::uncheckedEnd
     const TCheckedUpTo& checked = m_checked[kind];
     if (checked.date.addDays(1) != date || checked.second >= LastSecondOfDay)
         return std::nullopt;
-    return TSecondRange{checked.date, checked.second + 1, LastSecondOfDay,
-                        dayReferencesOf(dayName(checked.date), dayOfMonthText(checked.date))};
+    return TSecondRange{checked.date, checked.second + 1, LastSecondOfDay, TDueDay::of(checked.date)};
 }
 
-TDayReferences TReminderScheduler::heldDayReferences() const {
-    return dayReferencesOf(m_window.heldDayName(), m_window.heldDayOfMonth());
+TDueDay TReminderScheduler::heldDay(const QDate& date) const {
+    return TDueDay::held(date, m_window.heldDayName(), m_window.heldDayOfMonth());
 }
 
 void TReminderScheduler::ensureRolledOver(const QDate& today) {
@@ -289,251 +220,151 @@ void TReminderScheduler::ensureRolledOver(const QDate& today) {
 }
 
 void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& range) {
-    // Only the lines whose time text names one of the seconds and whose day may match are read, each once
-    // with the first such second, in list order.
-    const TLineIndex& index = lineIndex(kind, range.date);
-    // The held day references are read only when a line of the seconds needs them.
-    std::optional<TDayReferences> refs = range.refs;
-    const qint32 day = qint32(range.date.toJulianDay());
-    std::optional<qint32> refKey;
-    const auto candidates = indexedLines(index, range.first, range.last, [&](const TIndexedLine& line) {
-        switch (kind) {
-        case rkOnce:
-        case rkDaily:
-            return datedLineMayBeDue(kind, line.whenKey, day);
-        case rkWeekly:
-        case rkMonthly:
-            if (!refKey) {
-                if (!refs)
-                    refs = heldDayReferences();
-                refKey = whenKeyOf(kind == rkWeekly ? refs->dayStr : refs->monthStr);
-            }
-            return line.whenKey == *refKey;
+    // The lines due at one of the seconds, each once, in list order.
+    std::vector<std::pair<qint32, qint32>> due; // position, second
+    if (!range.day) {
+        const TKindPlan& plan = planFor(kind, range.date);
+        const auto from =
+            std::lower_bound(plan.agenda.begin(), plan.agenda.end(), std::pair<qint32, qint32>{range.first, -1});
+        for (auto entry = from; entry != plan.agenda.end() && entry->first <= range.last; ++entry)
+            due.emplace_back(entry->second, entry->first);
+    } else {
+        // Another day than the plan's (the end of yesterday): read through once.
+        const auto moments = readMoments(kind, range.date).moments;
+        for (size_t position = 0; position < moments->size(); ++position) {
+            const TLineMoment& moment = (*moments)[position];
+            if (moment.read() && moment.second() >= range.first && moment.second() <= range.last &&
+                dueOnDay(kind, moment.when, *range.day))
+                due.emplace_back(qint32(position), qint32(moment.second()));
         }
-        Q_UNREACHABLE();
-    });
-    if (candidates.empty()) {
-        reportUnreadLines(kind);
-        return;
     }
-    if (!refs)
-        refs = heldDayReferences();
-    // The lines as they stood when the scan began (those the index was brought up to date with), as in
-    // forEachLine.
-    const QList<QByteArray> lines = linesFor(kind, aoExactCheck);
-    for (const auto& [position, second] : candidates) {
-        const QByteArray& line = lines.at(position);
-        const TReminderLine parsed = ParseLine(line);
-        const TTime time = TTime::fromMSecs(second * 1000LL);
-        const QByteArray timeText = toListText(TimeToStr(time, m_fs));
-        if (dueOrReported(kind, line, [&] { return IsDueAtTick(kind, parsed, range.date, timeText, *refs, m_fs); }))
-            raiseLine(kind, aoExactCheck, line, parsed.MessageText, TDateTime{range.date, time});
+    std::sort(due.begin(), due.end());
+    if (!due.empty()) {
+        // The lines the moments were read from: the list as it is now, before any box.
+        const QList<QByteArray> lines = linesFor(kind, aoExactCheck);
+        for (const auto& [position, second] : due) {
+            const QByteArray& line = lines.at(position);
+            raiseLine(kind, aoExactCheck, line, ParseLine(line).MessageText,
+                      TDateTime{range.date, TTime::fromMSecs(second * 1000LL)});
+        }
     }
     reportUnreadLines(kind);
 }
 
-std::vector<int> TReminderScheduler::catchUpCandidates(TReminderKind kind, const TCatchUpContext& context) {
-    const TLineIndex& index = lineIndex(kind, context.today);
-    // Each kind's conditions in their order, on the index's readings: a line passes when its own test may
-    // hold, or would reach a text that does not convert.
-    const bool notClosedToday = context.todayText != context.lastCloseDate;
-    const qint32 today = qint32(context.today.toJulianDay());
-    const qint32 refKey = kind == rkWeekly    ? whenKeyOf(context.refs.dayStr)
-                          : kind == rkMonthly ? whenKeyOf(context.refs.monthStr)
-                                              : 0;
-    const TTime currentSeconds = TTime::fromMSecs(context.currentTime.wholeSeconds() * 1000LL);
-    const auto found = indexedLines(index, -1, -1, [&](const TIndexedLine& line) {
-        const bool unreadableTime = line.msecs < 0;
-        const TTime time = TTime::fromMSecs(line.msecs);
-        switch (kind) {
-        case rkWeekly:
-        case rkMonthly:
-            return notClosedToday && (unreadableTime || (time < context.startTime && line.whenKey == refKey));
-        case rkDaily:
-            return line.whenKey == UnreadableDay ||
-                   (notClosedToday && today >= line.whenKey && (unreadableTime || time < context.startTime));
-        case rkOnce:
-            return line.whenKey == UnreadableDay || (!context.repeatOn && notClosedToday && line.whenKey == today &&
-                                                     (unreadableTime || currentSeconds > time));
-        }
-        Q_UNREACHABLE();
-    });
-    std::vector<int> positions;
-    positions.reserve(found.size());
-    for (const auto& [position, second] : found)
-        positions.push_back(position);
-    return positions;
-}
-
-template <typename Visit>
-void TReminderScheduler::visitIndexed(const TLineIndex& index, int first, int last, const Visit& visit) {
-    const bool all = first < 0;
-    const auto inSeconds = [&](const TIndexedLine& line) {
-        if (all || (line.second >= first && line.second <= last))
-            visit(line);
-    };
-    const int buckets = int(index.bucketStart.size()) - 1;
-    const int firstBucket = all ? 0 : first >> index.shift;
-    const int lastBucket = all ? buckets - 1 : std::min(last >> index.shift, buckets - 1);
-    if (firstBucket <= lastBucket)
-        std::for_each(index.grouped.begin() + index.bucketStart[size_t(firstBucket)],
-                      index.grouped.begin() + index.bucketStart[size_t(lastBucket) + 1], inSeconds);
-    std::for_each(index.pending.begin(), index.pending.end(), inSeconds);
-    if (all)
-        std::for_each(index.unnamed.begin(), index.unnamed.end(), inSeconds);
-}
-
-template <typename Passes>
-std::vector<std::pair<int, int>> TReminderScheduler::indexedLines(const TLineIndex& index, int first, int last,
-                                                                  const Passes& passes) {
-    std::vector<std::pair<int, int>> found; // position, second
-    visitIndexed(index, first, last, [&](const TIndexedLine& line) {
-        if (passes(line))
-            found.emplace_back(line.position, line.second);
-    });
-    // A time text without AM/PM names two seconds of a day: the line comes once, with the first.
-    std::sort(found.begin(), found.end());
-    found.erase(
-        std::unique(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-        found.end());
-    return found;
-}
-
-TReminderScheduler::TTimeReading TReminderScheduler::readTime(QByteArrayView timeText) const {
-    TTimeReading reading;
-    const std::optional<TTime> time = tryStrToTime(fromListText(timeText), m_fs);
-    if (!time)
-        return reading;
-    reading.msecs = qint32(time->roundedMSecs());
-    // The long time form writes hours, minutes and seconds, so a text is the time text of the second it
-    // reads as, or of the one twelve hours from it when it has no AM/PM; checked by writing them.
-    size_t named = 0;
-    const int second = time->wholeSeconds();
-    for (const int candidate : {second, (second + 43'200) % 86'400})
-        if (toListText(TimeToStr(TTime::fromMSecs(candidate * 1000LL), m_fs)) == timeText)
-            reading.seconds[named++] = candidate;
-    if (named == 2 && reading.seconds[1] < reading.seconds[0])
-        std::swap(reading.seconds[0], reading.seconds[1]);
-    return reading;
-}
-
-TReminderScheduler::TReadingForm TReminderScheduler::TReadingForm::of(const TFormatSettings& fs, int year) {
-    return {fs.longTimeFormat,   fs.shortDateFormat, fs.dateSeparator, fs.timeSeparator,
-            fs.decimalSeparator, fs.timeAMString,    fs.timePMString,  year};
-}
-
 bool TReminderScheduler::TReadingForm::sameAs(const TFormatSettings& fs, int formYear) const {
-    const auto same = [](const QString& a, const QString& b) {
-        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-    };
-    return year == formYear && dateSeparator == fs.dateSeparator && timeSeparator == fs.timeSeparator &&
-           decimalSeparator == fs.decimalSeparator && same(longTimeFormat, fs.longTimeFormat) &&
-           same(shortDateFormat, fs.shortDateFormat) && same(am, fs.timeAMString) && same(pm, fs.timePMString);
+    if (year != formYear || !sameForms(forms, fs) || forms.otherLineForms.size() != fs.otherLineForms.size())
+        return false;
+    for (size_t index = 0; index < fs.otherLineForms.size(); ++index)
+        if (!sameForms(forms.otherLineForms[index], fs.otherLineForms[index]))
+            return false;
+    return true;
 }
 
-bool TReminderScheduler::indexIsFresh(TReminderKind kind, const QDate& today) const {
-    const TLineIndex& index = m_indexes[kind];
-    // The year is worked out only on a day other than the form's.
-    return index.built && index.revision == listOf(kind).revision() &&
-           index.form.sameAs(m_fs, today == index.formDay ? index.form.year : today.year());
+bool TReminderScheduler::planIsFresh(TReminderKind kind, const QDate& today) const noexcept {
+    const TKindPlan& plan = m_plans[kind];
+    if (!plan.read || !plan.planned || plan.revision != listOf(kind).revision() ||
+        plan.day.julianDay != today.toJulianDay() || !plan.form.sameAs(m_fs, today.year()))
+        return false;
+    // The held day matters to the kinds that compare with it.
+    switch (kindInfo(kind).when) {
+    case wkDate:
+        return true;
+    case wkDayName:
+        return sameText(plan.heldDayName, m_window.heldDayName());
+    case wkDayOfMonth:
+        return sameText(plan.heldDayOfMonth, m_window.heldDayOfMonth());
+    }
+    return false;
 }
 
-const TReminderScheduler::TLineIndex& TReminderScheduler::lineIndex(TReminderKind kind, const QDate& today) {
-    TLineIndex& index = m_indexes[kind];
-    if (indexIsFresh(kind, today))
-        return index;
+qint32 TReminderScheduler::readTimeMSecs(QByteArrayView timeText) {
+    const QByteArray key = QByteArray::fromRawData(timeText.data(), timeText.size());
+    if (const auto reading = m_timeReadings.constFind(key); reading != m_timeReadings.cend())
+        return *reading;
+    if (m_timeReadings.size() >= MaxTimeReadings)
+        m_timeReadings.clear();
+    const std::optional<TTime> time = readLineTime(fromListText(timeText), m_fs);
+    const qint32 msecs = time ? qint32(time->roundedMSecs()) : TLineMoment::Unread;
+    m_timeReadings.insert(QByteArray(timeText.data(), timeText.size()), msecs);
+    return msecs;
+}
+
+const TReminderScheduler::TKindPlan& TReminderScheduler::readMoments(TReminderKind kind, const QDate& today) {
+    TKindPlan& plan = m_plans[kind];
     const TReminderList& list = listOf(kind);
-    const quint64 revision = list.revision();
-    const TReadingForm form = TReadingForm::of(m_fs, today.year());
+    if (plan.read && plan.revision == list.revision() && plan.form.sameAs(m_fs, today.year()))
+        return plan;
+    if (!m_timeReadingsForm.sameAs(m_fs, 0)) {
+        m_timeReadings.clear();
+        m_timeReadingsForm = {m_fs, 0};
+    }
     const QList<QByteArray> lines = linesFor(kind, aoExactCheck);
-    // Lines added at the end, the usual change, are added to the index; any other change builds it anew.
-    const auto changes = index.built && !index.held && !list.editOpen() && index.form == form
-                             ? list.changesSince(index.revision)
+    // Lines added at the end, the usual change, are read alone; any other change reads the list anew.
+    const auto changes = plan.read && !plan.held && !list.editOpen() && plan.form.sameAs(m_fs, today.year())
+                             ? list.changesSince(plan.revision)
                              : std::nullopt;
     const bool appended =
-        changes && index.count + changes->size() == lines.size() &&
-        std::all_of(changes->begin(), changes->end(), [&, row = index.count](const auto& change) mutable {
+        changes && plan.count + changes->size() == lines.size() &&
+        std::all_of(changes->begin(), changes->end(), [&, row = plan.count](const auto& change) mutable {
             return change.type == TReminderList::TLineChange::Inserted && change.row == row++;
         });
-    if (!appended)
-        index = TLineIndex{};
-    const bool datedKind = ReminderKinds[kind].when == wkDate;
-    // Many lines share a time text, also across the kinds: each distinct one is read once while the time
-    // form stays (a bounded number of them, as garbage lines may all differ).
-    const TTimeForm timeForm{m_fs.longTimeFormat, m_fs.timeSeparator, m_fs.decimalSeparator, m_fs.timeAMString,
-                             m_fs.timePMString};
-    if (!(m_readingsForm == timeForm) || m_readings.size() > MaxReadings) {
-        m_readings.clear();
-        m_readingsForm = timeForm;
-    }
-    QByteArrayView lastDateText;
-    qint32 lastDateKey = UnreadableDay;
-    for (int position = int(index.count); position < lines.size(); ++position) {
-        const TReminderLineView parts = splitLine(lines.at(position));
-        const QByteArray key = QByteArray::fromRawData(parts.TimeText.data(), parts.TimeText.size());
-        auto reading = m_readings.constFind(key);
-        if (reading == m_readings.cend())
-            reading = m_readings.insert(QByteArray(key.constData(), key.size()), readTime(parts.TimeText));
-        TIndexedLine line{position, -1, reading->msecs, 0};
-        if (datedKind) {
-            // Lines next to each other often share a date: the last one read is kept.
-            if (parts.WhenText != lastDateText || position == int(index.count)) {
-                const std::optional<QDate> date = tryStrToDate(fromListText(parts.WhenText), m_fs, today);
-                lastDateKey = date ? qint32(date->toJulianDay()) : UnreadableDay;
-                lastDateText = parts.WhenText;
-            }
-            line.whenKey = lastDateKey;
-        } else {
-            line.whenKey = whenKeyOf(parts.WhenText);
+    auto moments = appended ? std::make_shared<std::vector<TLineMoment>>(*plan.moments)
+                            : std::make_shared<std::vector<TLineMoment>>();
+    moments->reserve(size_t(lines.size()));
+    const bool dated = kindInfo(kind).when == wkDate;
+    // Lines next to each other often share a when-part: the last one read is kept.
+    QByteArrayView lastWhenText;
+    qint32 lastWhen = TLineMoment::Unread;
+    for (qsizetype position = qsizetype(moments->size()); position < lines.size(); ++position) {
+        const QByteArray& line = lines.at(position);
+        const TReminderLineView parts = splitLine(line);
+        TLineMoment moment;
+        moment.msecs = readTimeMSecs(parts.TimeText);
+        if (!dated || parts.WhenText != lastWhenText || lastWhenText.data() == nullptr) {
+            lastWhen = readWhen(kind, fromListText(parts.WhenText), m_fs, today);
+            lastWhenText = parts.WhenText;
         }
-        if (reading->seconds[0] < 0)
-            index.unnamed.push_back(line);
-        for (const qint32 second : reading->seconds) {
-            if (second >= 0) {
-                line.second = second;
-                index.pending.push_back(line);
-            }
-        }
+        moment.when = lastWhen;
+        if (!moment.read())
+            noteUnread(kind, line, unreadReason(kind, parts, moment));
+        moments->push_back(moment);
     }
-    if (!appended || index.pending.size() > PendingLimit)
-        groupPending(index);
-    index.revision = revision;
-    index.count = lines.size();
-    index.held = list.editOpen();
-    index.form = form;
-    index.formDay = today;
-    index.quiet = {};
-    index.built = true;
-    return index;
+    plan.moments = std::move(moments);
+    plan.revision = list.revision();
+    plan.count = lines.size();
+    plan.held = list.editOpen();
+    plan.form = {m_fs, today.year()};
+    plan.read = true;
+    plan.planned = false;
+    return plan;
 }
 
-void TReminderScheduler::groupPending(TLineIndex& index) {
-    // About one line a bucket, so that a tick reads next to nothing beyond its own seconds' lines.
-    const size_t lineCount = index.grouped.size() + index.pending.size();
-    int shift = 0;
-    while (size_t(86'400 >> shift) > std::max<size_t>(lineCount, 1))
-        ++shift;
-    const size_t buckets = size_t((86'399 >> shift) + 1);
-    // A counting sort by bucket (the lines found are put in list order when read).
-    std::vector<int> start(buckets + 1, 0);
-    const auto bucketOf = [&](const TIndexedLine& line) { return size_t(line.second >> shift); };
-    for (const TIndexedLine& line : index.grouped)
-        ++start[bucketOf(line) + 1];
-    for (const TIndexedLine& line : index.pending)
-        ++start[bucketOf(line) + 1];
-    for (size_t bucket = 0; bucket < buckets; ++bucket)
-        start[bucket + 1] += start[bucket];
-    std::vector<TIndexedLine> grouped(lineCount);
-    std::vector<int> next(start.begin(), start.end() - 1);
-    for (const TIndexedLine& line : index.grouped)
-        grouped[size_t(next[bucketOf(line)]++)] = line;
-    for (const TIndexedLine& line : index.pending)
-        grouped[size_t(next[bucketOf(line)]++)] = line;
-    index.shift = shift;
-    index.bucketStart = std::move(start);
-    index.grouped = std::move(grouped);
-    index.pending.clear();
-    index.pending.shrink_to_fit();
+TReminderScheduler::TKindPlan& TReminderScheduler::planFor(TReminderKind kind, const QDate& date) {
+    readMoments(kind, date);
+    TKindPlan& plan = m_plans[kind];
+    if (planIsFresh(kind, date))
+        return plan;
+    plan.heldDayName = m_window.heldDayName();
+    plan.heldDayOfMonth = m_window.heldDayOfMonth();
+    plan.day = TDueDay::held(date, plan.heldDayName, plan.heldDayOfMonth);
+    // The lines due on the day, by their second (a counting sort: the list may hold a million lines).
+    const std::vector<TLineMoment>& moments = *plan.moments;
+    std::vector<qint32> start(LastSecondOfDay + 2, 0);
+    for (const TLineMoment& moment : moments)
+        if (moment.read() && dueOnDay(kind, moment.when, plan.day))
+            ++start[size_t(moment.second()) + 1];
+    for (size_t second = 0; second <= size_t(LastSecondOfDay); ++second)
+        start[second + 1] += start[second];
+    plan.agenda.assign(size_t(start.back()), {});
+    for (size_t position = 0; position < moments.size(); ++position) {
+        const TLineMoment& moment = moments[position];
+        if (moment.read() && dueOnDay(kind, moment.when, plan.day))
+            plan.agenda[size_t(start[size_t(moment.second())]++)] = {qint32(moment.second()), qint32(position)};
+    }
+    plan.agenda.shrink_to_fit();
+    plan.next = 0;
+    plan.planned = true;
+    return plan;
 }
 
 QList<QByteArray> TReminderScheduler::linesFor(TReminderKind kind, TAlertOccasion occasion) const {
@@ -554,20 +385,15 @@ void TReminderScheduler::forEachLine(TReminderKind kind, TAlertOccasion occasion
     reportUnreadLines(kind);
 }
 
-bool TReminderScheduler::dueOrReported(TReminderKind kind, const QByteArray& line, const std::function<bool()>& test) {
-    try {
-        return test();
-    } catch (const EConvertError& error) {
-        const QByteArray key = QByteArray::number(int(kind)) + ':' + line;
-        if (!m_reported.contains(key)) {
-            m_reported.insert(key);
-            TUnreadLines& unread = m_unread[kind];
-            if (unread.count++ == 0) {
-                unread.firstLine = line;
-                unread.firstError = error.message();
-            }
-        }
-        return false;
+void TReminderScheduler::noteUnread(TReminderKind kind, const QByteArray& line, const QString& reason) {
+    const QByteArray key = QByteArray::number(int(kind)) + ':' + line;
+    if (m_reported.contains(key))
+        return;
+    m_reported.insert(key);
+    TUnreadLines& unread = m_unread[kind];
+    if (unread.count++ == 0) {
+        unread.firstLine = line;
+        unread.firstError = reason;
     }
 }
 

@@ -17,7 +17,9 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -43,10 +45,10 @@ public:
     // kind's last check, in list order. Rolls the day over first when the date changed.
     void CheckAtTick(TReminderKind kind, const TDateTime& now);
     // A second's scan of the kind in the plain case where nothing can come of it, done without reading a
-    // line: the seconds since the kind's last check follow on the same day, the day is rolled over
-    // already, nothing is to be reported, the clock labels (one-time kind) are hidden, and the list is empty or its
-    // index, up to date, has no line at those seconds that may be due on the day. Takes those seconds and returns true
-    // then, as CheckAtTick (or clockTick) would have done; otherwise does nothing and returns false.
+    // line: the seconds since the kind's last check follow on the same day, the day is rolled over already,
+    // nothing is to be reported, the clock labels (one-time kind) are hidden, and the list is empty or its
+    // plan, up to date, has no line due before the next second. Takes those seconds and returns true then,
+    // as CheckAtTick (or clockTick) would have done; otherwise does nothing and returns false.
     // Inline: the window asks it for each kind every second.
     bool passQuietSecond(TReminderKind kind, const TDateTime& now) noexcept {
         TCheckedUpTo& checked = m_checked[kind];
@@ -55,18 +57,15 @@ public:
             m_unread[kind].count != 0 || (kind == rkOnce && m_window.clockLabelsShown()))
             return false;
         const TReminderList& list = listOf(kind);
-        if ((list.Count() != 0 || list.editOpen()) && !indexIsQuiet(kind, checked.second + 1, nowSecond, now.date))
+        if ((list.Count() != 0 || list.editOpen()) &&
+            (!planIsFresh(kind, now.date) || m_plans[kind].nextAfter(checked.second) <= nowSecond))
             return false;
         checked.second = nowSecond;
         return true;
     }
-    // Once a run, when a line of an up-to-date index may fall due within the next seconds of the day:
-    // the presenter prepares its first box. Reads no line.
-    void prepareForComingAlerts(const TDateTime& now) {
-        if (!m_alertsPrepared &&
-            std::any_of(m_lists.begin(), m_lists.end(), [](const TReminderList* list) { return list->Count() != 0; }))
-            prepareForAlertsOfIndexes(now);
-    }
+    // Once a run, when a line of an up-to-date plan falls due within the next seconds of the day: the
+    // presenter prepares its first box. Reads no line.
+    void prepareForComingAlerts(const TDateTime& now);
     // The interval repeat: one-time lines of today whose time has come, with aoIntervalRepeat.
     void repeatTick();
     // Once at start, after the lists are loaded: weekly, daily, monthly, then one-time. The kinds it
@@ -95,74 +94,42 @@ private:
         QDate date;
         int first = 0;
         int last = -1;
-        std::optional<TDayReferences> refs;
+        std::optional<TDueDay> day; // none: the date with the held day references
     };
-    // One line of the index with what its tests need, read when the index was built: the second of the
-    // day whose time text its TimeText is (a 12-hour text without AM/PM has two, and two entries), the time
-    // its TimeText reads as, and a key of its WhenText (the date of a one-time or daily line as a Julian day,
-    // UnreadableDay when it does not convert; a hash for weekly and monthly lines), so that lines of other
-    // seconds and days are passed over by compares.
-    struct TIndexedLine {
-        int position = 0;
-        qint32 second = -1; // none: no second has this time text
-        qint32 msecs = -1;  // none: TimeText does not convert
-        qint32 whenKey = 0;
-    };
-    // The forms the index's readings depend on.
+    // The forms the moments were read with, and the year that two-number dates and short years read
+    // relative to.
     struct TReadingForm {
-        QString longTimeFormat;
-        QString shortDateFormat;
-        QChar dateSeparator;
-        QChar timeSeparator;
-        QChar decimalSeparator;
-        QString am;
-        QString pm;
-        int year = 0; // two-number dates and short years read relative to it
-        static TReadingForm of(const TFormatSettings& fs, int year);
+        TFormatSettings forms;
+        int year = 0;
         // Compared at every tick: texts still shared with the settings are equal without reading them.
         bool sameAs(const TFormatSettings& fs, int year) const;
-        friend bool operator==(const TReadingForm&, const TReadingForm&) = default;
     };
-    // Seconds from..through of a day at which no line of a kind's index may be due (a weekly or monthly line
-    // of any day counts), as far as it was read ahead.
-    struct TQuietSpan {
-        QDate date;
-        int from = 0;
-        int through = -1;
-        bool covers(const QDate& day, int first, int last) const {
-            return date == day && from <= first && last <= through;
-        }
-    };
-    // A kind's lines (with a held line at its place) for one revision of the list, grouped by the second of
-    // their time text into buckets of 2^shift seconds; a tick reads only the lines of its seconds whose day
-    // may match. Brought up to date at the first check after a change.
-    struct TLineIndex {
-        bool built = false;
+    // A kind's plan: the moments of the lines a scan sees (those of linesFor, in list order), read once for
+    // a revision of the list, and the seconds of one day at which a line is due by the kind's rule, in
+    // order of their second and then of the list. A tick compares its second with the next of them.
+    struct TKindPlan {
+        bool read = false;
         quint64 revision = 0;
-        qsizetype count = 0; // lines indexed
+        qsizetype count = 0; // lines read
         bool held = false;   // a held line was among them
         TReadingForm form;
-        QDate formDay; // the day whose year the form has
-        int shift = 0;
-        std::vector<int> bucketStart; // lines of bucket k: grouped[bucketStart[k] .. bucketStart[k + 1])
-        std::vector<TIndexedLine> grouped;
-        std::vector<TIndexedLine> unnamed; // lines whose time text names no second (the catch-up reads them)
-        std::vector<TIndexedLine> pending; // appended since the lines were grouped, in list order
-        TQuietSpan quiet;                  // none after every change of the index
-    };
-    // What a time text reads as: its seconds of the day (up to two) and its time.
-    struct TTimeReading {
-        std::array<qint32, 2> seconds{-1, -1};
-        qint32 msecs = -1;
-    };
-    // The settings a time text's reading depends on.
-    struct TTimeForm {
-        QString longTimeFormat;
-        QChar timeSeparator;
-        QChar decimalSeparator;
-        QString am;
-        QString pm;
-        friend bool operator==(const TTimeForm&, const TTimeForm&) = default;
+        std::shared_ptr<const std::vector<TLineMoment>> moments;
+        bool planned = false;
+        TDueDay day;
+        QString heldDayName; // the held references the day was taken from
+        QString heldDayOfMonth;
+        std::vector<std::pair<qint32, qint32>> agenda; // second, position
+        size_t next = 0;                               // agenda[next] is the first after the last asked second
+        // The first second after `second` at which a line is due on the planned day; past the day when none.
+        int nextAfter(int second) noexcept {
+            if (next > 0 && agenda[next - 1].first > second)
+                next = size_t(
+                    std::upper_bound(agenda.begin(), agenda.end(), std::pair<qint32, qint32>{second, INT32_MAX}) -
+                    agenda.begin());
+            while (next < agenda.size() && agenda[next].first <= second)
+                ++next;
+            return next < agenda.size() ? agenda[next].first : 86'400;
+        }
     };
 
     // At most the end of yesterday and today; held in place, as a tick with nothing to do should cost nothing.
@@ -181,47 +148,27 @@ private:
     void resumeAfterSetBack(TReminderKind kind, const TDateTime& now);
     // The seconds of the day before date that the kind has not checked yet, if that day is its last one.
     std::optional<TSecondRange> uncheckedEndOfDayBefore(TReminderKind kind, const QDate& date) const;
-    TDayReferences heldDayReferences() const;
+    // The date with the held day references, which the weekly and monthly rules compare with.
+    TDueDay heldDay(const QDate& date) const;
     void ensureRolledOver(const QDate& today);
     void checkRange(TReminderKind kind, const TSecondRange& range);
-    // The kind's index over the lines a scan sees (linesFor, not the Test's), its dates read as on today.
-    const TLineIndex& lineIndex(TReminderKind kind, const QDate& today);
-    // Whether the kind's index holds the list as it is, read with the forms of today.
-    bool indexIsFresh(TReminderKind kind, const QDate& today) const;
-    TTimeReading readTime(QByteArrayView timeText) const;
-    static void groupPending(TLineIndex& index);
-    // The catch-up's lines of a kind to be tested, in list order.
-    std::vector<int> catchUpCandidates(TReminderKind kind, const TCatchUpContext& context);
-    // The lines whose second lies in first..last (all lines, the unnamed too, when first is -1) and that
-    // pass, as (position, second) in list order; a line found at two seconds comes once, with the first.
-    template <typename Passes>
-    static std::vector<std::pair<int, int>> indexedLines(const TLineIndex& index, int first, int last,
-                                                         const Passes& passes);
-    // passQuietSecond for a list with lines: whether its index is up to date and no line of it at seconds
-    // first..last may be due on the date (any weekly or monthly line counts).
-    bool indexIsQuiet(TReminderKind kind, int first, int last, const QDate& date) noexcept;
-    // prepareForComingAlerts once a list has lines.
-    void prepareForAlertsOfIndexes(const TDateTime& now);
-    // Whether a line of the kind's up-to-date index at seconds first..last may be due on the date: a
-    // one-time or daily line by its date; a weekly or monthly one by the held day.
-    bool indexedLineMayBeDue(TReminderKind kind, int first, int last, const QDate& date) const;
-    // The end of the quiet span of the kind's up-to-date index from second first of the date: the second
-    // before its next line that may be due on the date (any weekly or monthly line), the day's last second
-    // when none; not beyond the buckets of about QuietReadAhead lines.
-    int quietThrough(TReminderKind kind, int first, const QDate& date) const;
-    // Visits the lines whose second lies in first..last (all, the unnamed too, when first is -1), in the
-    // index's order.
-    template <typename Visit>
-    static void visitIndexed(const TLineIndex& index, int first, int last, const Visit& visit);
+    // The moments of the kind's lines as a scan sees them (linesFor, not the Test's), read as on today;
+    // a line that reads in no known form is noted for the list's report, once a run.
+    const TKindPlan& readMoments(TReminderKind kind, const QDate& today);
+    // The kind's plan for the date with the held day references, its moments read first when stale.
+    TKindPlan& planFor(TReminderKind kind, const QDate& date);
+    // Whether the kind's plan holds the list as it is, read with today's forms, for today's held day.
+    bool planIsFresh(TReminderKind kind, const QDate& today) const noexcept;
+    // Reads a time text, remembering the readings of distinct texts while the forms stay.
+    qint32 readTimeMSecs(QByteArrayView timeText);
     // The lines a scan of the occasion sees: the list's own for the Test, with a line out for editing
     // back at its place for every other occasion.
     QList<QByteArray> linesFor(TReminderKind kind, TAlertOccasion occasion) const;
     // Visits the lines from the top, each line as it stood at the start exactly once.
     void forEachLine(TReminderKind kind, TAlertOccasion occasion,
                      const std::function<void(const QByteArray& line)>& visit);
-    // Runs a due test; a conversion error counts as not due and is noted for the list's report, once per
-    // line and run.
-    bool dueOrReported(TReminderKind kind, const QByteArray& line, const std::function<bool()>& test);
+    // Notes a line that does not read for the list's report, once per line and run.
+    void noteUnread(TReminderKind kind, const QByteArray& line, const QString& reason);
     // One box for the lines of the kind noted since its last report.
     void reportUnreadLines(TReminderKind kind);
     // Raises the line's alert unless the line has left the list meanwhile; a box that opens well after the
@@ -240,9 +187,10 @@ private:
     const TReminderList& listOf(TReminderKind kind) const { return *m_lists[kind]; }
     std::array<TCheckedUpTo, ReminderKindCount> m_checked;
     std::array<std::optional<TMarkBeforeSetBack>, ReminderKindCount> m_markBeforeSetBack;
-    std::array<TLineIndex, ReminderKindCount> m_indexes;
-    TTimeForm m_readingsForm;
-    QHash<QByteArray, TTimeReading> m_readings; // by time text
+    std::array<TKindPlan, ReminderKindCount> m_plans;
+    // Readings of time texts by text, for the forms they were read with: many lines share a time text.
+    TReadingForm m_timeReadingsForm;
+    QHash<QByteArray, qint32> m_timeReadings;
     QDate m_rolledOver;
     bool m_alertsPrepared = false;
     QSet<QByteArray> m_reported;

@@ -885,8 +885,11 @@ private:
         const QByteArray noon = text(TimeToStr(TTime::fromHMS(12, 0, 0), m_fs));
         // Years ahead, but near enough that a two-digit year still reads back as that year.
         const QByteArray far = text(DateToStr(QDate::currentDate().addYears(5), m_fs));
-        return {ComposeLine(noon, far, "once far"), ComposeLine(noon, "Neverday", "weekly never"),
-                ComposeLine(noon, far, "daily far"), ComposeLine(noon, "32", "monthly never")};
+        // Not before tomorrow: today's would be caught up at start.
+        const QDate tomorrow = QDate::currentDate().addDays(1);
+        return {ComposeLine(noon, far, "once far"), ComposeLine(noon, text(dayName(tomorrow)), "weekly tomorrow"),
+                ComposeLine(noon, far, "daily far"),
+                ComposeLine(noon, text(dayOfMonthText(tomorrow)), "monthly tomorrow")};
     }
 
     // The box is what is watched; the sound before it would only hold it back.

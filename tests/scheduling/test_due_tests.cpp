@@ -1,18 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/date_time_text.h"
-#include "model/errors.h"
+#include "model/line_moment.h"
 #include "scheduling/due_tests.h"
 #include "scheduling/repeat_interval.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(TReminderKind)
+Q_DECLARE_METATYPE(TFormatSettings)
 
 namespace {
 
 const TFormatSettings Fs = TFormatSettings::example();
 // A Thursday in a month of 30 days.
 const QDate Today(2026, 4, 30);
+
+TLineMoment momentOf(TReminderKind kind, const QByteArray& line, const QDate& today = Today,
+                     const TFormatSettings& fs = Fs) {
+    return readLineMoment(kind, splitLine(line), fs, today);
+}
+
+// Forms with a date order and separators of their own: "dd.mm.yy", a 24-hour "hh:mm:ss".
+TFormatSettings dottedForms() {
+    TFormatSettings fs = TFormatSettings::posix();
+    fs.shortDateFormat = "dd/mm/yy";
+    fs.dateSeparator = u'.';
+    return fs;
+}
+
+// Day first with "/", as in Britain.
+TFormatSettings dayFirstForms() {
+    TFormatSettings fs = TFormatSettings::example();
+    fs.shortDateFormat = "dd/mm/yyyy";
+    return fs;
+}
 
 } // namespace
 
@@ -21,14 +42,14 @@ class TestDueTests : public QObject {
 private slots:
     void exactCheck_data();
     void exactCheck();
-    void exactCheckFailsOnDateThatDoesNotConvert_data();
-    void exactCheckFailsOnDateThatDoesNotConvert();
+    void lineReadsInEveryKnownForm_data();
+    void lineReadsInEveryKnownForm();
+    void lineThatNoFormReadsIsUnread_data();
+    void lineThatNoFormReadsIsUnread();
     void repeat_data();
     void repeat();
-    void repeatFailsOnTextThatDoesNotConvert();
     void catchUp_data();
     void catchUp();
-    void catchUpConvertsDatesEvenWhenClosedToday();
     void repeatIntervalAndPeriod_data();
     void repeatIntervalAndPeriod();
 };
@@ -47,11 +68,13 @@ void TestDueTests::exactCheck_data() {
     QTest::newRow("once yesterday") << rkOnce << QByteArray("5:00:00 PM-4/29/26--x") << five << "Thursday" << false;
     QTest::newRow("once, next second") << rkOnce << QByteArray("5:00:00 PM-4/30/26--x") << QByteArray("5:00:01 PM")
                                        << "Thursday" << false;
-    QTest::newRow("once, same time in other text")
-        << rkOnce << QByteArray("05:00:00 PM-4/30/26--x") << five << "Thursday" << false;
+    QTest::newRow("once, same time written otherwise")
+        << rkOnce << QByteArray("05:00:00 PM-4/30/26--x") << five << "Thursday" << true;
+    QTest::newRow("once, ISO forms") << rkOnce << QByteArray("17:00-2026-04-30--x") << five << "Thursday" << true;
     QTest::newRow("weekly") << rkWeekly << QByteArray("5:00:00 PM-Thursday--x") << five << "Thursday" << true;
     QTest::newRow("weekly lower case") << rkWeekly << QByteArray("5:00:00 PM-thursday--x") << five << "Thursday"
-                                       << false;
+                                       << true;
+    QTest::newRow("weekly other day") << rkWeekly << QByteArray("5:00:00 PM-Friday--x") << five << "Thursday" << false;
     QTest::newRow("weekly empty day part") << rkWeekly << QByteArray("5:00:00 PM---x") << five << "Thursday" << false;
     QTest::newRow("weekly against the held day")
         << rkWeekly << QByteArray("5:00:00 PM-Wednesday--x") << five << "Wednesday" << true;
@@ -64,8 +87,8 @@ void TestDueTests::exactCheck_data() {
     QTest::newRow("monthly") << rkMonthly << QByteArray("5:00:00 PM-30--x") << five << "Thursday" << true;
     QTest::newRow("monthly 31 in a month of 30")
         << rkMonthly << QByteArray("5:00:00 PM-31--x") << five << "Thursday" << false;
-    QTest::newRow("monthly leading zero")
-        << rkMonthly << QByteArray("5:00:00 PM-030--x") << five << "Thursday" << false;
+    QTest::newRow("monthly leading zero") << rkMonthly << QByteArray("5:00:00 PM-030--x") << five << "Thursday" << true;
+    QTest::newRow("monthly other day") << rkMonthly << QByteArray("5:00:00 PM-29--x") << five << "Thursday" << false;
 }
 
 void TestDueTests::exactCheck() {
@@ -74,28 +97,92 @@ void TestDueTests::exactCheck() {
     QFETCH(QByteArray, now);
     QFETCH(QString, dayStr);
     QFETCH(bool, due);
-    QCOMPARE(IsDueAtTick(kind, ParseLine(line), Today, now, dayReferencesOf(dayStr, "30"), Fs), due);
+    const int second = tryStrToTime(QString::fromLatin1(now), Fs)->wholeSeconds();
+    QCOMPARE(IsDueAtTick(kind, momentOf(kind, line), second, TDueDay::held(Today, dayStr, "30")), due);
 }
 
-void TestDueTests::exactCheckFailsOnDateThatDoesNotConvert_data() {
+void TestDueTests::lineReadsInEveryKnownForm_data() {
     QTest::addColumn<TReminderKind>("kind");
-    QTest::addColumn<QByteArray>("now");
-    // The date is tested first, whatever the time.
-    QTest::newRow("once, its second") << rkOnce << QByteArray("5:00:00 PM");
-    QTest::newRow("once, another second") << rkOnce << QByteArray("9:00:00 AM");
-    QTest::newRow("daily, its second") << rkDaily << QByteArray("5:00:00 PM");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<TFormatSettings>("fs");
+    QTest::addColumn<int>("msecs");
+    QTest::addColumn<QDate>("date"); // the when-part of a one-time or daily line
+    QTest::addColumn<int>("day");    // of a weekly or monthly one
+
+    const TFormatSettings us = Fs;
+    TFormatSettings dottedAfterBritish = dottedForms();
+    dottedAfterBritish.otherLineForms = {dayFirstForms()};
+    const int nineThirty = (9 * 60 + 30) * 60'000;
+    const int five = 17 * 3600'000;
+    QTest::newRow("the lists' forms") << rkOnce << QByteArray("9:30:00 AM-3/7/01--x") << us << nineThirty
+                                      << QDate(2001, 3, 7) << 0;
+    QTest::newRow("ISO 8601, minutes") << rkOnce << QByteArray("17:00-2027-03-10--x") << us << five
+                                       << QDate(2027, 3, 10) << 0;
+    QTest::newRow("ISO 8601, seconds, other lists' forms")
+        << rkDaily << QByteArray("17:00:00-2027-03-10--x") << dottedForms() << five << QDate(2027, 3, 10) << 0;
+    QTest::newRow("C forms where the lists' do not read")
+        << rkOnce << QByteArray("17:00:00-12/24/26--x") << dottedForms() << five << QDate(2026, 12, 24) << 0;
+    QTest::newRow("ambiguous date: the lists' order")
+        << rkOnce << QByteArray("9:30:00 AM-3/4/27--x") << dayFirstForms() << nineThirty << QDate(2027, 4, 3) << 0;
+    QTest::newRow("the earlier language before the C forms")
+        << rkOnce << QByteArray("9:30:00 AM-3/4/27--x") << dottedAfterBritish << nineThirty << QDate(2027, 4, 3) << 0;
+    QTest::newRow("the lists' forms, dotted")
+        << rkDaily << QByteArray("09:30:00-03.04.27--x") << dottedAfterBritish << nineThirty << QDate(2027, 4, 3) << 0;
+    QTest::newRow("blanks around") << rkOnce << QByteArray(" 9:30 AM- 3/7/01 --x") << us << nineThirty
+                                   << QDate(2001, 3, 7) << 0;
+    // The decimal separator begins the milliseconds.
+    QTest::newRow("9.30") << rkOnce << QByteArray("9.30-3/7/01--x") << us << 9 * 3600'000 + 30 << QDate(2001, 3, 7)
+                          << 0;
+    QTest::newRow("weekly") << rkWeekly << QByteArray("5:00:00 PM-Friday--x") << us << five << QDate() << 6;
+    QTest::newRow("weekly, any case and blanks")
+        << rkWeekly << QByteArray("17:00- sUNDAY --x") << dottedForms() << five << QDate() << 1;
+    QTest::newRow("monthly") << rkMonthly << QByteArray("5:00:00 PM-15--x") << us << five << QDate() << 15;
+    QTest::newRow("monthly, leading zero") << rkMonthly << QByteArray("5:00:00 PM-05--x") << us << five << QDate() << 5;
 }
 
-void TestDueTests::exactCheckFailsOnDateThatDoesNotConvert() {
+void TestDueTests::lineReadsInEveryKnownForm() {
     QFETCH(TReminderKind, kind);
-    QFETCH(QByteArray, now);
-    const TReminderLine line = ParseLine("5:00:00 PM-13/45/26--x");
-    try {
-        IsDueAtTick(kind, line, Today, now, dayReferencesOf("Thursday", "30"), Fs);
-        QFAIL("no error");
-    } catch (const EConvertError& error) {
-        QCOMPARE(error.message(), "'13/45/26' is not a valid date");
-    }
+    QFETCH(QByteArray, line);
+    QFETCH(TFormatSettings, fs);
+    QFETCH(int, msecs);
+    QFETCH(QDate, date);
+    QFETCH(int, day);
+    const TLineMoment moment = momentOf(kind, line, Today, fs);
+    QVERIFY(moment.read());
+    QCOMPARE(moment.msecs, msecs);
+    QCOMPARE(moment.when, date.isValid() ? qint32(date.toJulianDay()) : day);
+}
+
+void TestDueTests::lineThatNoFormReadsIsUnread_data() {
+    QTest::addColumn<TReminderKind>("kind");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("once, no date") << rkOnce << QByteArray("5:00:00 PM-13/45/26--x")
+                                   << "'13/45/26' is not a valid date";
+    QTest::newRow("daily, no day in the month")
+        << rkDaily << QByteArray("5:00:00 PM-2/30/26--x") << "'2/30/26' is not a valid date";
+    QTest::newRow("no time") << rkDaily << QByteArray("nine-2/3/26--x") << "'nine' is not a valid time";
+    QTest::newRow("blank line") << rkWeekly << QByteArray() << "'' is not a valid time";
+    QTest::newRow("weekly, short name") << rkWeekly << QByteArray("5:00:00 PM-Fri--x")
+                                        << "'Fri' is not a day of the week";
+    QTest::newRow("weekly, empty day") << rkWeekly << QByteArray("5:00:00 PM---x") << "'' is not a day of the week";
+    QTest::newRow("monthly 32") << rkMonthly << QByteArray("5:00:00 PM-32--x") << "'32' is not a day of the month";
+    QTest::newRow("monthly 0") << rkMonthly << QByteArray("5:00:00 PM-0--x") << "'0' is not a day of the month";
+}
+
+void TestDueTests::lineThatNoFormReadsIsUnread() {
+    QFETCH(TReminderKind, kind);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, reason);
+    const TLineMoment moment = momentOf(kind, line);
+    QVERIFY(!moment.read());
+    QCOMPARE(unreadReason(kind, splitLine(line), moment), reason);
+    // Never due, whatever the check.
+    for (int second : {0, 17 * 3600, 86'399})
+        QVERIFY(!IsDueAtTick(kind, moment, second, TDueDay::of(Today)));
+    QVERIFY(!isDueForRepeat(moment, TDueDay::of(Today), TTime::fromHMS(23, 59, 59)));
+    QVERIFY(!IsDueForCatchUp(
+        kind, moment, {TTime::fromHMS(23, 59, 59), false, TDueDay::of(Today), false, TTime::fromHMS(23, 59, 59)}));
 }
 
 void TestDueTests::repeat_data() {
@@ -117,15 +204,7 @@ void TestDueTests::repeat() {
     QFETCH(QByteArray, line);
     QFETCH(int, nowMSecs);
     QFETCH(bool, due);
-    QCOMPARE(isDueForRepeat(ParseLine(line), Today, TTime::fromMSecs(nowMSecs), Fs), due);
-}
-
-void TestDueTests::repeatFailsOnTextThatDoesNotConvert() {
-    const TTime now = TTime::fromHMS(10, 0, 0);
-    QVERIFY_THROWS_EXCEPTION(EConvertError, isDueForRepeat(ParseLine("9:00:00 AM-4/31/26--x"), Today, now, Fs));
-    QVERIFY_THROWS_EXCEPTION(EConvertError, isDueForRepeat(ParseLine("9 o'clock-4/30/26--x"), Today, now, Fs));
-    // The time of a line of another day is never read.
-    QVERIFY(!isDueForRepeat(ParseLine("9 o'clock-4/29/26--x"), Today, now, Fs));
+    QCOMPARE(isDueForRepeat(momentOf(rkOnce, line), TDueDay::of(Today), TTime::fromMSecs(nowMSecs)), due);
 }
 
 void TestDueTests::catchUp_data() {
@@ -133,56 +212,53 @@ void TestDueTests::catchUp_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<int>("startMSecs");
     QTest::addColumn<int>("currentMSecs");
-    QTest::addColumn<QString>("lastClose");
+    QTest::addColumn<bool>("closedToday");
     QTest::addColumn<bool>("repeatOn");
     QTest::addColumn<bool>("due");
 
     // Started on Monday 4/27/26 at 10:00; day references "Monday" and "27".
     const int ten = 10 * 3600'000;
-    const QString earlier = "4/26/26";
-    QTest::newRow("weekly before start") << rkWeekly << QByteArray("9:59:59 AM-Monday--x") << ten << ten << earlier
+    const bool open = false; // not closed today
+    QTest::newRow("weekly before start") << rkWeekly << QByteArray("9:59:59 AM-Monday--x") << ten << ten << open
                                          << false << true;
     QTest::newRow("weekly at a start of exactly 10:00:00")
-        << rkWeekly << QByteArray("10:00:00 AM-Monday--x") << ten << ten << earlier << false << false;
+        << rkWeekly << QByteArray("10:00:00 AM-Monday--x") << ten << ten << open << false << false;
     QTest::newRow("weekly 10:00:00, started 1 ms later")
-        << rkWeekly << QByteArray("10:00:00 AM-Monday--x") << ten + 1 << ten + 1 << earlier << false << true;
+        << rkWeekly << QByteArray("10:00:00 AM-Monday--x") << ten + 1 << ten + 1 << open << false << true;
     QTest::newRow("weekly after start") << rkWeekly << QByteArray("10:00:01 AM-Monday--x") << ten + 999 << ten + 999
-                                        << earlier << false << false;
-    QTest::newRow("weekly of yesterday") << rkWeekly << QByteArray("9:00:00 AM-Sunday--x") << ten << ten << earlier
+                                        << open << false << false;
+    QTest::newRow("weekly of yesterday") << rkWeekly << QByteArray("9:00:00 AM-Sunday--x") << ten << ten << open
                                          << false << false;
-    QTest::newRow("weekly lower case") << rkWeekly << QByteArray("9:00:00 AM-monday--x") << ten << ten << earlier
-                                       << false << false;
+    QTest::newRow("weekly lower case") << rkWeekly << QByteArray("9:00:00 AM-monday--x") << ten << ten << open << false
+                                       << true;
     QTest::newRow("weekly, first start ever")
-        << rkWeekly << QByteArray("9:00:00 AM-Monday--x") << ten << ten << "" << false << true;
+        << rkWeekly << QByteArray("9:00:00 AM-Monday--x") << ten << ten << false << false << true;
     QTest::newRow("weekly, closed today")
-        << rkWeekly << QByteArray("9:00:00 AM-Monday--x") << ten << ten << "4/27/26" << false << false;
-    QTest::newRow("weekly, today written otherwise")
-        << rkWeekly << QByteArray("9:00:00 AM-Monday--x") << ten << ten << "04/27/26" << false << true;
-    QTest::newRow("daily begun") << rkDaily << QByteArray("9:00:00 AM-1/5/26--x") << ten << ten << earlier << false
+        << rkWeekly << QByteArray("9:00:00 AM-Monday--x") << ten << ten << true << false << false;
+    QTest::newRow("daily begun") << rkDaily << QByteArray("9:00:00 AM-1/5/26--x") << ten << ten << open << false
                                  << true;
-    QTest::newRow("daily begun today") << rkDaily << QByteArray("9:00:00 AM-4/27/26--x") << ten << ten << earlier
-                                       << false << true;
+    QTest::newRow("daily begun today") << rkDaily << QByteArray("9:00:00 AM-4/27/26--x") << ten << ten << open << false
+                                       << true;
     QTest::newRow("daily begun in the future")
-        << rkDaily << QByteArray("9:00:00 AM-4/28/26--x") << ten << ten << earlier << false << false;
-    QTest::newRow("daily later today") << rkDaily << QByteArray("11:00:00 AM-1/5/26--x") << ten << ten << earlier
-                                       << false << false;
-    QTest::newRow("monthly") << rkMonthly << QByteArray("9:00:00 AM-27--x") << ten << ten << earlier << false << true;
-    QTest::newRow("monthly other day") << rkMonthly << QByteArray("9:00:00 AM-28--x") << ten << ten << earlier << false
+        << rkDaily << QByteArray("9:00:00 AM-4/28/26--x") << ten << ten << open << false << false;
+    QTest::newRow("daily later today") << rkDaily << QByteArray("11:00:00 AM-1/5/26--x") << ten << ten << open << false
                                        << false;
-    QTest::newRow("monthly after start") << rkMonthly << QByteArray("10:30:00 AM-27--x") << ten << ten << earlier
-                                         << false << false;
-    QTest::newRow("once today") << rkOnce << QByteArray("9:00:00 AM-4/27/26--x") << ten << ten << earlier << false
-                                << true;
-    QTest::newRow("once, repeat on") << rkOnce << QByteArray("9:00:00 AM-4/27/26--x") << ten << ten << earlier << true
+    QTest::newRow("monthly") << rkMonthly << QByteArray("9:00:00 AM-27--x") << ten << ten << open << false << true;
+    QTest::newRow("monthly other day") << rkMonthly << QByteArray("9:00:00 AM-28--x") << ten << ten << open << false
+                                       << false;
+    QTest::newRow("monthly after start") << rkMonthly << QByteArray("10:30:00 AM-27--x") << ten << ten << open << false
+                                         << false;
+    QTest::newRow("once today") << rkOnce << QByteArray("9:00:00 AM-4/27/26--x") << ten << ten << open << false << true;
+    QTest::newRow("once, repeat on") << rkOnce << QByteArray("9:00:00 AM-4/27/26--x") << ten << ten << open << true
                                      << false;
-    QTest::newRow("once yesterday") << rkOnce << QByteArray("9:00:00 AM-4/26/26--x") << ten << ten << earlier << false
+    QTest::newRow("once yesterday") << rkOnce << QByteArray("9:00:00 AM-4/26/26--x") << ten << ten << open << false
                                     << false;
-    QTest::newRow("once, closed today") << rkOnce << QByteArray("9:00:00 AM-4/27/26--x") << ten << ten << "4/27/26"
-                                        << false << false;
+    QTest::newRow("once, closed today") << rkOnce << QByteArray("9:00:00 AM-4/27/26--x") << ten << ten << true << false
+                                        << false;
     QTest::newRow("once 10:00:00 at 10:00:00.999")
-        << rkOnce << QByteArray("10:00:00 AM-4/27/26--x") << ten << ten + 999 << earlier << false << false;
+        << rkOnce << QByteArray("10:00:00 AM-4/27/26--x") << ten << ten + 999 << open << false << false;
     QTest::newRow("once 10:00:00 at 10:00:01")
-        << rkOnce << QByteArray("10:00:00 AM-4/27/26--x") << ten << ten + 1000 << earlier << false << true;
+        << rkOnce << QByteArray("10:00:00 AM-4/27/26--x") << ten << ten + 1000 << open << false << true;
 }
 
 void TestDueTests::catchUp() {
@@ -190,33 +266,13 @@ void TestDueTests::catchUp() {
     QFETCH(QByteArray, line);
     QFETCH(int, startMSecs);
     QFETCH(int, currentMSecs);
-    QFETCH(QString, lastClose);
+    QFETCH(bool, closedToday);
     QFETCH(bool, repeatOn);
     QFETCH(bool, due);
     const QDate monday(2026, 4, 27);
-    const TCatchUpContext context{TTime::fromMSecs(startMSecs),
-                                  lastClose,
-                                  monday,
-                                  DateToStr(monday, Fs),
-                                  dayReferencesOf("Monday", "27"),
-                                  repeatOn,
-                                  TTime::fromMSecs(currentMSecs)};
-    QCOMPARE(IsDueForCatchUp(kind, ParseLine(line), context, Fs), due);
-}
-
-void TestDueTests::catchUpConvertsDatesEvenWhenClosedToday() {
-    const QDate monday(2026, 4, 27);
-    const TCatchUpContext closedToday{
-        TTime::fromHMS(10, 0, 0), "4/27/26", monday, "4/27/26", dayReferencesOf("Monday", "27"), false,
-        TTime::fromHMS(10, 0, 0)};
-    QVERIFY_THROWS_EXCEPTION(EConvertError,
-                             IsDueForCatchUp(rkDaily, ParseLine("9:00:00 AM-2/30/26--x"), closedToday, Fs));
-    QVERIFY_THROWS_EXCEPTION(EConvertError, IsDueForCatchUp(rkOnce, ParseLine("9:00:00 AM-x--x"), closedToday, Fs));
-    // Weekly and monthly times are read only after the last-close test.
-    QVERIFY(!IsDueForCatchUp(rkWeekly, ParseLine("nine-Monday--x"), closedToday, Fs));
-    TCatchUpContext open = closedToday;
-    open.lastCloseDate = "4/26/26";
-    QVERIFY_THROWS_EXCEPTION(EConvertError, IsDueForCatchUp(rkWeekly, ParseLine("nine-Monday--x"), open, Fs));
+    const TCatchUpContext context{TTime::fromMSecs(startMSecs), closedToday, TDueDay::held(monday, "Monday", "27"),
+                                  repeatOn, TTime::fromMSecs(currentMSecs)};
+    QCOMPARE(IsDueForCatchUp(kind, momentOf(kind, line, monday), context), due);
 }
 
 void TestDueTests::repeatIntervalAndPeriod_data() {

@@ -38,8 +38,8 @@ private slots:
     void listChangedWhileABoxIsOpen();
     void listChangedBetweenTicks_data();
     void listChangedBetweenTicks();
-    void dayTestsOfTheIndexAgreeWithTheLines_data();
-    void dayTestsOfTheIndexAgreeWithTheLines();
+    void planAgreesWithTheKindsRules_data();
+    void planAgreesWithTheKindsRules();
     void firstBoxIsPreparedSecondsAhead_data();
     void firstBoxIsPreparedSecondsAhead();
     void quietSecondsSeeWhatChangedMeanwhile_data();
@@ -65,8 +65,8 @@ private slots:
     void catchUpAndExactChecksNeverShowALineTwice();
     void catchUpJustAfterMidnightKeepsTheEndOfYesterday();
     void catchUpGoesOnAfterALineThatDoesNotConvert();
-    void catchUpReadsWhatItsConditionsReach_data();
-    void catchUpReadsWhatItsConditionsReach();
+    void catchUpReadsEveryLine_data();
+    void catchUpReadsEveryLine();
     void lateBoxesAfterASuspendSayWhenTheyWereDue();
     void lateBoxesOfEveryOccasion_data();
     void lateBoxesOfEveryOccasion();
@@ -380,7 +380,7 @@ void TestReminderScheduler::listChangedBetweenTicks() {
     QCOMPARE(rig.presenter.boxMessages(), shown);
 }
 
-void TestReminderScheduler::dayTestsOfTheIndexAgreeWithTheLines_data() {
+void TestReminderScheduler::planAgreesWithTheKindsRules_data() {
     QTest::addColumn<TReminderKind>("kind");
     QTest::addColumn<QByteArray>("when");
     QTest::addColumn<QDate>("day");       // the line's second comes at 17:00:00 of it, a tick before that
@@ -398,16 +398,18 @@ void TestReminderScheduler::dayTestsOfTheIndexAgreeWithTheLines_data() {
     QTest::newRow("daily, begins tomorrow") << rkDaily << QByteArray("5/1/26") << Thursday << "" << false << false;
     QTest::newRow("daily, no date") << rkDaily << QByteArray("soon") << Thursday << "" << false << true;
     QTest::newRow("weekly, today") << rkWeekly << QByteArray("Thursday") << Thursday << "" << true << false;
-    QTest::newRow("weekly, lower case") << rkWeekly << QByteArray("thursday") << Thursday << "" << false << false;
+    QTest::newRow("weekly, lower case") << rkWeekly << QByteArray("thursday") << Thursday << "" << true << false;
+    QTest::newRow("weekly, no day name") << rkWeekly << QByteArray("Thu") << Thursday << "" << false << true;
+    QTest::newRow("monthly, leading zero") << rkMonthly << QByteArray("030") << Thursday << "" << true << false;
     QTest::newRow("weekly, held day changed")
         << rkWeekly << QByteArray("Friday") << Thursday << "Friday" << true << false;
     QTest::newRow("monthly, today") << rkMonthly << QByteArray("30") << Thursday << "" << true << false;
     QTest::newRow("monthly, another day") << rkMonthly << QByteArray("31") << Thursday << "" << false << false;
 }
 
-// The index tells lines of other days apart before reading them; what it passes over is exactly what the
-// line's own test finds not due, and a line that does not convert is reported when its second comes.
-void TestReminderScheduler::dayTestsOfTheIndexAgreeWithTheLines() {
+// The plan tells lines of other days apart before their second; what it passes over is exactly what the
+// kind's rule finds not due, and a line that does not read is reported when the list is first read.
+void TestReminderScheduler::planAgreesWithTheKindsRules() {
     QFETCH(TReminderKind, kind);
     QFETCH(QByteArray, when);
     QFETCH(QDate, day);
@@ -417,10 +419,10 @@ void TestReminderScheduler::dayTestsOfTheIndexAgreeWithTheLines() {
     TSchedulingRig rig(day.addDays(-1), at(17, 0, 1, 500));
     rig.add(kind, timeText(17, 0, 0, rig.fs), when, "line");
     rig.setLocal(day.addDays(-1), at(17, 0, 2));
-    rig.tickAll(); // builds the indexes, the day before, after the line's second
+    rig.tickAll(); // reads the lists, the day before, after the line's second
+    QCOMPARE(rig.presenter.ofType(TRecordingPresenter::Error).size(), size_t(reported ? 1 : 0));
     rig.setLocal(day, at(16, 59, 59, 500));
-    rig.tickAll(); // the day's index; the second not yet come
-    QCOMPARE(rig.presenter.ofType(TRecordingPresenter::Error).size(), size_t(0));
+    rig.tickAll(); // the day's plan; the second not yet come
     if (!heldDay.isEmpty())
         rig.window.setHeldDayName(heldDay);
     rig.setLocal(day, at(17, 0, 0, 100));
@@ -831,7 +833,7 @@ void TestReminderScheduler::catchUpGoesOnAfterALineThatDoesNotConvert() {
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"daily", "once"}));
 }
 
-void TestReminderScheduler::catchUpReadsWhatItsConditionsReach_data() {
+void TestReminderScheduler::catchUpReadsEveryLine_data() {
     QTest::addColumn<TReminderKind>("kind");
     QTest::addColumn<QByteArray>("time");
     QTest::addColumn<QByteArray>("when");
@@ -841,7 +843,7 @@ void TestReminderScheduler::catchUpReadsWhatItsConditionsReach_data() {
     QTest::addColumn<bool>("reported");
     // Started Monday 4/27/26 at 10:05:00.
     QTest::newRow("weekly, no time, closed today")
-        << rkWeekly << QByteArray("nine") << QByteArray("Monday") << true << false << false << false;
+        << rkWeekly << QByteArray("nine") << QByteArray("Monday") << true << false << false << true;
     QTest::newRow("weekly, no time") << rkWeekly << QByteArray("nine") << QByteArray("Sunday") << false << false
                                      << false << true;
     QTest::newRow("weekly, time in another form")
@@ -849,7 +851,7 @@ void TestReminderScheduler::catchUpReadsWhatItsConditionsReach_data() {
     QTest::newRow("daily, no date, closed today")
         << rkDaily << QByteArray("9:00:00 AM") << QByteArray("4/31/26") << true << false << false << true;
     QTest::newRow("daily, no time, not begun")
-        << rkDaily << QByteArray("nine") << QByteArray("4/28/26") << false << false << false << false;
+        << rkDaily << QByteArray("nine") << QByteArray("4/28/26") << false << false << false << true;
     QTest::newRow("daily, no time, begun")
         << rkDaily << QByteArray("nine") << QByteArray("4/27/26") << false << false << false << true;
     QTest::newRow("daily, later today") << rkDaily << QByteArray("11:00:00 AM") << QByteArray("4/1/26") << false
@@ -861,16 +863,16 @@ void TestReminderScheduler::catchUpReadsWhatItsConditionsReach_data() {
     QTest::newRow("once, no date, repeat on")
         << rkOnce << QByteArray("9:00:00 AM") << QByteArray("someday") << false << true << false << true;
     QTest::newRow("once, no time, another day")
-        << rkOnce << QByteArray("nine") << QByteArray("4/26/26") << false << false << false << false;
+        << rkOnce << QByteArray("nine") << QByteArray("4/26/26") << false << false << false << true;
     QTest::newRow("once, no time, today")
         << rkOnce << QByteArray("nine") << QByteArray("4/27/26") << false << false << false << true;
     QTest::newRow("once, today written otherwise")
         << rkOnce << QByteArray("9:00:00 AM") << QByteArray("04/27/2026") << false << false << true << false;
 }
 
-// The catch-up reads a line's texts as far as its conditions, in their order, reach: a text that does not
-// convert is reported only where its condition is reached, whatever the index has read beforehand.
-void TestReminderScheduler::catchUpReadsWhatItsConditionsReach() {
+// The catch-up shows a line by its moment, whatever form its texts are in; a line that does not read is
+// reported, whatever the day or the other conditions.
+void TestReminderScheduler::catchUpReadsEveryLine() {
     QFETCH(TReminderKind, kind);
     QFETCH(QByteArray, time);
     QFETCH(QByteArray, when);

@@ -142,7 +142,7 @@ void TestWeekSimulation::everyReminderOfTheWeekShownOnce() {
     for (int i = 0; i < 30; ++i)
         add(rkMonthly, 4,
             lines.bounded(5) == 0 ? QByteArray("31") : toListText(dayOfMonthText(first.addDays(lines.bounded(8)))));
-    rig.add(rkWeekly, timeText(12, 0, 0, fs), "friday", "never: lower case");
+    rig.add(rkWeekly, timeText(12, 0, 0, fs), "Fri", "never: no day name");
     rig.add(rkWeekly, timeText(12, 0, 0, fs), "", "never: no day");
     rig.add(rkOnce, timeText(12, 0, 0, fs), "4/31/26", "never: no such date");
 
@@ -219,7 +219,8 @@ void TestWeekSimulation::everyReminderOfTheWeekShownOnce() {
                                 .arg(occurrence.message,
                                      QDateTime::fromMSecsSinceEpoch(occurrence.dueUtc).toString(Qt::ISODate))));
     }
-    QCOMPARE(errors, 1);
+    // The lines that do not read, once for each list: the weekly two in one report, the one-time one.
+    QCOMPARE(errors, 2);
     // The week really held what it is meant to test.
     qInfo("%d reminders due, %d nested in a box of their kind, %d in any box", expected, week.nestedSameKind,
           week.nestedAny);

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/line_moment.h"
+
+#include "model/date_time_text.h"
+
+namespace {
+
+const TFormatSettings& posixForms() {
+    static const TFormatSettings forms = TFormatSettings::posix();
+    return forms;
+}
+
+const TFormatSettings& isoForms() {
+    static const TFormatSettings forms = TFormatSettings::iso8601();
+    return forms;
+}
+
+// The first reading of the lists' forms, the other forms and the fixed ones that succeeds.
+template <typename Read> auto readInForms(const TFormatSettings& fs, const Read& read) -> decltype(read(fs)) {
+    if (auto value = read(fs))
+        return value;
+    for (const TFormatSettings& other : fs.otherLineForms)
+        if (auto value = read(other))
+            return value;
+    for (const TFormatSettings* fixed : {&posixForms(), &isoForms()})
+        if (auto value = read(*fixed))
+            return value;
+    return std::nullopt;
+}
+
+QString dayTextOf(TReminderKind kind) {
+    return kindInfo(kind).when == wkDayName ? QStringLiteral("day of the week") : QStringLiteral("day of the month");
+}
+
+} // namespace
+
+std::optional<TTime> readLineTime(const QString& text, const TFormatSettings& fs) {
+    return readInForms(fs, [&](const TFormatSettings& forms) { return tryStrToTime(text, forms); });
+}
+
+std::optional<QDate> readLineDate(const QString& text, const TFormatSettings& fs, const QDate& today) {
+    return readInForms(fs, [&](const TFormatSettings& forms) { return tryStrToDate(text, forms, today); });
+}
+
+std::optional<int> readWeekday(QStringView text) {
+    const QStringView name = text.trimmed();
+    for (int day = 0; day < int(WeekdayNames.size()); ++day)
+        if (name.compare(WeekdayNames[size_t(day)], Qt::CaseInsensitive) == 0)
+            return day + 1;
+    return std::nullopt;
+}
+
+std::optional<int> readDayOfMonth(QStringView text) {
+    const QStringView digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > 4)
+        return std::nullopt;
+    int day = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        day = day * 10 + (c.unicode() - '0');
+    }
+    if (day < 1 || day > 31)
+        return std::nullopt;
+    return day;
+}
+
+qint32 readWhen(TReminderKind kind, const QString& whenText, const TFormatSettings& fs, const QDate& today) {
+    std::optional<qint64> when;
+    switch (kindInfo(kind).when) {
+    case wkDate:
+        if (const std::optional<QDate> date = readLineDate(whenText, fs, today))
+            when = date->toJulianDay();
+        break;
+    case wkDayName:
+        when = readWeekday(whenText);
+        break;
+    case wkDayOfMonth:
+        when = readDayOfMonth(whenText);
+        break;
+    }
+    return when ? qint32(*when) : TLineMoment::Unread;
+}
+
+TLineMoment readLineMoment(TReminderKind kind, const TReminderLineView& parts, const TFormatSettings& fs,
+                           const QDate& today) {
+    TLineMoment moment;
+    if (const std::optional<TTime> time = readLineTime(fromListText(parts.TimeText), fs))
+        moment.msecs = qint32(time->roundedMSecs());
+    moment.when = readWhen(kind, fromListText(parts.WhenText), fs, today);
+    return moment;
+}
+
+QString unreadReason(TReminderKind kind, const TReminderLineView& parts, const TLineMoment& moment) {
+    if (!moment.timeRead())
+        return QStringLiteral("'%1' is not a valid time").arg(fromListText(parts.TimeText));
+    if (kindInfo(kind).when == wkDate)
+        return QStringLiteral("'%1' is not a valid date").arg(fromListText(parts.WhenText));
+    return QStringLiteral("'%1' is not a %2").arg(fromListText(parts.WhenText), dayTextOf(kind));
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/date_time.h"
+#include "model/format_settings.h"
+#include "model/reminder_kind.h"
+#include "model/reminder_line.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// A line's texts are read in the lists' forms (fs), else in every other form the program knows, in this
+// order: fs.otherLineForms, the C forms, ISO 8601. The first form that reads a text decides, so a date
+// that is ambiguous (3/4/27) reads as the lists' forms say.
+std::optional<TTime> readLineTime(const QString& text, const TFormatSettings& fs);
+std::optional<QDate> readLineDate(const QString& text, const TFormatSettings& fs, const QDate& today);
+// A weekly line's day: the program's day names, in any letter case; 1 is Sunday.
+std::optional<int> readWeekday(QStringView text);
+// A monthly line's day: 1 to 31, blanks and leading zeros allowed.
+std::optional<int> readDayOfMonth(QStringView text);
+
+// What decides when a line is due, read once from its texts: its time of day and its when-part as a number
+// (a one-time or daily line's date as a Julian day, a weekly line's DayOfWeek, a monthly line's day).
+struct TLineMoment {
+    static constexpr qint32 Unread = -1;
+    qint32 msecs = Unread;
+    qint32 when = Unread;
+    bool timeRead() const { return msecs != Unread; }
+    bool whenRead() const { return when != Unread; }
+    bool read() const { return timeRead() && whenRead(); }
+    int second() const { return msecs / 1000; }
+    TTime time() const { return TTime::fromMSecs(msecs); }
+};
+
+// The when-part alone, as readLineMoment reads it.
+qint32 readWhen(TReminderKind kind, const QString& whenText, const TFormatSettings& fs, const QDate& today);
+TLineMoment readLineMoment(TReminderKind kind, const TReminderLineView& parts, const TFormatSettings& fs,
+                           const QDate& today);
+// Why a part of a line did not read, as the error names it ("'x' is not a valid time").
+QString unreadReason(TReminderKind kind, const TReminderLineView& parts, const TLineMoment& moment);
