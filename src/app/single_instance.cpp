@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/single_instance.h"
 
-#include "model/descriptor_wait.h"
 #include "model/errors.h"
+#include "support/descriptor_wait.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

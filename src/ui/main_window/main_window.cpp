@@ -3,7 +3,6 @@
 
 #include "model/date_time_text.h"
 #include "model/errors.h"
-#include "model/file_watch.h"
 #include "platform/desktop_notifier.h"
 #include "platform/sound_player.h"
 #include "platform/window_hints.h"
@@ -11,6 +10,7 @@
 #include "scheduling/repeat_interval.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "support/file_watch.h"
 #include "ui/common/error_box.h"
 #include "ui/common/screen_place.h"
 #include "ui/common/user_prompts.h"

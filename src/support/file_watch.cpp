@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/file_watch.h"
+#include "support/file_watch.h"
 
-#include "model/wait_thread.h"
+#include "support/wait_thread.h"
 
 #include <QFileSystemWatcher>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/descriptor_wait.h"
+#include "support/descriptor_wait.h"
 
-#include "model/wait_thread.h"
+#include "support/wait_thread.h"
 
 #include <QSocketNotifier>
 
