@@ -2,8 +2,10 @@
 # Shared helpers for tests, fuzz targets and benchmarks.
 
 # Every test runs with a fixed language, zone and the offscreen platform with one 1280 x 800 screen, never
-# the machine's.
+# the machine's; the program's instance never meets one in the machine's /run/user (the folder named
+# stands for it and is missing, unless a test makes it).
 set(TICKWELL_TEST_ENV
+    "TICKWELL_TEST_RUN_USER=${PROJECT_BINARY_DIR}/tests/no-run-user"
     "LANG=C.UTF-8" "LC_ALL=C.UTF-8" "TZ=UTC" "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/offscreen-screen.json"
     "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 

@@ -35,40 +35,81 @@ constexpr int ConnectTimeoutMSecs = 3000;
 // Out of files (or any other failure to take a waiting client): the next try, instead of a busy loop.
 constexpr int AcceptRetryMSecs = 1000;
 
-// A folder the user alone can reach: a real folder (not a link), owned by the user, closed to everyone
-// else. closeWider: a folder of the user's own that is open wider is closed first; only for the
-// program's own folder, never for one the environment names (that may be the home folder).
-bool isPrivateFolder(const QString& path, bool closeWider) {
+// Why the folder is not one the user alone can reach (a real folder, not a link, owned by the user, closed
+// to everyone else); empty when it is. closeWider: a folder of the user's own that is open wider is closed
+// first; only for the program's own folder, never for one the system or the environment names (that may
+// be the home folder).
+QString refusal(const QString& path, bool closeWider) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-        return false;
+    if (::lstat(name.constData(), &st) != 0)
+        return QStringLiteral("%1: %2").arg(path, qt_error_string(errno));
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("%1 is a link").arg(path);
+    if (!S_ISDIR(st.st_mode))
+        return QStringLiteral("%1 is not a folder").arg(path);
+    if (st.st_uid != ::geteuid())
+        return QStringLiteral("%1 belongs to user %2").arg(path).arg(st.st_uid);
     if ((st.st_mode & 077) != 0 && (!closeWider || ::chmod(name.constData(), 0700) != 0))
-        return false;
-    return true;
+        return QStringLiteral("%1 is open to others (mode %2)")
+            .arg(path)
+            .arg(st.st_mode & 0777, 4, 8, QLatin1Char('0'));
+    return {};
 }
 
-// A folder of ours below parent, made when it is missing.
-QString privateFolderIn(const QString& parent, const QString& name) {
-    if (parent.isEmpty() || !QDir().mkpath(parent))
+// A folder of ours below parent, made when it is missing; empty, with why in refused, when it cannot be.
+QString privateFolderIn(const QString& parent, const QString& name, QStringList& refused) {
+    if (parent.isEmpty())
         return {};
     const QString path = QDir(parent).absoluteFilePath(name);
+    if (!QDir().mkpath(parent)) {
+        refused << QStringLiteral("%1 cannot be made").arg(parent);
+        return {};
+    }
     ::mkdir(QFile::encodeName(path).constData(), 0700);
-    return isPrivateFolder(path, true) ? path : QString();
+    const QString why = refusal(path, true);
+    if (why.isEmpty())
+        return path;
+    refused << why;
+    return {};
 }
 
-// The user's runtime folder when it is the user's own; otherwise a private folder in the temporary
-// folder, then in the user's cache. Empty when there is none.
-QString runtimeFolder(const QString& folder) {
-    if (!folder.isEmpty())
-        return folder;
+// The folder the login manager keeps for the user while any session of theirs is open, the same for
+// every environment of the user's (a desktop, cron, ssh). The tests' build lets a test stand a folder of
+// its own for /run/user, so that it never meets the machine's.
+QString loginRuntimeFolder() {
+    QString base = QStringLiteral("/run/user");
+#ifdef TICKWELL_TEST_RUN_USER_HOOK
+    if (qEnvironmentVariableIsSet("TICKWELL_TEST_RUN_USER"))
+        base = qEnvironmentVariable("TICKWELL_TEST_RUN_USER");
+#endif
+    return base + QLatin1Char('/') + QString::number(::geteuid());
+}
+
+// One rule that every environment of the same user agrees on, whatever it says of XDG_RUNTIME_DIR (a
+// session sets it, cron and a bare ssh command do not): the login manager's folder for the user first;
+// then XDG_RUNTIME_DIR, where there is no such folder; then a private folder in the temporary folder, then
+// in the user's cache. Never a folder that another user owns or could open. Empty when there is none, and
+// refused says why each was passed over.
+QString runtimeFolder(QStringList& refused) {
+    const auto usable = [&](const QString& path) {
+        const QString why = refusal(path, false);
+        if (why.isEmpty())
+            return true;
+        refused << why;
+        return false;
+    };
+    const QString login = loginRuntimeFolder();
+    if (usable(login))
+        return login;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime, false))
+    if (QDir::isAbsolutePath(runtime) && runtime != login && usable(runtime))
         return runtime;
     const QString own = QStringLiteral("tickwell-%1").arg(::geteuid());
-    QString fallback = privateFolderIn(QDir::tempPath(), own);
+    QString fallback = privateFolderIn(QDir::tempPath(), own, refused);
     if (fallback.isEmpty())
-        fallback = privateFolderIn(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), own);
+        fallback =
+            privateFolderIn(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), own, refused);
     return fallback;
 }
 
@@ -265,7 +306,7 @@ private:
 };
 
 TSingleInstance::TSingleInstance(const QString& folder, QObject* parent)
-    : QObject(parent), m_folder(runtimeFolder(folder)), m_lock(lockPath()) {
+    : QObject(parent), m_folder(folder.isEmpty() ? runtimeFolder(m_refused) : folder), m_lock(lockPath()) {
     // Only a lock whose process has gone is stale, never one that is merely old.
     m_lock.setStaleLockTime(0);
 }
@@ -281,10 +322,9 @@ TSingleInstance::~TSingleInstance() {
 
 bool TSingleInstance::lock() {
     if (m_folder.isEmpty())
-        throw EFileError(
-            QStringLiteral("Cannot make sure that Tickwell runs only once: no folder of this user's "
-                           "own for its lock (the runtime folder and the fallbacks in %1 and %2)")
-                .arg(QDir::tempPath(), QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)));
+        throw EFileError(QStringLiteral("Cannot make sure that Tickwell runs only once: no folder of this user's "
+                                        "own for its lock (%1)")
+                             .arg(m_refused.join(QStringLiteral("; "))));
     QDir().mkpath(m_folder);
     if (m_lock.tryLock(0))
         return true;

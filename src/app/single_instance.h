@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -17,13 +18,15 @@ inline const QByteArray CommandRequestPrefix = QByteArrayLiteral("run ");
 // At most one running instance per user. The first start holds a lock file in the user's runtime folder
 // and listens on a local socket beside it that only the user can reach; a later start finds the lock
 // held, asks the first instance through the socket to come forward, and gives way. A lock left by a
-// killed instance is stale at once (its process is gone), and its socket is replaced. Where the runtime
-// folder is missing or not the user's own, a private folder of the user's (mode 0700) takes its place.
-// The socket serves a few clients at a time and drops one that says nothing for a few seconds.
+// killed instance is stale at once (its process is gone), and its socket is replaced. Every environment
+// of the user finds the same folder: /run/user/<uid> when it is the user's own and closed to others,
+// else XDG_RUNTIME_DIR when that is, else a private folder of the user's (mode 0700) in the temporary
+// folder or the cache. The socket serves a few clients at a time and drops one that says nothing for a
+// few seconds.
 class TSingleInstance : public QObject {
     Q_OBJECT
 public:
-    // folder: where the lock and the socket lie; empty for the user's runtime folder or its fallback.
+    // folder: where the lock and the socket lie; empty for the folder the rule above finds.
     explicit TSingleInstance(const QString& folder = QString(), QObject* parent = nullptr);
     ~TSingleInstance() override;
 
@@ -61,6 +64,8 @@ private:
     // True when the lock is now this object's, false when another process holds it; throws when none can be made.
     bool lock();
 
+    // Why each folder the rule tried before m_folder (or, with none found, every one) was passed over.
+    QStringList m_refused;
     QString m_folder;
     QLockFile m_lock;
     int m_listener = -1;

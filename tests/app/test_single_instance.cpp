@@ -54,29 +54,60 @@ static int holdInstance(int argc, char** argv) {
     return QGuiApplication::exec();
 }
 
+// "--ask <folder>": a command line's client in whatever environment it was started with; prints the
+// answer to "run abc", or exits with 4 when no instance answers.
+static int askInstance(char** argv) {
+    const TSingleInstance instance(QString::fromLocal8Bit(argv[2]));
+    const std::optional<QByteArray> answer = instance.ask("run abc\n", 5000);
+    if (!answer)
+        return 4;
+    std::fwrite(answer->constData(), 1, size_t(answer->size()), stdout);
+    return 0;
+}
+
 namespace {
 constexpr uid_t Nobody = 65534;
 
-// Temporary, runtime and cache folders in a folder of the test's own, as the environment names them.
+// Temporary, runtime and cache folders in a folder of the test's own, as the environment names them, and
+// one that stands for /run/user (its folder for the user, login, is missing until a test makes it).
 struct TUserFolders {
     QTemporaryDir root;
     QString runtime = root.filePath(QStringLiteral("run"));
     QString temp = root.filePath(QStringLiteral("tmp"));
     QString cache = root.filePath(QStringLiteral("cache"));
+    QString home = root.filePath(QStringLiteral("home"));
+    QString runUser = root.filePath(QStringLiteral("run-user"));
+    QString login = runUser + QStringLiteral("/%1").arg(::geteuid());
     QString own = QStringLiteral("tickwell-%1").arg(::geteuid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QByteArray runUserBefore = qgetenv("TICKWELL_TEST_RUN_USER");
 
     TUserFolders() {
-        for (const QString& folder : {runtime, temp, cache})
+        for (const QString& folder : {runtime, temp, cache, home, runUser})
             QDir().mkpath(folder);
         ::chmod(QFile::encodeName(runtime).constData(), 0700);
         set("XDG_RUNTIME_DIR", runtime);
         set("TMPDIR", temp);
         set("XDG_CACHE_HOME", cache);
+        set("TICKWELL_TEST_RUN_USER", runUser);
     }
     ~TUserFolders() {
         for (const char* name : {"XDG_RUNTIME_DIR", "TMPDIR", "XDG_CACHE_HOME"})
             qunsetenv(name);
+        qputenv("TICKWELL_TEST_RUN_USER", runUserBefore);
+    }
+    // The login manager's folder for the user, as it makes it.
+    bool makeLogin() { return QDir().mkpath(login) && ::chmod(QFile::encodeName(login).constData(), 0700) == 0; }
+    // What cron or `env -i` leaves a command: the home folder, nothing of the session's. The sanitizers'
+    // options and the stand-in for /run/user are the tests' own, not the user's environment.
+    QProcessEnvironment bare() const {
+        QProcessEnvironment bare;
+        bare.insert(QStringLiteral("HOME"), home);
+        for (const QString& name : {QStringLiteral("TICKWELL_TEST_RUN_USER"), QStringLiteral("ASAN_OPTIONS"),
+                                    QStringLiteral("UBSAN_OPTIONS")})
+            if (env.contains(name))
+                bare.insert(name, env.value(name));
+        return bare;
     }
     void set(const char* name, const QString& value) {
         qputenv(name, QFile::encodeName(value));
@@ -279,36 +310,69 @@ private slots:
         QCOMPARE(raised.count(), 0);
     }
 
-    // Where the runtime folder is missing or not the user's own, the lock goes into a private folder of the
-    // user's: never a path at the root, never a folder someone else could open.
-    void runtimeFolderNotTheUsers_data() {
-        QTest::addColumn<QString>("runtime");  // unset, nobody's, open, own open, file
+    // The login manager's folder for the user comes first, whatever XDG_RUNTIME_DIR says; where it is
+    // missing or not the user's own, the runtime folder; where that is too, a private folder of the user's:
+    // never a path at the root, never a folder someone else could open.
+    void folderEveryEnvironmentAgreesOn_data() {
+        QTest::addColumn<QString>("login");    // missing, own, nobody's, own open, link
+        QTest::addColumn<QString>("runtime");  // own, unset, nobody's, open, own open, file
         QTest::addColumn<bool>("tempTaken");   // the fallback in the temporary folder is nobody's
-        QTest::addColumn<QString>("expected"); // temp or cache
-        QTest::newRow("unset") << "unset" << false << "temp";
-        QTest::newRow("another user's") << "nobody" << false << "temp";
-        QTest::newRow("open to all") << "open" << false << "temp";
-        QTest::newRow("the user's, open to others") << "own open" << false << "temp";
-        QTest::newRow("a file") << "file" << false << "temp";
-        QTest::newRow("another user's, temporary fallback taken") << "nobody" << true << "cache";
+        QTest::addColumn<QString>("expected"); // login, runtime, temp or cache
+        QTest::newRow("login folder, runtime folder elsewhere") << "own"
+                                                                << "own" << false << "login";
+        QTest::newRow("login folder, no runtime folder") << "own"
+                                                         << "unset" << false << "login";
+        QTest::newRow("login folder another user's") << "nobody's"
+                                                     << "own" << false << "runtime";
+        QTest::newRow("login folder open to others") << "own open"
+                                                     << "own" << false << "runtime";
+        QTest::newRow("login folder a link to a private one") << "link"
+                                                              << "own" << false << "runtime";
+        QTest::newRow("login folder another user's, no runtime folder") << "nobody's"
+                                                                        << "unset" << false << "temp";
+        QTest::newRow("no login folder, runtime folder") << "missing"
+                                                         << "own" << false << "runtime";
+        QTest::newRow("unset") << "missing"
+                               << "unset" << false << "temp";
+        QTest::newRow("another user's") << "missing"
+                                        << "nobody's" << false << "temp";
+        QTest::newRow("open to all") << "missing"
+                                     << "open" << false << "temp";
+        QTest::newRow("the user's, open to others") << "missing"
+                                                    << "own open" << false << "temp";
+        QTest::newRow("a file") << "missing"
+                                << "file" << false << "temp";
+        QTest::newRow("another user's, temporary fallback taken") << "missing"
+                                                                  << "nobody's" << true << "cache";
     }
 
-    void runtimeFolderNotTheUsers() {
-        if (::geteuid() != 0)
-            QSKIP("giving a folder to another user needs root");
+    void folderEveryEnvironmentAgreesOn() {
+        QFETCH(QString, login);
         QFETCH(QString, runtime);
         QFETCH(bool, tempTaken);
         QFETCH(QString, expected);
+        const bool needsRoot = login == QLatin1String("nobody's") || runtime == QLatin1String("nobody's") ||
+                               runtime == QLatin1String("open") || tempTaken;
+        if (needsRoot && ::geteuid() != 0)
+            QSKIP("giving a folder to another user needs root");
         TUserFolders folders;
+        if (login == QLatin1String("own"))
+            QVERIFY(folders.makeLogin());
+        else if (login == QLatin1String("nobody's"))
+            giveToNobody(folders.login);
+        else if (login == QLatin1String("own open"))
+            QVERIFY(QDir().mkpath(folders.login) && ::chmod(QFile::encodeName(folders.login).constData(), 0755) == 0);
+        else if (login == QLatin1String("link"))
+            QVERIFY(QFile::link(folders.runtime, folders.login));
         if (runtime == QLatin1String("unset"))
             folders.unset("XDG_RUNTIME_DIR");
-        else if (runtime == QLatin1String("nobody"))
+        else if (runtime == QLatin1String("nobody's"))
             giveToNobody(folders.runtime);
         else if (runtime == QLatin1String("open"))
             giveToNobody(folders.runtime, 0777);
         else if (runtime == QLatin1String("own open"))
             QCOMPARE(::chmod(QFile::encodeName(folders.runtime).constData(), 0755), 0);
-        else {
+        else if (runtime == QLatin1String("file")) {
             QVERIFY(QDir(folders.runtime).removeRecursively());
             QFile file(folders.runtime);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -316,18 +380,98 @@ private slots:
         if (tempTaken)
             giveToNobody(folders.temp + QLatin1Char('/') + folders.own);
         const QString folder =
-            (expected == QLatin1String("temp") ? folders.temp : folders.cache) + QLatin1Char('/') + folders.own;
+            expected == QLatin1String("login") ? folders.login
+            : expected == QLatin1String("runtime")
+                ? folders.runtime
+                : (expected == QLatin1String("temp") ? folders.temp : folders.cache) + QLatin1Char('/') + folders.own;
 
         THolder first(folders.env);
         QVERIFY(first.waitFor("ready"));
         QVERIFY(ownedBy(folder, ::geteuid(), 0700));
         QVERIFY(QFile::exists(folder + QStringLiteral("/tickwell.lock")));
-        // A folder the environment names is the user's to set, whatever else shares it.
+        // A folder the system or the environment names is not the program's to close.
         if (runtime == QLatin1String("own open"))
             QVERIFY(ownedBy(folders.runtime, ::geteuid(), 0755));
+        if (login == QLatin1String("own open"))
+            QVERIFY(ownedBy(folders.login, ::geteuid(), 0755));
         // A second start finds the first and brings it forward.
         TSingleInstance second;
         QCOMPARE(second.lockPath(), folder + QStringLiteral("/tickwell.lock"));
+        QVERIFY(!second.claim());
+        QVERIFY(first.waitFor("raised"));
+    }
+
+    // A command line reaches the instance from any environment of the same user: started by cron or as
+    // `env -i` (no XDG_RUNTIME_DIR, no DISPLAY, no LANG), or with another runtime folder than the
+    // session's; never another user's, even told where its socket is.
+    void commandLineOfAnyEnvironmentReachesTheInstance_data() {
+        QTest::addColumn<QString>("session"); // the instance's XDG_RUNTIME_DIR: login, elsewhere, unset
+        QTest::addColumn<QString>("client");  // bare, another runtime folder, bare with TMPDIR, nobody
+        QTest::addColumn<bool>("loginFolder");
+        QTest::addColumn<QString>("expected"); // where both meet: login or temp; empty for no answer
+        QTest::newRow("bare, session in the login folder") << "login"
+                                                           << "bare" << true << "login";
+        QTest::newRow("bare, session's runtime folder elsewhere") << "elsewhere"
+                                                                  << "bare" << true << "login";
+        QTest::newRow("another runtime folder, session without one") << "unset"
+                                                                     << "another runtime folder" << true << "login";
+        // The temporary folder is the machine's /tmp, which cron leaves as it is.
+        QTest::newRow("no login folder, neither has a runtime folder") << "unset"
+                                                                       << "bare with TMPDIR" << false << "temp";
+        QTest::newRow("another user") << "elsewhere"
+                                      << "nobody" << true << "";
+    }
+
+    void commandLineOfAnyEnvironmentReachesTheInstance() {
+        QFETCH(QString, session);
+        QFETCH(QString, client);
+        QFETCH(bool, loginFolder);
+        QFETCH(QString, expected);
+        if (client == QLatin1String("nobody") && ::geteuid() != 0)
+            QSKIP("a client of another user's needs root");
+        TUserFolders folders;
+        if (loginFolder)
+            QVERIFY(folders.makeLogin());
+        if (session == QLatin1String("login"))
+            folders.set("XDG_RUNTIME_DIR", folders.login);
+        else if (session == QLatin1String("unset"))
+            folders.unset("XDG_RUNTIME_DIR");
+        THolder first(folders.env);
+        QVERIFY(first.waitFor("ready"));
+        const QString folder =
+            expected == QLatin1String("temp") ? folders.temp + QLatin1Char('/') + folders.own : folders.login;
+        QVERIFY(QFile::exists(folder + QStringLiteral("/tickwell.lock")));
+
+        QProcessEnvironment env = folders.bare();
+        QString named; // the folder a client is told, else the one it finds
+        if (client == QLatin1String("another runtime folder")) {
+            const QString other = folders.root.filePath(QStringLiteral("other-run"));
+            QVERIFY(QDir().mkpath(other) && ::chmod(QFile::encodeName(other).constData(), 0700) == 0);
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), other);
+        } else if (client == QLatin1String("bare with TMPDIR")) {
+            env.insert(QStringLiteral("TMPDIR"), folders.temp);
+        } else if (client == QLatin1String("nobody")) {
+            named = folders.login;
+        }
+        QProcess asking;
+        asking.setProcessEnvironment(env);
+        if (client == QLatin1String("nobody"))
+            asking.setChildProcessModifier([] {
+                if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+                    ::_exit(5);
+            });
+        asking.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--ask"), named});
+        QVERIFY(asking.waitForFinished(20000));
+        const QByteArray answer = asking.readAllStandardOutput();
+        if (expected.isEmpty()) {
+            QCOMPARE(asking.exitCode(), 4);
+            QCOMPARE(answer, QByteArray());
+        } else {
+            QCOMPARE(asking.exitCode(), 0);
+            QCOMPARE(answer, QByteArray("cba nur\n"));
+        }
+        // The instance still serves its own user.
+        TSingleInstance second;
         QVERIFY(!second.claim());
         QVERIFY(first.waitFor("raised"));
     }
@@ -353,11 +497,15 @@ private slots:
         } else {
             if (::geteuid() != 0)
                 QSKIP("giving a folder to another user needs root");
+            giveToNobody(folders.login, 0755);
             giveToNobody(folders.runtime);
             giveToNobody(folders.temp + QLatin1Char('/') + folders.own);
             giveToNobody(folders.cache + QLatin1Char('/') + folders.own);
             instance = std::make_unique<TSingleInstance>();
-            named = folders.temp;
+            // Each folder passed over, and why.
+            named = QStringLiteral("%1 belongs to user 65534; %2 belongs to user 65534; %3/%4 belongs to user "
+                                   "65534; %5/%4 belongs to user 65534")
+                        .arg(folders.login, folders.runtime, folders.temp, folders.own, folders.cache);
         }
         try {
             instance->claim();
@@ -587,6 +735,8 @@ private slots:
 int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], "--hold") == 0)
         return holdInstance(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--ask") == 0)
+        return askInstance(argv);
     QGuiApplication app(argc, argv);
     TestSingleInstance test;
     return QTest::qExec(&test, argc, argv);

@@ -367,6 +367,34 @@ private slots:
         QCOMPARE(readFile(m_listDir + "/MonthMessage.lst"), QByteArray("08:00:00-3--after the crash\r\n"));
     }
 
+    // From cron or `env -i` (no XDG_RUNTIME_DIR, no DISPLAY, no LANG) a command reaches the program that a
+    // session started with its runtime folder elsewhere: both find the login manager's folder for the user.
+    void commandLineFromABareEnvironmentReachesTheProgram() {
+        const QString runUser = m_root->path() + "/run-user";
+        const QString login = runUser + "/" + QString::number(::geteuid());
+        QVERIFY(QDir().mkpath(login));
+        QVERIFY(QFile::setPermissions(login, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        m_env.insert("TICKWELL_TEST_RUN_USER", runUser);
+        writeFile(m_listDir + "/DayMessage.lst", "17:00:00-Friday--Bins\r\n");
+        TProgram program(m_exe, m_env);
+        QVERIFY(program.waitReady());
+        QVERIFY(QFile::exists(login + "/tickwell.lock"));
+        QVERIFY(!QFile::exists(m_root->path() + "/run/tickwell.lock"));
+
+        // The sanitizers' options and the stand-in for /run/user are the test's, not the user's environment.
+        QProcessEnvironment bare;
+        for (const char* name : {"HOME", "TICKWELL_TEST_RUN_USER", "ASAN_OPTIONS", "UBSAN_OPTIONS"})
+            if (m_env.contains(name))
+                bare.insert(name, m_env.value(name));
+        TRun run = cli({"--list"}, bare);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("weekly\t17:00:00\tFriday\tBins\n"));
+        // Without a display only the running program can open its window.
+        run = cli({"--show"}, bare);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY(program.waitFor(isMainWindow, 10000));
+    }
+
     void notificationsOnAPrivateBus_data() {
         QTest::addColumn<QString>("notify"); // the stored flag; empty for none
         QTest::addColumn<bool>("answers");
@@ -872,9 +900,10 @@ private:
         QByteArray err;
     };
     // One command line of the program, to its end.
-    TRun cli(const QStringList& args) const {
+    TRun cli(const QStringList& args) const { return cli(args, m_env); }
+    TRun cli(const QStringList& args, const QProcessEnvironment& env) const {
         QProcess process;
-        process.setProcessEnvironment(m_env);
+        process.setProcessEnvironment(env);
         process.start(m_exe, args);
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
             return {};
