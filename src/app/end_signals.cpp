@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/end_signals.h"
 
-#include "support/descriptor_wait.h"
+#include "waiting/descriptor_wait.h"
 
 #include <cerrno>
 #include <csignal>

@@ -2,7 +2,7 @@
 #include "app/single_instance.h"
 
 #include "model/errors.h"
-#include "support/descriptor_wait.h"
+#include "waiting/descriptor_wait.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/date_time.h"
 
-#include "support/file_watch.h"
+#include "waiting/file_watch.h"
 
 #include <QFileInfo>
 

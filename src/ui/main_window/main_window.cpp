@@ -10,7 +10,7 @@
 #include "scheduling/repeat_interval.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
-#include "support/file_watch.h"
+#include "waiting/file_watch.h"
 #include "ui/common/error_box.h"
 #include "ui/common/screen_place.h"
 #include "ui/common/user_prompts.h"

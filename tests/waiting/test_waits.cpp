@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Waits kept on the waiting thread (file watches, descriptors): told on the thread that made the wait, one
 // thread for all waits that ends with the last, and the waits kept where no thread can be started.
-#include "support/descriptor_wait.h"
-#include "support/file_watch.h"
+#include "waiting/descriptor_wait.h"
+#include "waiting/file_watch.h"
 
 #include "model/unprivileged.h"
 #include "support/process_limit.h"

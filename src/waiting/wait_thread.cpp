@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/wait_thread.h"
+#include "waiting/wait_thread.h"
 
 #include <mutex>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/file_watch.h"
+#include "waiting/file_watch.h"
 
-#include "support/wait_thread.h"
+#include "waiting/wait_thread.h"
 
 #include <QFileSystemWatcher>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/descriptor_wait.h"
+#include "waiting/descriptor_wait.h"
 
-#include "support/wait_thread.h"
+#include "waiting/wait_thread.h"
 
 #include <QSocketNotifier>
 
