@@ -10,12 +10,12 @@
 #include "scheduling/repeat_interval.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
-#include "waiting/file_watch.h"
 #include "ui/common/error_box.h"
 #include "ui/common/screen_place.h"
 #include "ui/common/user_prompts.h"
 #include "ui/main_window/page/page_info.h"
 #include "ui/main_window/page/reminder_page.h"
+#include "waiting/file_watch.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
