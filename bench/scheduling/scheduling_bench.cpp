@@ -10,15 +10,15 @@ namespace {
 
 const QDate Day(2026, 4, 30);
 
-// Lines at times all over the day whose day parts never match, so a tick compares every line and
-// raises nothing; the few whose time comes are read in full and found not due. A first tick then builds
-// the lists' indexes, unless told not to.
+// Lines whose day parts do not match the first day, before 8:00, so that a tick from 8:00 on raises nothing.
+// A first tick then reads the lists' moments and plans the day, unless told not to.
 void fillLists(TSchedulingRig& rig, int perKind, bool firstTick = true) {
     QRandomGenerator random(42);
-    const std::array<QByteArray, ReminderKindCount> never{"1/1/99", "Someday", "1/1/2099", "32"};
+    // Past, another weekday, not begun, a day April does not have.
+    const std::array<QByteArray, ReminderKindCount> never{"1/1/99", "Monday", "1/1/2099", "31"};
     for (const TReminderKind kind : AllReminderKinds) {
         for (int i = 0; i < perKind; ++i) {
-            const int second = int(random.bounded(86'400));
+            const int second = int(random.bounded(8 * 3600));
             rig.add(kind, timeText(second / 3600, second / 60 % 60, second % 60, rig.fs), never[kind],
                     "message " + QByteArray::number(i));
         }
@@ -35,9 +35,17 @@ void BM_TickNothingDue(benchmark::State& state) {
     for (auto _ : state) {
         rig.clock.advance(1000);
         rig.tickAll();
+        // The day's last minute: its next day would have lines due. The same day again, on a new scheduler.
+        if (rig.clock.Now().time >= TTime::fromHMS(23, 59, 0)) {
+            state.PauseTiming();
+            rig.setLocal(Day, TTime::fromHMS(8, 0, 0));
+            rig.scheduler = std::make_unique<TReminderScheduler>(rig.clock, rig.fs, rig.window, rig.presenter);
+            rig.tickAll();
+            state.ResumeTiming();
+        }
     }
     if (!rig.presenter.events.empty())
-        state.SkipWithError("something was raised");
+        state.SkipWithError(qPrintable("something was raised: " + rig.presenter.events.front().text));
 }
 BENCHMARK(BM_TickNothingDue)
     ->Arg(1'000)
@@ -96,7 +104,7 @@ void BM_FirstTickAfterAnAdd(benchmark::State& state) {
     TSchedulingRig rig(Day, TTime::fromHMS(8, 0, 0));
     fillLists(rig, int(state.range(0)));
     for (auto _ : state) {
-        rig.add(rkWeekly, "1:00:00 AM", "Someday", "added");
+        rig.add(rkWeekly, "1:00:00 AM", "Monday", "added");
         rig.clock.advance(1000);
         rig.tickAll();
     }
