@@ -95,12 +95,26 @@ private slots:
 
     // While a long sound plays, the command line is answered at once, and what it adds is added once; an end
     // asked for then (SIGTERM, as at log-out) ends the program soon, the sound with it, the lists saved.
+    void commandsWhileASoundPlays_data() {
+        QTest::addColumn<bool>("catchUp");
+        QTest::newRow("at its second") << false;
+        // Before the program's event loop has first run.
+        QTest::newRow("caught up at start") << true;
+    }
     void commandsWhileASoundPlays() {
+        QFETCH(bool, catchUp);
         playOneTimeSound(20);
+        if (catchUp) {
+            // Earlier today (or, in the day's first second, due now).
+            QFile list(m_listDir + "/Message.lst");
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write(toListText(TimeToStr(TTime::fromHMS(0, 0, 0), m_fs)) + "-" +
+                       toListText(DateToStr(QDate::currentDate(), m_fs)) + "--Twenty seconds of sound\r\n");
+        }
         TProgramProcess program(m_exe, m_env);
-        const QDateTime due = addReminderSoon(program, "Twenty seconds of sound");
-        QVERIFY(!due.isNull());
-        QVERIFY2(program.waitUntil([] { return soundPlaying(); }, msecsUntil(due) + 10000), "the sound did not start");
+        if (!catchUp)
+            QVERIFY(!addReminderSoon(program, "Twenty seconds of sound").isNull());
+        QVERIFY2(program.waitUntil([] { return soundPlaying(); }, StartTimeoutMs), "the sound did not start");
 
         TRun run = timedCli({"--list", "once"});
         qInfo("--list answered in %lld ms", run.elapsedMs);
