@@ -32,6 +32,9 @@ constexpr int MaxClients = 8;
 constexpr int ClientTimeoutMSecs = 3000;
 // A later start tries to reach the first for so long: the first may still be starting up.
 constexpr int ConnectTimeoutMSecs = 3000;
+// A client that has given up still takes an answer that comes within this: its request was being carried
+// out as it gave up.
+constexpr int GivenUpAnswerMSecs = 2000;
 // Out of files (or any other failure to take a waiting client): the next try, instead of a busy loop.
 constexpr int AcceptRetryMSecs = 1000;
 
@@ -192,6 +195,28 @@ TFd connectTo(const QString& path, const QDeadlineTimer& deadline) {
     }
 }
 
+// Whether the peer has closed the connection or its sending side.
+bool peerHasGone(int fd) {
+    pollfd watched{fd, POLLRDHUP, 0};
+    return ::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+// Reads into answer until it holds a whole line; false when the peer closes first, fails, or the deadline comes.
+bool receiveLine(int fd, QByteArray& answer, const QDeadlineTimer& deadline) {
+    for (;;) {
+        char buffer[16 * 1024];
+        const ssize_t received = ::recv(fd, buffer, sizeof buffer, 0);
+        if (received > 0) {
+            const auto* end = static_cast<const char*>(std::memchr(buffer, '\n', size_t(received)));
+            answer.append(buffer, end ? end + 1 - buffer : received);
+            if (end)
+                return true;
+        } else if (received == 0 || (errno != EINTR && (errno != EAGAIN || !waitFor(fd, POLLIN, deadline)))) {
+            return false;
+        }
+    }
+}
+
 // Writes all the bytes by the deadline; false when the peer has gone or takes too long.
 bool sendAll(int fd, QByteArrayView bytes, const QDeadlineTimer& deadline) {
     while (!bytes.isEmpty()) {
@@ -264,6 +289,10 @@ private:
                 return;
             const QByteArray line = m_in.first(end + 1);
             m_in.remove(0, end + 1);
+            // A command whose client gave up waiting (and so closed its side) is not carried out: the client
+            // has told its user that it was not. (A raise request is sent without waiting for an answer.)
+            if (line.startsWith(CommandRequestPrefix) && peerHasGone(m_fd))
+                return drop();
             m_out = m_instance.serve(line);
             // What the request set off (a box, say) may have run the event loop, and this client's time
             // may have run out meanwhile.
@@ -411,17 +440,12 @@ std::optional<QByteArray> TSingleInstance::ask(const QByteArray& line, int answe
     if (!fd || !sendAll(fd.get(), line, deadline))
         return std::nullopt;
     QByteArray answer;
-    for (;;) {
-        char buffer[16 * 1024];
-        const ssize_t received = ::recv(fd.get(), buffer, sizeof buffer, 0);
-        if (received > 0) {
-            const auto* end = static_cast<const char*>(std::memchr(buffer, '\n', size_t(received)));
-            answer.append(buffer, end ? end + 1 - buffer : received);
-            if (end)
-                return answer;
-        }
-        // Closed before its answer was whole, failed, or too slow.
-        else if (received == 0 || (errno != EINTR && (errno != EAGAIN || !waitFor(fd.get(), POLLIN, deadline))))
-            return std::nullopt;
-    }
+    if (receiveLine(fd.get(), answer, deadline))
+        return answer;
+    // Giving up is said by closing this side: from then on the instance leaves the request undone. Only an
+    // answer already on its way (the request was being carried out just then) still comes.
+    ::shutdown(fd.get(), SHUT_WR);
+    if (receiveLine(fd.get(), answer, QDeadlineTimer(GivenUpAnswerMSecs)))
+        return answer;
+    return std::nullopt;
 }

@@ -42,7 +42,9 @@ public:
     // Lines other than the raise request go to this handler; its answer (one line) is written back.
     using TRequestHandler = std::function<QByteArray(const QByteArray& line)>;
     void setRequestHandler(TRequestHandler handler) { m_handler = std::move(handler); }
-    // Sends one request line to the running instance and waits for its one-line answer.
+    // Sends one request line to the running instance and waits for its one-line answer. Without one in
+    // answerTimeoutMs it gives up, which the instance sees: a command it has not begun is then never carried
+    // out, and nullopt means not done. (One it was carrying out just then still answers, a little later.)
     std::optional<QByteArray> ask(const QByteArray& line, int answerTimeoutMs) const;
 
     QString lockPath() const { return m_folder + QStringLiteral("/tickwell.lock"); }

@@ -80,8 +80,10 @@ private:
     std::unique_ptr<TAboutBox> m_aboutBox;
 };
 
-// The running program may be busy for a while: a sound plays to its end before anything else runs.
-constexpr int AnswerTimeoutMs = 30'000;
+// The running program answers within moments in every state (a sound plays on its own thread, a box runs
+// the event loop); so long is only a stopped or hung program's, or a very busy machine's. A command not
+// answered by then is not carried out afterwards, so the message can say so.
+constexpr int AnswerTimeoutMs = 5'000;
 
 int printed(const TCommandReply& reply) {
     std::fwrite(reply.out.constData(), 1, size_t(reply.out.size()), stdout);
@@ -100,7 +102,8 @@ std::optional<TCommandReply> askRunningProgram(TSingleInstance& instance, const 
     }
     const std::optional<QByteArray> answer = instance.ask(encodeCommandRequest(arguments), AnswerTimeoutMs);
     const std::optional<TCommandReply> reply = answer ? decodeCommandReply(*answer) : std::nullopt;
-    return reply ? *reply : commandFailed(1, QStringLiteral("Tickwell is running but does not answer"));
+    return reply ? *reply
+                 : commandFailed(1, QStringLiteral("Tickwell is running but does not answer; nothing was done"));
 }
 
 // A list command: through the running program, else on the files themselves under the instance lock.

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
 #include <algorithm>
 #include <cerrno>
@@ -34,7 +35,7 @@
 
 // The test binary doubles as a stand-in instance: "--hold <folder>" claims and waits to be killed.
 // An empty folder: the runtime folder or its fallback, as the program finds it. Says "raised" when asked;
-// answers a command's line with the line reversed.
+// answers a command's line with the line reversed; "run slow" takes 1.5 s to be carried out.
 static int holdInstance(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     TSingleInstance instance(QString::fromLocal8Bit(argv[2]));
@@ -45,6 +46,8 @@ static int holdInstance(int argc, char** argv) {
         std::fflush(stdout);
     });
     instance.setRequestHandler([](const QByteArray& line) {
+        if (line == "run slow\n")
+            QThread::msleep(1500);
         QByteArray answer = line.chopped(1);
         std::reverse(answer.begin(), answer.end());
         return answer + '\n';
@@ -273,6 +276,52 @@ private slots:
         QVERIFY(client.claimWithoutServing());
         TSingleInstance gui(dir.path());
         QVERIFY(!gui.claim());
+    }
+
+    // A command whose client gave up before the instance read it (the instance was busy) is not carried out,
+    // and the client gets no answer; a raise request, which waits for none, is served all the same.
+    void requestOfAClientThatGaveUp() {
+        QTemporaryDir dir;
+        TSingleInstance instance(dir.path());
+        QVERIFY(instance.claim());
+        QByteArrayList handled;
+        instance.setRequestHandler([&handled](const QByteArray& line) {
+            handled << line;
+            return QByteArray("done\n");
+        });
+        QSignalSpy raised(&instance, &TSingleInstance::raiseRequested);
+        {
+            TPeer raiser(instance.socketPath());
+            QVERIFY(raiser.send("raise\n"));
+        }
+        // As ask() gives up: its sending side closed, the answer still taken should one come.
+        TPeer gaveUp(instance.socketPath());
+        QVERIFY(gaveUp.send("run given up\n"));
+        QCOMPARE(::shutdown(gaveUp.fd(), SHUT_WR), 0);
+        QVERIFY(gaveUp.closedWithin(5000));
+        QCOMPARE(gaveUp.received(0), QByteArray());
+        QCOMPARE(handled, QByteArrayList());
+        QTRY_COMPARE(raised.count(), 1);
+        // One that waits is served as ever.
+        TPeer waiting(instance.socketPath());
+        QVERIFY(waiting.send("run waited\n"));
+        QCOMPARE(waiting.received(), QByteArray("done\n"));
+        QCOMPARE(handled, QByteArrayList{"run waited\n"});
+    }
+
+    // A command the instance was carrying out as its client gave up still has its answer taken, so the client
+    // never says "not done" for what was done.
+    void answerOnItsWayWhenTheClientGivesUp() {
+        QTemporaryDir dir;
+        QProcess holder;
+        holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), dir.path()});
+        QVERIFY(holder.waitForStarted());
+        QVERIFY(holder.waitForReadyRead(10000));
+        TSingleInstance client(dir.path());
+        QVERIFY(!client.claimWithoutServing());
+        QCOMPARE(client.ask("run slow\n", 300), QByteArray("wols nur\n"));
+        holder.kill();
+        holder.waitForFinished();
     }
 
     void killedInstanceDoesNotBlock() {

@@ -6,6 +6,7 @@
 #include "model/date_time_text.h"
 #include "model/format_settings.h"
 #include "model/reminder_line.h"
+#include "support/notification_server.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -116,41 +117,6 @@ public:
         QTest::qWait(int(std::max<qint64>(0, doubleClickMs + 100 - sincePress.elapsed())));
         return opened && !find(windows(), isMenu);
     }
-};
-
-// The desktop's notification server, as this test plays it on a private session bus: it records each
-// Notify call and answers it, or holds every call unanswered.
-class TNotificationServer : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    struct TCall {
-        QString appName;
-        uint replacesId;
-        QString icon;
-        QString summary;
-        QString body;
-        QStringList actions;
-        QVariantMap hints;
-        int timeout;
-    };
-    bool answers = true;
-    QList<TCall> calls;
-    QList<QDBusMessage> unanswered;
-
-public slots:
-    uint Notify(const QString& appName, uint replacesId, const QString& icon, const QString& summary,
-                const QString& body, const QStringList& actions, const QVariantMap& hints, int timeout,
-                const QDBusMessage& message) {
-        calls << TCall{appName, replacesId, icon, summary, body, actions, hints, timeout};
-        if (!answers) {
-            message.setDelayedReply(true);
-            unanswered << message;
-            return 0;
-        }
-        return uint(calls.size());
-    }
-    QStringList GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body")}; }
 };
 
 } // namespace
@@ -408,23 +374,12 @@ private slots:
     void notificationsOnAPrivateBus() {
         QFETCH(QString, notify);
         QFETCH(bool, answers);
-        QProcess daemon;
-        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-        QVERIFY(daemon.waitForStarted());
-        QVERIFY(daemon.waitForReadyRead(10000));
-        const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
-        QVERIFY(!address.isEmpty());
-        const auto stopDaemon = qScopeGuard([&] {
-            daemon.kill();
-            daemon.waitForFinished();
-        });
         TNotificationServer server;
         server.answers = answers;
-        QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("notification-server"));
-        const auto disconnect = qScopeGuard([] { QDBusConnection::disconnectFromBus("notification-server"); });
-        QVERIFY(bus.isConnected());
-        QVERIFY(bus.registerObject("/org/freedesktop/Notifications", &server, QDBusConnection::ExportAllSlots));
-        QVERIFY(bus.registerService("org.freedesktop.Notifications"));
+        const TNotificationBus notificationBus(server);
+        QVERIFY(notificationBus.isReady());
+        const QString address = notificationBus.address();
+        QDBusConnection bus = notificationBus.connection();
 
         soundsOff();
         if (!notify.isEmpty())

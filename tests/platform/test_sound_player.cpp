@@ -3,6 +3,7 @@
 // monitor, so the test hears what was played. The last cases take the server away and play through
 // ALSA, with a configuration of the test's own.
 #include "platform/linux/linux_sound_player.h"
+#include "platform/program_folders.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -173,6 +175,80 @@ private slots:
         QVERIFY2(elapsed >= ToneSeconds, qPrintable(QString::number(elapsed)));
         QVERIFY2(elapsed <= ToneSeconds + 0.5, qPrintable(QString::number(elapsed)));
         QVERIFY2(std::abs(heard - ToneSeconds) <= 0.15, qPrintable(QStringLiteral("heard %1 s").arg(heard)));
+    }
+
+    // The caller's event loop runs while the sound plays: timers fire all through it.
+    void eventLoopRunsWhileASoundPlays() {
+        const QString wave = path("tone.wav");
+        writeTone(wave, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, ToneSeconds);
+        TLinuxSoundPlayer player(QString{});
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, &timer, [&ticks] { ++ticks; });
+        timer.start(100);
+        const auto [elapsed, heard] = playAndRecord(player, wave);
+        QVERIFY2(elapsed >= ToneSeconds, qPrintable(QString::number(elapsed)));
+        QVERIFY2(std::abs(heard - ToneSeconds) <= 0.15, qPrintable(QStringLiteral("heard %1 s").arg(heard)));
+        // About fifteen; a blocked loop would have let none through.
+        QVERIFY2(ticks >= 8, qPrintable(QString::number(ticks)));
+    }
+
+    // A sound asked for from the loop while another plays (a nested alert) plays after it, never over it; each
+    // call returns once its own sound has ended.
+    void soundAskedForWhileOnePlaysFollowsIt() {
+        const QString first = path("tone.wav");
+        const QString second = path("second.wav");
+        writeTone(first, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, ToneSeconds);
+        writeTone(second, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 2, ToneSeconds);
+        TLinuxSoundPlayer player(QString{});
+        TMonitorRecording recording(path("recording.raw"));
+        QVERIFY(recording.waitUntilRecording());
+        QElapsedTimer clock;
+        double nestedReturned = -1;
+        QTimer::singleShot(300, this, [&] {
+            player.playWaveFile(second);
+            nestedReturned = clock.nsecsElapsed() / 1e9;
+        });
+        clock.start();
+        player.playWaveFile(first);
+        const double outerReturned = clock.nsecsElapsed() / 1e9;
+        const double heard = recording.stopAndMeasureSound();
+        qInfo("nested call returned at %.3f s, outer at %.3f s, heard %.2f s", nestedReturned, outerReturned, heard);
+        // Played one after the other: both heard whole. Over each other they would sound for about 1.8 s.
+        QVERIFY2(std::abs(heard - 2 * ToneSeconds) <= 0.25, qPrintable(QStringLiteral("heard %1 s").arg(heard)));
+        QVERIFY2(nestedReturned >= 2 * ToneSeconds && nestedReturned <= 2 * ToneSeconds + 1.0,
+                 qPrintable(QString::number(nestedReturned)));
+        QVERIFY(outerReturned >= nestedReturned);
+    }
+
+    // The module stops a sound soon after it is told to (the program ends while a sound plays): what was not
+    // played yet is not heard.
+    void moduleStopsWhenTold() {
+        void* module = ::dlopen(QFile::encodeName(ProgramFolders::soundModuleFile()).constData(), RTLD_NOW);
+        QVERIFY2(module, ::dlerror());
+        const auto play = reinterpret_cast<TPlayWaveFileFunction>(::dlsym(module, PlayWaveFileSymbol));
+        QVERIFY2(play, ::dlerror());
+        const QString wave = path("long.wav");
+        writeTone(wave, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 4 * ToneSeconds);
+        TMonitorRecording recording(path("recording.raw"));
+        QVERIFY(recording.waitUntilRecording());
+        std::atomic<bool> stop{false};
+        std::atomic<qint64> stoppedAt{-1};
+        QElapsedTimer clock;
+        clock.start();
+        std::thread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            stoppedAt = clock.elapsed();
+            stop = true;
+        });
+        play(wave, QString{}, stop);
+        const qint64 returnedAt = clock.elapsed();
+        stopper.join();
+        const double heard = recording.stopAndMeasureSound();
+        qInfo("stopped at %lld ms, returned at %lld ms, heard %.2f s", qint64(stoppedAt), returnedAt, heard);
+        QVERIFY2(returnedAt - stoppedAt <= 400, qPrintable(QString::number(returnedAt - stoppedAt)));
+        // Up to the stop, and what the server had been given by then: well short of the file's 6 s.
+        QVERIFY2(heard >= 0.5 && heard <= 1.8, qPrintable(QStringLiteral("heard %1 s").arg(heard)));
     }
 
     // A file that cannot be played plays the default sound, and the call returns.

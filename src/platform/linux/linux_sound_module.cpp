@@ -92,17 +92,19 @@ public:
 };
 
 // Talks to the sound server through a main loop run here, never waiting on it for long: a server that
-// accepts and never answers (stalled, stopped) costs the alert at most StallMSecs at each step.
+// accepts and never answers (stalled, stopped) costs the alert at most StallMSecs at each step. Every wait
+// ends soon after stop is set.
 class TPulseOutput final : public TOutput {
 public:
+    // Stalled: the server did not answer in time, or the sound was stopped meanwhile.
     enum class TOpen { Opened, NoServer, Stalled };
 
-    static std::unique_ptr<TPulseOutput> open(int rate, int channels, TOpen& result) {
+    static std::unique_ptr<TPulseOutput> open(int rate, int channels, const std::atomic<bool>& stop, TOpen& result) {
         result = TOpen::NoServer;
         const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32NE, uint32_t(rate), uint8_t(channels)};
         if (!pa_sample_spec_valid(&sampleFormat))
             return nullptr;
-        std::unique_ptr<TPulseOutput> output(new TPulseOutput(channels));
+        std::unique_ptr<TPulseOutput> output(new TPulseOutput(channels, stop));
         output->m_context = pa_context_new(pa_mainloop_get_api(output->m_loop), "Tickwell");
         if (!output->m_context || pa_context_connect(output->m_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
             return nullptr;
@@ -186,16 +188,17 @@ public:
 private:
     static constexpr qint64 StallMSecs = 2000;
 
-    explicit TPulseOutput(int channels) : m_loop(pa_mainloop_new()), m_channels(channels) {}
+    TPulseOutput(int channels, const std::atomic<bool>& stop)
+        : m_loop(pa_mainloop_new()), m_channels(channels), m_stop(stop) {}
 
     bool streamGood() const { return PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)); }
 
-    // Runs the loop until done() or the time is up; false when the time ran out.
+    // Runs the loop until done() or the time is up; false when the time ran out or the sound was stopped.
     template <typename F> bool runUntil(const F& done, qint64 msecs) {
         const QDeadlineTimer deadline(msecs);
         while (!done()) {
             const qint64 left = deadline.remainingTime();
-            if (left <= 0)
+            if (left <= 0 || m_stop)
                 return false;
             if (pa_mainloop_prepare(m_loop, int(std::min<qint64>(left, 100)) * 1000) < 0 ||
                 pa_mainloop_poll(m_loop) < 0 || pa_mainloop_dispatch(m_loop) < 0)
@@ -208,6 +211,7 @@ private:
     pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;
     int m_channels;
+    const std::atomic<bool>& m_stop;
 };
 
 // ALSA reports every failed lookup on stderr; a missing device is an expected answer here.
@@ -254,9 +258,9 @@ private:
     int m_channels = 1;
 };
 
-std::unique_ptr<TOutput> openOutput(int rate, int channels) {
+std::unique_ptr<TOutput> openOutput(int rate, int channels, const std::atomic<bool>& stop) {
     TPulseOutput::TOpen pulseResult;
-    if (auto pulse = TPulseOutput::open(rate, channels, pulseResult))
+    if (auto pulse = TPulseOutput::open(rate, channels, stop, pulseResult))
         return pulse;
     // ALSA's default device is often the same server again, and would wait on it without end.
     if (pulseResult == TPulseOutput::TOpen::Stalled)
@@ -264,14 +268,16 @@ std::unique_ptr<TOutput> openOutput(int rate, int channels) {
     return TAlsaOutput::open(rate, channels);
 }
 
-void play(TSoundSource& source) {
-    const std::unique_ptr<TOutput> output = openOutput(source.rate(), source.channels());
+void play(TSoundSource& source, const std::atomic<bool>& stop) {
+    const std::unique_ptr<TOutput> output = openOutput(source.rate(), source.channels(), stop);
     if (!output)
         return;
-    constexpr size_t BlockFrames = 4096;
-    std::vector<float> block(BlockFrames * size_t(source.channels()));
-    while (const size_t frames = source.read(block.data(), BlockFrames)) {
-        if (!output->write(block.data(), frames))
+    // Blocks of a tenth of a second: a stop waits for one block at most (ALSA's writes block for it).
+    const size_t blockFrames = size_t(std::max(1, source.rate() / 10));
+    std::vector<float> block(blockFrames * size_t(source.channels()));
+    while (const size_t frames = source.read(block.data(), blockFrames)) {
+        // Closing the output drops what it still holds.
+        if (stop || !output->write(block.data(), frames))
             return;
     }
     output->drain();
@@ -279,8 +285,9 @@ void play(TSoundSource& source) {
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) void tickwell_play_wave_file(const QString& fileName,
-                                                                               const QString& defaultSoundFile) {
+extern "C" __attribute__((visibility("default"))) void
+tickwell_play_wave_file_until_stopped(const QString& fileName, const QString& defaultSoundFile,
+                                      const std::atomic<bool>& stop) {
     // A failed sound must never stop the alert that follows it.
     try {
         std::unique_ptr<TSoundSource> source = TFileSource::open(fileName);
@@ -288,8 +295,8 @@ extern "C" __attribute__((visibility("default"))) void tickwell_play_wave_file(c
             source = TFileSource::open(defaultSoundFile);
         if (!source)
             source = std::make_unique<TToneSource>();
-        play(*source);
+        play(*source, stop);
     } catch (...) {
     }
 }
-static_assert(std::is_same_v<decltype(&tickwell_play_wave_file), TPlayWaveFileFunction>);
+static_assert(std::is_same_v<decltype(&tickwell_play_wave_file_until_stopped), TPlayWaveFileFunction>);

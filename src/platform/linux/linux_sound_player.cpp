@@ -3,9 +3,11 @@
 
 #include "platform/program_folders.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 #include <dlfcn.h>
 
 namespace {
@@ -42,6 +44,24 @@ TLinuxSoundPlayer::TLinuxSoundPlayer(QString defaultSoundFile)
 TLinuxSoundPlayer::TLinuxSoundPlayer(QString defaultSoundFile, QString moduleFile)
     : m_defaultSoundFile(std::move(defaultSoundFile)), m_moduleFile(std::move(moduleFile)) {}
 
+TLinuxSoundPlayer::~TLinuxSoundPlayer() {
+    if (!m_playing)
+        return;
+    m_stop = true;
+    m_playing->wait();
+}
+
+bool TLinuxSoundPlayer::waitForSoundEnd() {
+    QEventLoop loop;
+    // Connected before the look, so an end between the two is not missed.
+    QObject::connect(m_playing.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    if (!m_playing->isFinished())
+        loop.exec();
+    // Only the program's end (which ends every loop) ends the wait before the sound. A wait nested in this
+    // one may have started the next sound meanwhile; it has ended by the time the nested wait returns.
+    return m_playing->isFinished();
+}
+
 void TLinuxSoundPlayer::playWaveFile(const QString& fileName) {
     if (!m_loadTried) {
         m_loadTried = true;
@@ -51,8 +71,14 @@ void TLinuxSoundPlayer::playWaveFile(const QString& fileName) {
         if (!m_play)
             qWarning("Tickwell: sounds cannot be played: %s", qPrintable(reason));
     }
-    if (m_play)
-        m_play(fileName, m_defaultSoundFile);
+    if (!m_play)
+        return;
+    // A sound asked for while one plays (an alert in the loop that waits for it) plays after it.
+    if (m_playing && !waitForSoundEnd())
+        return;
+    m_playing.reset(QThread::create(m_play, fileName, m_defaultSoundFile, std::cref(m_stop)));
+    m_playing->start();
+    waitForSoundEnd();
 }
 
 QString TLinuxSoundPlayer::themeBellFile() {

@@ -80,13 +80,15 @@ public:
     }
     QString lastCloseDate() const override { return m_window.m_context.settings.read(SettingsKeys::LastBootDate); }
 
+    // The scheduler asks for an alert's sound and then at once for its box; both go out from showAlert,
+    // after the notification, which so goes out at the alert's moment instead of after the sound.
     void playSound(TReminderKind, const QString& waveFile) override {
         m_window.deferRestOfSecond();
-        m_window.m_context.soundPlayer.playWaveFile(waveFile);
+        m_sound = waveFile;
     }
     void showAlert(TReminderKind kind, const QString& alertText) override {
         m_window.deferRestOfSecond();
-        m_window.showAlertBox(kind, alertText);
+        m_window.raiseAlert(kind, std::exchange(m_sound, std::nullopt), alertText);
     }
     void prepareAlert() override { m_window.m_context.prompts.prepareAlert(); }
     void reportError(const QString& message) override {
@@ -96,6 +98,8 @@ public:
 
 private:
     TfrmMain& m_window;
+    // The sound asked for with the alert whose box is asked for next.
+    std::optional<QString> m_sound;
 
 public:
     TReminderScheduler scheduler;
@@ -602,7 +606,7 @@ void TfrmMain::CatchUpMissed() {
     m_scheduling->scheduler.CatchUpMissed();
 }
 
-void TfrmMain::showAlertBox(TReminderKind kind, const QString& alertText) {
+void TfrmMain::raiseAlert(TReminderKind kind, const std::optional<QString>& waveFile, const QString& alertText) {
     // Where the box is once it is open: the notification's Show brings it forward.
     const auto openBox = std::make_shared<QPointer<QWidget>>();
     try {
@@ -620,5 +624,9 @@ void TfrmMain::showAlertBox(TReminderKind kind, const QString& alertText) {
     } catch (const ETickwellError&) {
         // A setting that cannot be read leaves the notification out; the box is shown all the same.
     }
+    // The loop runs while the sound plays: the ticks' checks (nested, as in a box), the command line, the
+    // tray and the windows go on.
+    if (waveFile)
+        m_context.soundPlayer.playWaveFile(*waveFile);
     m_context.prompts.showAlert(alertText, [openBox](QWidget& box) { *openBox = &box; });
 }

@@ -142,8 +142,9 @@ private:
     void resetPickers();
     // The weekly and monthly day fields to the day's name and day of the month.
     void setEntryDayFields(const QDate& today);
-    // The desktop notification first when it is switched on, then the box.
-    void showAlertBox(TReminderKind kind, const QString& alertText);
+    // One alert, in its order: the desktop notification when it is switched on, then the sound (when one is
+    // given) to its end, then the box.
+    void raiseAlert(TReminderKind kind, const std::optional<QString>& waveFile, const QString& alertText);
 
     TMainWindowContext m_context;
     std::array<std::unique_ptr<TReminderList>, ReminderKindCount> m_lists;

@@ -118,8 +118,8 @@ private slots:
     void testButtonPlaysThePagesSoundThenShowsTheBox_data();
     void testButtonPlaysThePagesSoundThenShowsTheBox();
     void alertBoxOnScreen();
-    void notificationBeforeEachBoxWhenSwitchedOn_data();
-    void notificationBeforeEachBoxWhenSwitchedOn();
+    void notificationBeforeEachSoundAndBoxWhenSwitchedOn_data();
+    void notificationBeforeEachSoundAndBoxWhenSwitchedOn();
     void catchUpShowsTodaysMissedReminders();
     void hiddenWindowBuildsNoControls();
     void handEditsAreReadLive();
@@ -875,7 +875,7 @@ void TestMainWindow::alertBoxOnScreen() {
     QVERIFY(text.endsWith(QStringLiteral("\n\nDentist <b>at</b> ten")));
 }
 
-void TestMainWindow::notificationBeforeEachBoxWhenSwitchedOn_data() {
+void TestMainWindow::notificationBeforeEachSoundAndBoxWhenSwitchedOn_data() {
     QTest::addColumn<QString>("stored"); // Tray/TrayIcon/Notify; empty for none
     QTest::addColumn<bool>("sent");
     QTest::newRow("never set") << "" << false;
@@ -884,7 +884,7 @@ void TestMainWindow::notificationBeforeEachBoxWhenSwitchedOn_data() {
     QTest::newRow("not a flag") << "yes" << false;
 }
 
-void TestMainWindow::notificationBeforeEachBoxWhenSwitchedOn() {
+void TestMainWindow::notificationBeforeEachSoundAndBoxWhenSwitchedOn() {
     QFETCH(QString, stored);
     QFETCH(bool, sent);
     TMainWindowFixture f;
@@ -892,18 +892,29 @@ void TestMainWindow::notificationBeforeEachBoxWhenSwitchedOn() {
         f.settings.write(asStoredText(SettingsKeys::Notify), stored);
     f.writeFile(f.listFile("Message.lst"), "9:30:00 AM-3/7/01--Dentist -- at ten\r\n");
     f.writeFile(f.listFile("MonthMessage.lst"), "8:00:00 AM-7--Rent\r\n");
+    // The one-time page plays a sound, the monthly one none: the notification does not wait for a sound.
+    f.settings.write(asStoredText(SettingsKeys::WaveFileName(rkOnce)), QStringLiteral("/snd/once.wav"));
+    f.settings.write(asStoredText(SettingsKeys::PlaySound(rkOnce)), QStringLiteral("1"));
+    f.settings.write(asStoredText(SettingsKeys::PlaySound(rkMonthly)), QStringLiteral("0"));
     QStringList events;
+    f.sound.whilePlaying = [&](const QString& file) {
+        events << QStringLiteral("sound %1 after %2").arg(file).arg(f.notifier.sent.size());
+    };
     f.prompts.whileAlertOpen = [&](const QString& text) {
-        events
-            << QStringLiteral("box %1 after %2").arg(text.section(QLatin1Char('\r'), -1)).arg(f.notifier.sent.size());
+        events << QStringLiteral("box %1 after %2 and %3")
+                      .arg(text.section(QLatin1Char('\r'), -1))
+                      .arg(f.notifier.sent.size())
+                      .arg(f.sound.played.size());
     };
     auto window = f.makeWindow();
     window->showWindow();
     QTest::mouseClick(child<QPushButton>(*window, "btnTest"), Qt::LeftButton);
     child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(3);
     QTest::mouseClick(child<QPushButton>(*window, "btnMonthTest"), Qt::LeftButton);
-    QCOMPARE(events, sent ? (QStringList{"box Dentist -- at ten after 1", "box Rent after 2"})
-                          : (QStringList{"box Dentist -- at ten after 0", "box Rent after 0"}));
+    QCOMPARE(events, sent ? (QStringList{"sound /snd/once.wav after 1", "box Dentist -- at ten after 1 and 1",
+                                         "box Rent after 2 and 1"})
+                          : (QStringList{"sound /snd/once.wav after 0", "box Dentist -- at ten after 0 and 1",
+                                         "box Rent after 0 and 1"}));
     if (!sent)
         return;
     QCOMPARE(f.notifier.sent[0].notification.summary, QStringLiteral("REMINDER"));

@@ -3,6 +3,8 @@
 #include "main_window_fixture.h"
 
 #include "model/date_time_text.h"
+#include "settings/settings_keys.h"
+#include "support/stored_text.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -35,6 +37,8 @@ private slots:
     void wakesFollowAClockThatIsSet_data();
     void wakesFollowAClockThatIsSet();
     void ticksGoOnInAnErrorBoxOfTheTick();
+    void ticksGoOnWhileASoundPlays_data();
+    void ticksGoOnWhileASoundPlays();
 };
 
 void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox_data() {
@@ -207,6 +211,55 @@ void TestMainWindowTimers::ticksGoOnInAnErrorBoxOfTheTick() {
         QVERIFY2(lateMs >= 0 && lateMs < 1000, qPrintable(QString::number(lateMs)));
         QCOMPARE(shown[i].depth, 1);
     }
+}
+
+// The sound runs the event loop until it ends (as the real player does): a reminder due meanwhile is notified
+// and shown in its own second, nested; the box of the sound's own alert opens after the sound.
+void TestMainWindowTimers::ticksGoOnWhileASoundPlays_data() {
+    alertsOpenOnTimeOnTopOfAnOpenBox_data();
+}
+
+void TestMainWindowTimers::ticksGoOnWhileASoundPlays() {
+    QFETCH(int, msOfEverySecond);
+    TMainWindowFixture f;
+    f.settings.write(asStoredText(SettingsKeys::Notify), QStringLiteral("1"));
+    f.settings.write(asStoredText(SettingsKeys::WaveFileName(rkOnce)), QStringLiteral("/snd/three-seconds.wav"));
+    f.settings.write(asStoredText(SettingsKeys::PlaySound(rkOnce)), QStringLiteral("1"));
+    f.settings.write(asStoredText(SettingsKeys::PlaySound(rkWeekly)), QStringLiteral("0"));
+    f.clock.set(QDate(2026, 12, 24), TTime::fromHMS(10, 0, 0, 400));
+    f.writeFile(f.listFile("Message.lst"), "10:00:02 AM-12/24/26--With a sound\r\n");
+    f.writeFile(f.listFile("DayMessage.lst"), "10:00:03 AM-Thursday--During the sound\r\n");
+
+    QList<TShownAlert> shown;
+    int playing = 0;
+    TTime soundEnded;
+    f.sound.whilePlaying = [&](const QString&) {
+        ++playing;
+        QEventLoop loop;
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        loop.exec();
+        --playing;
+        soundEnded = f.clock.Time();
+    };
+    f.prompts.whileAlertOpen = [&](const QString& text) {
+        shown.append({text.section(QLatin1Char('\r'), -1), f.clock.Time(), playing});
+    };
+    f.clock.run(msOfEverySecond);
+    auto window = f.makeWindow();
+
+    QTRY_VERIFY_WITH_TIMEOUT(shown.size() == 2, 8000);
+    QCOMPARE(shown[0].message, QStringLiteral("During the sound"));
+    QCOMPARE(shown[0].depth, 1);
+    const qint64 lateMs = shown[0].openedAt.roundedMSecs() - (10 * 3600 + 3) * 1000LL;
+    QVERIFY2(lateMs >= 0 && lateMs < 1000, qPrintable(QString::number(lateMs)));
+    QCOMPARE(shown[1].message, QStringLiteral("With a sound"));
+    QCOMPARE(shown[1].depth, 0);
+    QVERIFY(shown[1].openedAt.roundedMSecs() >= soundEnded.roundedMSecs());
+    // Each alert's notification went out at its moment: the second one during the first one's sound.
+    QCOMPARE(f.notifier.sent.size(), size_t(2));
+    QCOMPARE(f.notifier.sent[0].notification.body, QStringLiteral("With a sound"));
+    QCOMPARE(f.notifier.sent[1].notification.body, QStringLiteral("During the sound"));
+    QCOMPARE(f.sound.played, QStringList{"/snd/three-seconds.wav"});
 }
 
 QTEST_MAIN(TestMainWindowTimers)

@@ -69,9 +69,14 @@ public:
     std::vector<TSent> sent;
 };
 
-// Plays nothing and remembers what it was asked to play.
+// Plays nothing and remembers what it was asked to play; whilePlaying, when set, runs in place of the sound.
 class TRecordingSoundPlayer final : public TSoundPlayer {
 public:
-    void playWaveFile(const QString& fileName) override { played << fileName; }
+    void playWaveFile(const QString& fileName) override {
+        played << fileName;
+        if (whilePlaying)
+            whilePlaying(fileName);
+    }
     QStringList played;
+    std::function<void(const QString& fileName)> whilePlaying;
 };
