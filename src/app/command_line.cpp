@@ -243,12 +243,14 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
     // A word after one dash is one option, as Qt's own are (-reverse, -style): letters never run together.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Tickwell, a desktop reminder utility. Without an option it starts, or brings the running "
-                       "Tickwell forward.\nKIND is %1, in any case. WHEN is a date (once, daily: the first day), a "
-                       "day of the week (weekly) or a day of the month (monthly); TIME is a time, both in your "
-                       "regional forms; a time is kept in whole seconds. MESSAGE is one line without tabs or "
-                       "control characters; one that begins with a dash goes after --. N counts from 1, as "
-                       "--list --numbered shows the lines of a kind.\nExit codes: 0 done, 1 failed, 2 bad input.")
+        QStringLiteral(
+            "Tickwell, a desktop reminder utility. Without an option it starts, or brings the running "
+            "Tickwell forward.\nKIND is %1, in any case. WHEN is a date (once, daily: the first day), a "
+            "day of the week (weekly) or a day of the month (monthly); TIME is a time, both in your "
+            "regional forms; a time is kept in whole seconds. MESSAGE is one line without tabs or "
+            "control characters; one that begins with a dash goes after --. N counts from 1, as "
+            "--list --numbered shows the lines of a kind.\nQt's own options (-reverse, -style NAME, -platform "
+            "NAME, ...) are passed on to Qt.\nExit codes: 0 done, 1 failed, 2 bad input.")
             .arg(kindNames()));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

@@ -258,8 +258,11 @@ private slots:
             "Usage: tickwell [--list [--numbered] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N"));
         for (const char* option : {"--list", "--numbered", "--add", "--remove", "--show", "--help", "--version"})
             QVERIFY2(run.out.contains(option), option);
-        // Qt's options are Qt's to tell of.
-        QVERIFY2(!run.out.contains("-reverse") && !run.out.contains("-style"), run.out.constData());
+        // Qt's options are named, but not listed among the program's own.
+        QVERIFY2(run.out.contains("-reverse"), run.out.constData());
+        for (const QByteArray& line : run.out.split('\n'))
+            QVERIFY2(!line.startsWith("  -") || (!line.contains("reverse") && !line.contains("style")),
+                     line.constData());
         run = cli({"--version"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(QRegularExpression("^Tickwell \\d+(\\.\\d+)+\n$").match(QString::fromUtf8(run.out)).hasMatch(),
