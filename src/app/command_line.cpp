@@ -108,7 +108,8 @@ QByteArray listed(TReminderKind kind, const QByteArray& line, int number = 0) {
            escaped(parsed.TimeText) + '\t' + escaped(parsed.WhenText) + '\t' + escaped(parsed.MessageText) + '\n';
 }
 
-// Why a message cannot be a line's, or an empty text. The page's field cannot take these characters either.
+// What keeps a message from being a line's; empty when nothing does. The page's field cannot take these
+// characters either.
 QString messageFault(const QString& message) {
     if (message.isEmpty())
         return QStringLiteral("The message is empty");
