@@ -119,13 +119,14 @@ private:
         std::_Exit(1);
     }
     static void passOn(std::initializer_list<QtMsgType> types) {
+        // A message without a category or place has none again: the default handler writes "category: " else.
+        const auto text = [](const QByteArray& bytes) { return bytes.isNull() ? nullptr : bytes.constData(); };
         const std::lock_guard lock(s_mutex);
         for (const THeld& held : s_held)
             if (std::find(types.begin(), types.end(), held.type) != types.end())
-                qt_message_output(held.type,
-                                  QMessageLogContext(held.file.constData(), held.line, held.function.constData(),
-                                                     held.category.constData()),
-                                  held.message);
+                qt_message_output(
+                    held.type, QMessageLogContext(text(held.file), held.line, text(held.function), text(held.category)),
+                    held.message);
         s_held.clear();
     }
 

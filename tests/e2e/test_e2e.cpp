@@ -472,9 +472,16 @@ private slots:
         QCOMPARE(menu->geometry.topLeft() + QPoint(menu->geometry.width(), 0), pointer);
         xdotool({"key", "Escape"});
         QVERIFY(program.waitGone(isMenu));
-        // A later start with Qt's options is a second start: it brings the first forward.
-        TProgram second(m_exe, m_env, {}, {"-style=Fusion", "-platformtheme", "gtk3"});
-        QCOMPARE(second.waitExit(), 0);
+        // A later start with Qt's options is a second start: it brings the first forward. What Qt says of
+        // them while the display opens is not held back.
+        QProcess second;
+        second.setProcessEnvironment(m_env);
+        second.start(m_exe, {"-style=NoSuchStyle", "-platformtheme", "gtk3"});
+        QVERIFY(second.waitForFinished(60000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        const QByteArray said = second.readAllStandardError();
+        QVERIFY2(said.startsWith("QApplication: invalid style override 'NoSuchStyle' passed"), said.constData());
         QVERIFY(program.waitFor(isMainWindow, 10000));
     }
 
