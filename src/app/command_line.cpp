@@ -17,8 +17,42 @@
 
 namespace {
 
+const QString ErrorPrefix = QStringLiteral("tickwell: ");
+
+// The toolkit's own options, which QCoreApplication, QGuiApplication, QApplication and the X platform take
+// out of the arguments: known here only so that they reach Qt and are nobody's error. These take the value
+// that follows (or comes after "="); -sync is the X option of earlier Qt that launchers may still pass.
+constexpr std::array ToolkitValueOptions{
+    "platform",     "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "geometry",           "icon",          "title",  "session",         "style",
+    "stylesheet",   "qmljsdebugger",      "display",       "name",   "visual"};
+constexpr std::array ToolkitFlags{"reverse", "testability", "widgetcount", "qdebug",
+                                  "qdevel",  "nograb",      "dograb",      "sync"};
+
 TCommandReply badInput(const QString& message) {
     return commandFailed(2, message);
+}
+
+// A mistake in the words of the command line, as GNU programs say it: no full stop, and where to look.
+TCommandReply usageError(const QString& message) {
+    return {2,
+            {},
+            (ErrorPrefix + message + QStringLiteral("\nTry 'tickwell --help' for more information.\n")).toLocal8Bit(),
+            std::nullopt};
+}
+
+// The option as it was typed ("--lsit", "-dash"), for the parser's name of it ("lsit", "dash").
+QString typedOption(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QString typed = argument.section(QLatin1Char('='), 0, 0);
+        if (QStringView(typed).mid(typed.startsWith(QLatin1String("--")) ? 2 : 1) == name)
+            return typed;
+    }
+    return QStringLiteral("--") + name;
 }
 
 QString kindName(TReminderKind kind) {
@@ -27,7 +61,7 @@ QString kindName(TReminderKind kind) {
 
 std::optional<TReminderKind> kindNamed(const QString& name) {
     for (const TReminderKind kind : AllReminderKinds)
-        if (kindName(kind) == name)
+        if (kindName(kind).compare(name, Qt::CaseInsensitive) == 0)
             return kind;
     return std::nullopt;
 }
@@ -47,11 +81,46 @@ QString notAKind(const QString& name) {
     return QStringLiteral("'%1' is not a kind of reminder (%2)").arg(name, kindNames());
 }
 
-// KIND, TIME, WHEN and MESSAGE, tab-separated, as the line stands in the file.
-QByteArray listed(TReminderKind kind, const QByteArray& line) {
-    const TReminderLine parsed = ParseLine(line);
-    return QByteArray(kindInfo(kind).name) + '\t' + parsed.TimeText + '\t' + parsed.WhenText + '\t' +
-           parsed.MessageText + '\n';
+// A field as it stands in the file, but a tab, another control byte and the backslash that begins an escape
+// are written as \t, \xHH and \\: a line an editor wrote keeps its four fields on one line.
+QByteArray escaped(QByteArrayView field) {
+    QByteArray out;
+    out.reserve(field.size());
+    for (const char c : field) {
+        const auto byte = uchar(c);
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\t')
+            out += "\\t";
+        else if (byte < 0x20 || byte == 0x7f)
+            out += "\\x" + QByteArray::number(byte, 16).rightJustified(2, '0');
+        else
+            out += c;
+    }
+    return out;
+}
+
+// KIND, TIME, WHEN and MESSAGE, tab-separated, as the line stands in the file; with its number N first
+// when one is given.
+QByteArray listed(TReminderKind kind, const QByteArray& line, int number = 0) {
+    const TReminderLineView parsed = splitLine(line);
+    return (number > 0 ? QByteArray::number(number) + '\t' : QByteArray()) + kindInfo(kind).name + '\t' +
+           escaped(parsed.TimeText) + '\t' + escaped(parsed.WhenText) + '\t' + escaped(parsed.MessageText) + '\n';
+}
+
+// What keeps a message from being a line's; empty when nothing does. The page's field cannot take these
+// characters either.
+QString messageFault(const QString& message) {
+    if (message.isEmpty())
+        return QStringLiteral("The message is empty");
+    for (const QChar c : message) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return QStringLiteral("A message is one line");
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return QStringLiteral("A message cannot hold tabs or control characters (it holds U+%1)")
+                .arg(QString::number(c.unicode(), 16).rightJustified(4, QLatin1Char('0')).toUpper());
+    }
+    return {};
 }
 
 // The when-part as the page's own fields give it: a date text, a day name, a day of the month.
@@ -65,9 +134,13 @@ QString whenTextOf(TReminderKind kind, const QString& when, const TFormatSetting
                 return name;
         throw EConvertError(QStringLiteral("'%1' is not a day of the week").arg(when));
     case wkDayOfMonth: {
-        bool ok = false;
-        const int day = when.toInt(&ok);
-        if (!ok || day < 1 || day > 31 || IntToStr(day) != when.trimmed())
+        // Digits only ("5", " 5", "05"), no sign: written without the leading zero, as the page writes it.
+        const QString digits = when.trimmed();
+        bool ok = !digits.isEmpty();
+        for (const QChar c : digits)
+            ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        const int day = ok ? digits.toInt(&ok) : 0;
+        if (!ok || day < 1 || day > 31)
             throw EConvertError(QStringLiteral("'%1' is not a day of the month").arg(when));
         return IntToStr(day);
     }
@@ -75,7 +148,8 @@ QString whenTextOf(TReminderKind kind, const QString& when, const TFormatSetting
     Q_UNREACHABLE();
 }
 
-TCommandReply list(const QStringList& values, const std::function<TReminderList&(TReminderKind)>& lists) {
+TCommandReply list(const QStringList& values, bool numbered,
+                   const std::function<TReminderList&(TReminderKind)>& lists) {
     std::optional<TReminderKind> only;
     if (!values.isEmpty()) {
         only = kindNamed(values.first());
@@ -85,8 +159,8 @@ TCommandReply list(const QStringList& values, const std::function<TReminderList&
     TCommandReply reply;
     for (const TReminderKind kind : AllReminderKinds)
         if (!only || kind == *only)
-            for (const QByteArray& line : lists(kind).savedLines())
-                reply.out += listed(kind, line);
+            for (int number = 1; const QByteArray& line : lists(kind).savedLines())
+                reply.out += listed(kind, line, numbered ? number++ : 0);
     return reply;
 }
 
@@ -96,15 +170,19 @@ TCommandReply add(const QStringList& values, const std::function<TReminderList&(
     if (!kind)
         return badInput(notAKind(values[0]));
     const QString& message = values[3];
-    if (message.isEmpty())
-        return badInput(QStringLiteral("The message is empty"));
-    if (message.contains(QLatin1Char('\r')) || message.contains(QLatin1Char('\n')))
-        return badInput(QStringLiteral("A message is one line"));
+    if (const QString fault = messageFault(message); !fault.isEmpty())
+        return badInput(fault);
     QByteArray line;
     try {
         const QString when = whenTextOf(*kind, values[1], fs, today);
-        const QString time = TimeToStr(StrToTime(values[2], fs), fs);
-        line = ComposeLine(toListText(time), toListText(when), toListText(message));
+        const TTime time = StrToTime(values[2], fs);
+        // "9.30" reads as 9:00:00.030 (after the decimal separator come milliseconds); a line keeps whole
+        // seconds, so the time the user meant would be lost without a word.
+        if (time.usecs() % 1'000'000 != 0)
+            return badInput(
+                QStringLiteral("'%1' is not a valid time: it reads as %2, and a reminder keeps whole seconds")
+                    .arg(values[2], time.toQTime().toString(QStringLiteral("HH:mm:ss.zzz"))));
+        line = ComposeLine(toListText(TimeToStr(time, fs)), toListText(when), toListText(message));
     } catch (const EConvertError& error) {
         return badInput(error.message());
     }
@@ -158,56 +236,71 @@ QByteArray base64(const QByteArray& bytes) {
 } // namespace
 
 TCommandReply commandFailed(int exitCode, const QString& message) {
-    return {exitCode, {}, (errorBoxText(message) + QLatin1Char('\n')).toLocal8Bit(), std::nullopt};
+    return {exitCode, {}, (ErrorPrefix + errorBoxText(message) + QLatin1Char('\n')).toLocal8Bit(), std::nullopt};
 }
 
 std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
+    // A word after one dash is one option, as Qt's own are (-reverse, -style): letters never run together.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Tickwell, a desktop reminder utility. Without an option it starts, or brings the running "
-                       "Tickwell forward.\nKIND is %1. WHEN is a date (once, daily: the first day), a day of the week "
-                       "(weekly) or a day of the month (monthly); TIME is a time, both in your regional forms. N "
-                       "counts from 1, as --list shows the lines of a kind.\nExit codes: 0 done, 1 failed, 2 bad "
-                       "input.")
+        QStringLiteral(
+            "Tickwell, a desktop reminder utility. Without an option it starts, or brings the running "
+            "Tickwell forward.\nKIND is %1, in any case. WHEN is a date (once, daily: the first day), a "
+            "day of the week (weekly) or a day of the month (monthly); TIME is a time, both in your "
+            "regional forms; a time is kept in whole seconds. MESSAGE is one line without tabs or "
+            "control characters; one that begins with a dash goes after --. N counts from 1, as "
+            "--list --numbered shows the lines of a kind.\nQt's own options (-reverse, -style NAME, -platform "
+            "NAME, ...) are passed on to Qt.\nExit codes: 0 done, 1 failed, 2 bad input.")
             .arg(kindNames()));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version."));
-    const QCommandLineOption listOption(QStringLiteral("list"),
-                                        QStringLiteral("[KIND]  Prints the lines of the lists (or of one kind), "
-                                                       "each as KIND, TIME, WHEN and MESSAGE separated by tabs."));
+    const QCommandLineOption listOption(
+        QStringLiteral("list"),
+        QStringLiteral("[KIND]  Prints the lines of the lists (or of one kind), each as KIND, "
+                       "TIME, WHEN and MESSAGE separated by tabs; in a field, a tab, another "
+                       "control character and a backslash are printed as \\t, \\xHH and \\\\."));
+    const QCommandLineOption numberedOption(
+        QStringLiteral("numbered"),
+        QStringLiteral("With --list: prints each line's number in its kind first (the N of --remove)."));
     const QCommandLineOption addOption(QStringLiteral("add"),
                                        QStringLiteral("KIND WHEN TIME MESSAGE  Adds a reminder and prints it."));
     const QCommandLineOption removeOption(QStringLiteral("remove"),
                                           QStringLiteral("KIND N  Removes line N of a kind and prints it."));
     const QCommandLineOption showOption(QStringLiteral("show"), QStringLiteral("Opens the main window."));
-    parser.addOptions({help, version, listOption, addOption, removeOption, showOption});
+    parser.addOptions({help, version, listOption, numberedOption, addOption, removeOption, showOption});
+    for (const char* name : ToolkitValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : ToolkitFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 
-    const bool parsed = parser.parse(arguments);
-    const std::array<std::pair<const QCommandLineOption*, TCommand::TAction>, 4> actions{
-        {{&listOption, TCommand::caList},
-         {&addOption, TCommand::caAdd},
-         {&removeOption, TCommand::caRemove},
-         {&showOption, TCommand::caShow}}};
-    const bool helpOrVersion = parser.isSet(help) || parser.isSet(version);
-    TCommand command;
-    int chosen = 0;
-    for (const auto& [option, action] : actions)
-        if (parser.isSet(*option)) {
-            command.action = action;
-            ++chosen;
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty()) {
+            // "Missing value after '-style'."
+            QString error = parser.errorText();
+            if (error.endsWith(QLatin1Char('.')))
+                error.chop(1);
+            return usageError(error.left(1).toLower() + error.mid(1));
         }
-    // Anything else (the toolkit's own options among them) is the start's.
-    if (chosen == 0 && !helpOrVersion)
-        return TCommand{};
-    if (!parsed)
-        return badInput(parser.errorText());
+        QString error = QStringLiteral("unknown option '%1'").arg(typedOption(arguments, unknown.first()));
+        if (parser.isSet(addOption))
+            error += QStringLiteral(" (a message that begins with a dash goes after --)");
+        return usageError(error);
+    }
     if (parser.isSet(help)) {
         // The parser's own usage line knows neither the program's name before it runs nor the arguments.
         const QString text = parser.helpText();
         return TCommandReply{0,
-                             (QStringLiteral("Usage: tickwell [--list [KIND] | --add KIND WHEN TIME MESSAGE | "
-                                             "--remove KIND N | --show]") +
+                             (QStringLiteral("Usage: tickwell [--list [--numbered] [KIND] | --add KIND WHEN TIME [--] "
+                                             "MESSAGE | --remove KIND N | --show]") +
                               text.mid(text.indexOf(QLatin1Char('\n'))))
                                  .toLocal8Bit(),
                              {},
@@ -215,8 +308,24 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
     }
     if (parser.isSet(version))
         return TCommandReply{0, QByteArrayLiteral("Tickwell " TICKWELL_VERSION "\n"), {}, std::nullopt};
+
+    const std::array<std::pair<const QCommandLineOption*, TCommand::TAction>, 4> actions{
+        {{&listOption, TCommand::caList},
+         {&addOption, TCommand::caAdd},
+         {&removeOption, TCommand::caRemove},
+         {&showOption, TCommand::caShow}}};
+    TCommand command;
+    int chosen = 0;
+    for (const auto& [option, action] : actions)
+        if (parser.isSet(*option)) {
+            command.action = action;
+            ++chosen;
+        }
     if (chosen > 1)
-        return badInput(QStringLiteral("Give one of --list, --add, --remove and --show"));
+        return usageError(QStringLiteral("give one of --list, --add, --remove and --show"));
+    command.numbered = parser.isSet(numberedOption);
+    if (command.numbered && command.action != TCommand::caList)
+        return usageError(QStringLiteral("--numbered goes with --list"));
     command.values = parser.positionalArguments();
     const qsizetype count = command.values.size();
     const bool countOk = command.action == TCommand::caList     ? count <= 1
@@ -224,10 +333,12 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
                          : command.action == TCommand::caRemove ? count == 2
                                                                 : count == 0;
     if (!countOk) {
+        if (command.action == TCommand::caStart)
+            return usageError(QStringLiteral("unexpected argument '%1'").arg(command.values.first()));
         static const std::array<QString, 5> usage{QString(), QStringLiteral("--show"), QStringLiteral("--list [KIND]"),
                                                   QStringLiteral("--add KIND WHEN TIME MESSAGE"),
                                                   QStringLiteral("--remove KIND N")};
-        return badInput(QStringLiteral("Usage: tickwell %1 (see tickwell --help)").arg(usage[command.action]));
+        return usageError(QStringLiteral("usage: tickwell %1").arg(usage[command.action]));
     }
     return command;
 }
@@ -237,7 +348,7 @@ TCommandReply runListCommand(const TCommand& command, const std::function<TRemin
     try {
         switch (command.action) {
         case TCommand::caList:
-            return list(command.values, lists);
+            return list(command.values, command.numbered, lists);
         case TCommand::caAdd:
             return add(command.values, lists, fs, today);
         case TCommand::caRemove:

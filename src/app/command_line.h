@@ -16,7 +16,8 @@
 struct TCommand {
     enum TAction { caStart, caShow, caList, caAdd, caRemove };
     TAction action = caStart;
-    QStringList values; // the arguments after the option: KIND, WHEN, TIME, MESSAGE or KIND, N
+    QStringList values;    // the arguments after the option: KIND, WHEN, TIME, MESSAGE or KIND, N
+    bool numbered = false; // --list: each line's number first
 };
 
 // What a command prints and the exit code it ends with (0 done, 1 failed, 2 bad input).
@@ -31,8 +32,9 @@ struct TCommandReply {
 // A failed command's reply: the message as the error box would show it, on its own line.
 TCommandReply commandFailed(int exitCode, const QString& message);
 
-// Parses the program's arguments (the program name first). --help, --version and a usage error end at
-// once with their reply. Without --list, --add, --remove or --show every argument is left to the start.
+// Parses the program's arguments (the program name first). --help, --version and a usage error (an unknown
+// option among them) end at once with their reply. The toolkit's own options (-reverse, -style X, …) are
+// accepted and left in the arguments for Qt.
 std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& arguments);
 
 // The list, add and remove commands on the four lists. Add and Remove save the list at once; when the

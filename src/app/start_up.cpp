@@ -26,12 +26,20 @@
 #include <QEvent>
 #include <QLocale>
 #include <QSessionManager>
+#include <QStringList>
+#include <QtGlobal>
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -53,6 +61,79 @@ protected:
 
 private:
     TFormatSettings m_formatSettings;
+};
+
+// Without a display that Qt can open, Qt ends the program while the application is made (it aborts). Its
+// messages meanwhile are held back: at that end the user reads one line of the program's and the exit code
+// is 1; once the application is made they are passed on as they came.
+class TDisplayOpening {
+public:
+    explicit TDisplayOpening(const QStringList& arguments) {
+        s_displays = displaysNamed(arguments).toLocal8Bit();
+        s_previous = qInstallMessageHandler(&hold);
+    }
+    ~TDisplayOpening() {
+        qInstallMessageHandler(s_previous);
+        passOn({QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg});
+    }
+    TDisplayOpening(const TDisplayOpening&) = delete;
+    TDisplayOpening& operator=(const TDisplayOpening&) = delete;
+
+private:
+    struct THeld {
+        QtMsgType type;
+        QByteArray file, function, category;
+        int line;
+        QString message;
+    };
+
+    // The platform the user asked for and the displays named, taken while the environment is the user's.
+    static QString displaysNamed(const QStringList& arguments) {
+        QStringList named;
+        const qsizetype platform =
+            std::max(arguments.indexOf(QLatin1String("-platform")), arguments.indexOf(QLatin1String("--platform")));
+        if (platform > 0 && platform + 1 < arguments.size())
+            named << QStringLiteral("-platform ") + arguments[platform + 1];
+        else if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            named << QStringLiteral("QT_QPA_PLATFORM=") + qEnvironmentVariable("QT_QPA_PLATFORM");
+        const qsizetype platformNames = named.size();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+            if (!qEnvironmentVariableIsEmpty(name))
+                named << QLatin1String(name) + QLatin1Char('=') + qEnvironmentVariable(name);
+        if (named.size() == platformNames)
+            named << QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return named.join(u", ");
+    }
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type != QtFatalMsg) {
+            const std::lock_guard lock(s_mutex);
+            s_held.push_back({type, context.file, context.function, context.category, context.line, message});
+            return;
+        }
+        // Debug messages show only when the user turned them on (QT_DEBUG_PLUGINS): those still tell what was
+        // tried. Qt's other words would only say the same as this line, less plainly.
+        qInstallMessageHandler(s_previous);
+        passOn({QtDebugMsg});
+        std::fprintf(stderr, "tickwell: cannot open the display (%s)\n", s_displays.constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    static void passOn(std::initializer_list<QtMsgType> types) {
+        // A message without a category or place has none again: the default handler writes "category: " else.
+        const auto text = [](const QByteArray& bytes) { return bytes.isNull() ? nullptr : bytes.constData(); };
+        const std::lock_guard lock(s_mutex);
+        for (const THeld& held : s_held)
+            if (std::find(types.begin(), types.end(), held.type) != types.end())
+                qt_message_output(
+                    held.type, QMessageLogContext(text(held.file), held.line, text(held.function), text(held.category)),
+                    held.message);
+        s_held.clear();
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QByteArray s_displays;
+    static inline std::mutex s_mutex;
+    static inline std::vector<THeld> s_held;
 };
 
 // The widget's menu reaches the main window and the About box through this. The box is built at its first
@@ -86,10 +167,16 @@ private:
 constexpr int AnswerTimeoutMs = 5'000;
 
 int printed(const TCommandReply& reply) {
-    std::fwrite(reply.out.constData(), 1, size_t(reply.out.size()), stdout);
+    const bool written =
+        std::fwrite(reply.out.constData(), 1, size_t(reply.out.size()), stdout) == size_t(reply.out.size()) &&
+        std::fflush(stdout) == 0;
+    const int error = errno;
     std::fwrite(reply.err.constData(), 1, size_t(reply.err.size()), stderr);
-    std::fflush(stdout);
-    return reply.exitCode;
+    if (written)
+        return reply.exitCode;
+    // A full disk or a closed output: a script must not take the missing lines for an empty list.
+    std::fprintf(stderr, "tickwell: cannot write the output: %s\n", std::strerror(error));
+    return 1;
 }
 
 // Hands the command to the running program; nullopt when none runs (this one holds the lock then).
@@ -152,9 +239,11 @@ int runTickwell(int& argc, char** argv) {
 
     // The widget keeps its place on the screen and above other windows, which Wayland leaves to the
     // compositor; where X is there too (XWayland), the program uses it unless told otherwise.
+    std::optional<TDisplayOpening> opening(std::in_place, arguments);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     TTickwellApplication app(argc, argv);
+    opening.reset();
     QApplication::setApplicationName(QStringLiteral("Tickwell"));
     QApplication::setDesktopFileName(QStringLiteral("com.orvanesoft.Tickwell"));
     // Only the exit command ends the program, never the last window closing.

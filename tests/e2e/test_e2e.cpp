@@ -24,7 +24,9 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -173,10 +175,13 @@ private slots:
         const QList<std::pair<QStringList, QByteArray>> adds{
             {{"--add", "once", "12/31/26", "9:00 AM", "Dentist -- bring card"},
              "once\t09:00:00\t12/31/26\tDentist -- bring card\n"},
-            {{"--add", "weekly", "friday", "17:30", "Bins"}, "weekly\t17:30:00\tFriday\tBins\n"},
-            {{"--add", "daily", "1/5/26", "7:05:09", "Pills"}, "daily\t07:05:09\t1/5/26\tPills\n"},
+            {{"--add", "WEEKLY", "friday", "17:30", "Bins"}, "weekly\t17:30:00\tFriday\tBins\n"},
+            {{"--add", "Daily", "1/5/26", "7:05:09", "Pills"}, "daily\t07:05:09\t1/5/26\tPills\n"},
             {{"--add", "monthly", "15", "12:00", "Rent"}, "monthly\t12:00:00\t15\tRent\n"},
-            {{"--add", "once", "1/2/27", "23:59:59", "Second"}, "once\t23:59:59\t1/2/27\tSecond\n"},
+            // After "--" a message may begin with a dash.
+            {{"--add", "once", "1/2/27", "23:59:59", "--", "-Second"}, "once\t23:59:59\t1/2/27\t-Second\n"},
+            // A day of the month with a leading zero is written without it, as " 5" is.
+            {{"--add", "monthly", "05", "8:00", "Gas"}, "monthly\t08:00:00\t5\tGas\n"},
         };
         QByteArray all;
         for (const auto& [args, printed] : adds) {
@@ -186,21 +191,28 @@ private slots:
             QCOMPARE(run.err, QByteArray());
         }
         QCOMPARE(readFile(m_listDir + "/Message.lst"),
-                 QByteArray("09:00:00-12/31/26--Dentist -- bring card\r\n23:59:59-1/2/27--Second\r\n"));
+                 QByteArray("09:00:00-12/31/26--Dentist -- bring card\r\n23:59:59-1/2/27---Second\r\n"));
         QCOMPARE(readFile(m_listDir + "/DayMessage.lst"), QByteArray("17:30:00-Friday--Bins\r\n"));
         QCOMPARE(readFile(m_listDir + "/DailyMessage.lst"), QByteArray("07:05:09-1/5/26--Pills\r\n"));
-        QCOMPARE(readFile(m_listDir + "/MonthMessage.lst"), QByteArray("12:00:00-15--Rent\r\n"));
+        QCOMPARE(readFile(m_listDir + "/MonthMessage.lst"), QByteArray("12:00:00-15--Rent\r\n08:00:00-5--Gas\r\n"));
 
         TRun run = cli({"--list"});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, adds[0].second + adds[4].second + adds[1].second + adds[2].second + adds[3].second);
-        run = cli({"--list", "once"});
+        QCOMPARE(run.out,
+                 adds[0].second + adds[4].second + adds[1].second + adds[2].second + adds[3].second + adds[5].second);
+        run = cli({"--list", "ONCE"});
         QCOMPARE(run.out, adds[0].second + adds[4].second);
+        // Each line's number in its kind first: the N that --remove takes.
+        run = cli({"--list", "--numbered"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, "1\t" + adds[0].second + "2\t" + adds[4].second + "1\t" + adds[1].second + "1\t" +
+                              adds[2].second + "1\t" + adds[3].second + "2\t" + adds[5].second);
+        QCOMPARE(cli({"--numbered", "--list", "monthly"}).out, "1\t" + adds[3].second + "2\t" + adds[5].second);
 
         run = cli({"--remove", "once", "1"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, adds[0].second);
-        QCOMPARE(readFile(m_listDir + "/Message.lst"), QByteArray("23:59:59-1/2/27--Second\r\n"));
+        QCOMPARE(readFile(m_listDir + "/Message.lst"), QByteArray("23:59:59-1/2/27---Second\r\n"));
         run = cli({"--remove", "once", "1"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(readFile(m_listDir + "/Message.lst"), QByteArray());
@@ -208,9 +220,15 @@ private slots:
 
         run = cli({"--help"});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY(run.out.startsWith("Usage: tickwell [--list [KIND] | --add KIND WHEN TIME MESSAGE | --remove KIND N"));
-        for (const char* option : {"--list", "--add", "--remove", "--show", "--help", "--version"})
+        QVERIFY(run.out.startsWith(
+            "Usage: tickwell [--list [--numbered] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N"));
+        for (const char* option : {"--list", "--numbered", "--add", "--remove", "--show", "--help", "--version"})
             QVERIFY2(run.out.contains(option), option);
+        // Qt's options are named, but not listed among the program's own.
+        QVERIFY2(run.out.contains("-reverse"), run.out.constData());
+        for (const QByteArray& line : run.out.split('\n'))
+            QVERIFY2(!line.startsWith("  -") || (!line.contains("reverse") && !line.contains("style")),
+                     line.constData());
         run = cli({"--version"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(QRegularExpression("^Tickwell \\d+(\\.\\d+)+\n$").match(QString::fromUtf8(run.out)).hasMatch(),
@@ -222,40 +240,73 @@ private slots:
     void commandLineBadInputChangesNothing_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("message");
+        const QByteArray tryHelp = "Try 'tickwell --help' for more information.\n";
         QTest::newRow("time") << QStringList{"--add", "daily", "1/1/26", "25:00", "x"}
-                              << QByteArray("'25:00' is not a valid time.\n");
+                              << QByteArray("tickwell: '25:00' is not a valid time.\n");
+        // The decimal separator begins the milliseconds: kept in whole seconds, the line would fire at 9:00.
+        QTest::newRow("fraction of a second")
+            << QStringList{"--add", "daily", "1/1/26", "9.30", "x"}
+            << QByteArray("tickwell: '9.30' is not a valid time: it reads as 09:00:00.030, and a reminder keeps "
+                          "whole seconds.\n");
         QTest::newRow("date") << QStringList{"--add", "once", "2/30/26", "9:00", "x"}
-                              << QByteArray("'2/30/26' is not a valid date.\n");
+                              << QByteArray("tickwell: '2/30/26' is not a valid date.\n");
         QTest::newRow("day name") << QStringList{"--add", "weekly", "Funday", "9:00", "x"}
-                                  << QByteArray("'Funday' is not a day of the week.\n");
+                                  << QByteArray("tickwell: 'Funday' is not a day of the week.\n");
         QTest::newRow("day of month") << QStringList{"--add", "monthly", "32", "9:00", "x"}
-                                      << QByteArray("'32' is not a day of the month.\n");
-        QTest::newRow("leading zero") << QStringList{"--add", "monthly", "07", "9:00", "x"}
-                                      << QByteArray("'07' is not a day of the month.\n");
+                                      << QByteArray("tickwell: '32' is not a day of the month.\n");
+        QTest::newRow("day of month with a sign") << QStringList{"--add", "monthly", "+5", "9:00", "x"}
+                                                  << QByteArray("tickwell: '+5' is not a day of the month.\n");
         QTest::newRow("kind") << QStringList{"--add", "yearly", "1/1/26", "9:00", "x"}
-                              << QByteArray("'yearly' is not a kind of reminder (once, weekly, daily or monthly).\n");
+                              << QByteArray("tickwell: 'yearly' is not a kind of reminder (once, weekly, daily or "
+                                            "monthly).\n");
         QTest::newRow("empty message") << QStringList{"--add", "once", "1/1/26", "9:00", ""}
-                                       << QByteArray("The message is empty.\n");
+                                       << QByteArray("tickwell: The message is empty.\n");
         QTest::newRow("two lines") << QStringList{"--add", "once", "1/1/26", "9:00", "one\ntwo"}
-                                   << QByteArray("A message is one line.\n");
-        QTest::newRow("missing argument")
-            << QStringList{"--add", "once", "1/1/26", "9:00"}
-            << QByteArray("Usage: tickwell --add KIND WHEN TIME MESSAGE (see tickwell --help).\n");
+                                   << QByteArray("tickwell: A message is one line.\n");
+        QTest::newRow("tab") << QStringList{"--add", "once", "1/1/26", "9:00", "one\ttwo"}
+                             << QByteArray("tickwell: A message cannot hold tabs or control characters (it holds "
+                                           "U+0009).\n");
+        QTest::newRow("escape") << QStringList{"--add", "once", "1/1/26", "9:00", "\x1b[31mred"}
+                                << QByteArray("tickwell: A message cannot hold tabs or control characters (it "
+                                              "holds U+001B).\n");
+        QTest::newRow("delete") << QStringList{"--add", "once", "1/1/26", "9:00", "rub\x7f"}
+                                << QByteArray("tickwell: A message cannot hold tabs or control characters (it "
+                                              "holds U+007F).\n");
+        QTest::newRow("missing argument") << QStringList{"--add", "once", "1/1/26", "9:00"}
+                                          << "tickwell: usage: tickwell --add KIND WHEN TIME MESSAGE\n" + tryHelp;
+        QTest::newRow("message with a dash") << QStringList{"--add", "once", "1/1/26", "9:00", "-dash"}
+                                             << "tickwell: unknown option '-dash' (a message that begins with a "
+                                                "dash goes after --)\n" +
+                                                    tryHelp;
         QTest::newRow("no such line") << QStringList{"--remove", "weekly", "2"}
-                                      << QByteArray("There is no line 2 in the weekly list.\n");
+                                      << QByteArray("tickwell: There is no line 2 in the weekly list.\n");
         QTest::newRow("line zero") << QStringList{"--remove", "once", "0"}
-                                   << QByteArray("There is no line 0 in the once list.\n");
+                                   << QByteArray("tickwell: There is no line 0 in the once list.\n");
         QTest::newRow("not a number") << QStringList{"--remove", "once", "first"}
-                                      << QByteArray("There is no line first in the once list.\n");
+                                      << QByteArray("tickwell: There is no line first in the once list.\n");
         QTest::newRow("list of no kind")
             << QStringList{"--list", "yearly"}
-            << QByteArray("'yearly' is not a kind of reminder (once, weekly, daily or monthly).\n");
+            << QByteArray("tickwell: 'yearly' is not a kind of reminder (once, weekly, daily or monthly).\n");
         QTest::newRow("two options") << QStringList{"--list", "--remove", "once", "1"}
-                                     << QByteArray("Give one of --list, --add, --remove and --show.\n");
-        QTest::newRow("unknown option") << QStringList{"--list", "--all"} << QByteArray("Unknown option 'all'.\n");
+                                     << "tickwell: give one of --list, --add, --remove and --show\n" + tryHelp;
+        QTest::newRow("numbered alone") << QStringList{"--numbered"}
+                                        << "tickwell: --numbered goes with --list\n" + tryHelp;
+        QTest::newRow("unknown option") << QStringList{"--list", "--all"}
+                                        << "tickwell: unknown option '--all'\n" + tryHelp;
+        // A typo never starts the program nor brings it forward.
+        QTest::newRow("typo") << QStringList{"--lsit"} << "tickwell: unknown option '--lsit'\n" + tryHelp;
+        QTest::newRow("typo of Qt's") << QStringList{"-revers"} << "tickwell: unknown option '-revers'\n" + tryHelp;
+        QTest::newRow("letters run together") << QStringList{"-hv"} << "tickwell: unknown option '-hv'\n" + tryHelp;
+        QTest::newRow("Qt's option without its value")
+            << QStringList{"-style"} << "tickwell: missing value after '-style'\n" + tryHelp;
+        QTest::newRow("argument of a start")
+            << QStringList{"bins"} << "tickwell: unexpected argument 'bins'\n" + tryHelp;
+        QTest::newRow("argument of --show")
+            << QStringList{"--show", "now"} << "tickwell: usage: tickwell --show\n" + tryHelp;
     }
 
-    // With no program running and with one: exit code 2, the program's message, every file as it was.
+    // With no program running and with one: exit code 2, the program's message, every file as it was; with
+    // none running, nothing was started either (no lock, no settings).
     void commandLineBadInputChangesNothing() {
         QFETCH(QStringList, args);
         QFETCH(QByteArray, message);
@@ -267,8 +318,8 @@ private slots:
             std::unique_ptr<TProgram> program;
             if (running) {
                 // Only a few rows need the program: the rest take the same road through it.
-                if (QByteArray(QTest::currentDataTag()) != "time" &&
-                    QByteArray(QTest::currentDataTag()) != "no such line")
+                if (!QByteArrayList{"time", "fraction of a second", "tab", "no such line", "typo"}.contains(
+                        QTest::currentDataTag()))
                     continue;
                 program = std::make_unique<TProgram>(m_exe, m_env);
                 QVERIFY(program->waitReady());
@@ -278,7 +329,126 @@ private slots:
             QCOMPARE(run.err, message);
             QCOMPARE(run.out, QByteArray());
             QVERIFY2(filesUnchanged(), running ? "running" : "not running");
+            if (!running) {
+                QVERIFY(QDir(m_root->path() + "/run").isEmpty());
+                QVERIFY(!QFile::exists(m_ini));
+            }
         }
+    }
+
+    // A line written by an editor keeps its four fields when listed: a tab, another control byte and a
+    // backslash in a field are escaped; a line that is no reminder's is listed split as it stands.
+    void commandLineListsEveryLineInFourFields() {
+        writeLists({"09:00:00-1/2/27--tab\there\r\n09:00:00-1/3/27--\x1b[31mred\x7f\r\nC:\\temp\\n-x--y\r\n",
+                    "garbage\r\n", "", "12:00:00-15--plain\r\n"});
+        const QByteArray listed = "once\t09:00:00\t1/2/27\ttab\\there\n"
+                                  "once\t09:00:00\t1/3/27\t\\x1b[31mred\\x7f\n"
+                                  "once\tC:\\\\temp\\\\n\tx\ty\n"
+                                  "weekly\tgarbage\tgarbage\tarbage\n" // split by the line rule, as ever
+                                  "monthly\t12:00:00\t15\tplain\n";
+        for (const bool running : {false, true}) {
+            std::unique_ptr<TProgram> program;
+            if (running) {
+                program = std::make_unique<TProgram>(m_exe, m_env);
+                QVERIFY(program->waitReady());
+            }
+            TRun run = cli({"--list"});
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.out, listed);
+            for (const QByteArray& line : run.out.split('\n').mid(0, 5))
+                QCOMPARE(line.count('\t'), 3);
+            run = cli({"--list", "--numbered", "once"});
+            QCOMPARE(run.out, "1\t" + listed.split('\n')[0] + "\n2\t" + listed.split('\n')[1] + "\n3\t" +
+                                  listed.split('\n')[2] + "\n");
+        }
+    }
+
+    // A full disk or a closed output: exit code 1 and the reason on stderr, never a silent empty list.
+    void commandLineOutputThatCannotBeWritten_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("--list") << QStringList{"--list"};
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("--version") << QStringList{"--version"};
+    }
+    void commandLineOutputThatCannotBeWritten() {
+        QFETCH(QStringList, args);
+        const QByteArrayList lines{"09:00:00-1/2/27--first\r\n", "", "", ""};
+        writeLists(lines);
+        QProcess process;
+        process.setProcessEnvironment(m_env);
+        process.setStandardOutputFile("/dev/full");
+        process.start(m_exe, args);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("tickwell: cannot write the output: ") + std::strerror(ENOSPC) + "\n");
+        QCOMPARE(readLists(), lines);
+    }
+
+    // Without a display Qt can open, a start says so in one line and ends with 1, before it touches anything.
+    void startWithoutADisplay_data() {
+        QTest::addColumn<QString>("display"); // empty: none named
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("said");
+        // A display number no server has.
+        int free = 900;
+        while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(free)) ||
+               QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(free)))
+            ++free;
+        const QString dead = QStringLiteral(":%1").arg(free);
+        const QByteArray none = "tickwell: cannot open the display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n";
+        QTest::newRow("none") << QString() << QStringList() << none;
+        QTest::newRow("none, --show") << QString() << QStringList{"--show"} << none;
+        QTest::newRow("none, Qt's option") << QString() << QStringList{"-reverse"} << none;
+        QTest::newRow("one that no server serves")
+            << dead << QStringList() << "tickwell: cannot open the display (DISPLAY=" + dead.toLatin1() + ")\n";
+    }
+    void startWithoutADisplay() {
+        QFETCH(QString, display);
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, said);
+        QProcessEnvironment env = m_env;
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(name);
+        if (!display.isEmpty())
+            env.insert("DISPLAY", display);
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(m_exe, args);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit); // no abort
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError(), said);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        QVERIFY(QDir(m_root->path() + "/run").isEmpty());
+        QVERIFY(!QFile::exists(m_ini));
+    }
+
+    // Qt's own options reach Qt: under -reverse the layout runs right to left, so the menu opens to the left
+    // of the pointer (its right edge at the pointer), where it opens to the right otherwise.
+    void qtOptionsReachQt() {
+        TProgram program(m_exe, m_env, {}, {"-reverse", "-style", "Fusion"});
+        QVERIFY(program.waitReady());
+        QVERIFY(program.waitIdle());
+        const QPoint pointer = program.where(isWidget).center();
+        xdotool({"mousemove", QString::number(pointer.x()), QString::number(pointer.y()), "click", "3"});
+        const auto menu = program.waitFor(isMenu, 10000);
+        QVERIFY(menu);
+        QCOMPARE(menu->geometry.topLeft() + QPoint(menu->geometry.width(), 0), pointer);
+        xdotool({"key", "Escape"});
+        QVERIFY(program.waitGone(isMenu));
+        // A later start with Qt's options is a second start: it brings the first forward. What Qt says of
+        // them while the display opens is not held back.
+        QProcess second;
+        second.setProcessEnvironment(m_env);
+        second.start(m_exe, {"-style=NoSuchStyle", "-platformtheme", "gtk3"});
+        QVERIFY(second.waitForFinished(60000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        const QByteArray said = second.readAllStandardError();
+        QVERIFY2(said.startsWith("QApplication: invalid style override 'NoSuchStyle' passed"), said.constData());
+        QVERIFY(program.waitFor(isMainWindow, 10000));
     }
 
     // Through the running program's socket: its lists in memory change (the exit's save keeps the change).

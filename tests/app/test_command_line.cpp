@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The words of the command line as the program reads them: the toolkit's options, in every form Qt takes
+// them, start the program and never change what the program's own options read.
+#include "app/command_line.h"
+
+#include <QTest>
+#include <variant>
+
+Q_DECLARE_METATYPE(TCommand::TAction)
+
+namespace {
+
+// The command, or the reply's stderr as the failure's text.
+QString describe(const std::variant<TCommand, TCommandReply>& parsed) {
+    if (const auto* reply = std::get_if<TCommandReply>(&parsed))
+        return QStringLiteral("exit %1: %2").arg(reply->exitCode).arg(QString::fromLocal8Bit(reply->err));
+    const TCommand& command = std::get<TCommand>(parsed);
+    return QStringLiteral("action %1 (%2)").arg(command.action).arg(command.values.join(u'|'));
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void toolkitOptionsAreLeftToQt_data() {
+        QTest::addColumn<QStringList>("toolkit");
+        QTest::newRow("-reverse") << QStringList{"-reverse"};
+        QTest::newRow("--reverse") << QStringList{"--reverse"};
+        QTest::newRow("-style X") << QStringList{"-style", "Fusion"};
+        QTest::newRow("-style=X") << QStringList{"-style=Fusion"};
+        QTest::newRow("--style X") << QStringList{"--style", "Windows"};
+        // Qt takes the next word as the value, whatever it looks like.
+        QTest::newRow("-style -reverse") << QStringList{"-style", "-reverse"};
+        QTest::newRow("-stylesheet X") << QStringList{"-stylesheet", "look.qss"};
+        QTest::newRow("-stylesheet=X") << QStringList{"-stylesheet=look.qss"};
+        QTest::newRow("-platform X") << QStringList{"-platform", "wayland;xcb"};
+        QTest::newRow("-platformtheme X") << QStringList{"-platformtheme", "gtk3"};
+        QTest::newRow("-platformpluginpath X") << QStringList{"-platformpluginpath", "/opt/qt/plugins"};
+        QTest::newRow("-plugin X") << QStringList{"-plugin", "evdevtouch"};
+        QTest::newRow("-visual X") << QStringList{"-visual", "0x21"};
+        QTest::newRow("-qwindowgeometry X") << QStringList{"-qwindowgeometry", "300x200+10+10"};
+        QTest::newRow("-qwindowtitle X") << QStringList{"-qwindowtitle", "Bell"};
+        QTest::newRow("-qwindowicon X") << QStringList{"-qwindowicon", "bell"};
+        QTest::newRow("-geometry X") << QStringList{"-geometry", "300x200"};
+        QTest::newRow("-title X") << QStringList{"-title", "Bell"};
+        QTest::newRow("-icon X") << QStringList{"-icon", "bell"};
+        QTest::newRow("-display X") << QStringList{"-display", ":1"};
+        QTest::newRow("-name X") << QStringList{"-name", "bell"};
+        QTest::newRow("-session X") << QStringList{"-session", "10d7a3b_1"};
+        QTest::newRow("-qmljsdebugger=X") << QStringList{"-qmljsdebugger=port:1234"};
+        QTest::newRow("flags") << QStringList{"-widgetcount", "-testability", "-nograb", "-dograb", "-sync"};
+        QTest::newRow("several") << QStringList{"-reverse", "-style", "Fusion", "-platformtheme", "xdgdesktopportal"};
+    }
+    void toolkitOptionsAreLeftToQt() {
+        QFETCH(QStringList, toolkit);
+        const QList<std::pair<QStringList, TCommand::TAction>> cases{
+            {toolkit, TCommand::caStart},
+            {toolkit + QStringList{"--show"}, TCommand::caShow},
+            {toolkit + QStringList{"--list", "weekly"}, TCommand::caList},
+            {QStringList{"--list", "weekly"} + toolkit, TCommand::caList},
+            {QStringList{"--add", "once", "1/2/27"} + toolkit + QStringList{"9:00", "Dentist"}, TCommand::caAdd},
+        };
+        for (const auto& [args, action] : cases) {
+            const auto parsed = parseCommandLine(QStringList{"tickwell"} + args);
+            const auto* command = std::get_if<TCommand>(&parsed);
+            QVERIFY2(command && command->action == action, qPrintable(args.join(u' ') + ": " + describe(parsed)));
+            // A value of the toolkit's is never taken for KIND, WHEN, TIME or MESSAGE.
+            const QStringList values = action == TCommand::caList  ? QStringList{"weekly"}
+                                       : action == TCommand::caAdd ? QStringList{"once", "1/2/27", "9:00", "Dentist"}
+                                                                   : QStringList{};
+            QCOMPARE(command->values, values);
+        }
+    }
+
+    // After "--" every word is an argument, also one that looks like an option of Qt's or of the program's.
+    void wordsAfterTwoDashesAreArguments_data() {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a dash") << "-dash";
+        QTest::newRow("Qt's option") << "-reverse";
+        QTest::newRow("the program's option") << "--list";
+        QTest::newRow("two dashes") << "--";
+    }
+    void wordsAfterTwoDashesAreArguments() {
+        QFETCH(QString, message);
+        auto parsed = parseCommandLine({"tickwell", "--add", "once", "1/2/27", "9:00", "--", message});
+        const auto* command = std::get_if<TCommand>(&parsed);
+        QVERIFY2(command, qPrintable(describe(parsed)));
+        QCOMPARE(command->action, TCommand::caAdd);
+        QCOMPARE(command->values, (QStringList{"once", "1/2/27", "9:00", message}));
+        // A plain start takes no argument: nothing after "--" starts the program.
+        parsed = parseCommandLine({"tickwell", "--", message});
+        const auto* reply = std::get_if<TCommandReply>(&parsed);
+        QVERIFY2(reply, qPrintable(describe(parsed)));
+        QCOMPARE(reply->exitCode, 2);
+        QCOMPARE(reply->err, QStringLiteral("tickwell: unexpected argument '%1'\nTry 'tickwell --help' for more "
+                                            "information.\n")
+                                 .arg(message)
+                                 .toLocal8Bit());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_command_line.moc"
