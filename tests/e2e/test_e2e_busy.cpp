@@ -197,7 +197,7 @@ private slots:
         ::kill(pid_t(program.pid()), SIGCONT);
         qInfo("gave up after %lld ms", run.elapsedMs);
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.err, QByteArray("Tickwell is running but does not answer; nothing was done.\n"));
+        QCOMPARE(run.err, QByteArray("tickwell: Tickwell is running but does not answer; nothing was done.\n"));
         QVERIFY2(run.elapsedMs < 10000, qPrintable(QString::number(run.elapsedMs)));
 
         // The program has read the given-up request by the time it answers the next ones.
