@@ -120,6 +120,7 @@ private slots:
     void alertBoxOnScreen();
     void notificationBeforeEachBoxWhenSwitchedOn_data();
     void notificationBeforeEachBoxWhenSwitchedOn();
+    void notificationAtTheAlertsMomentThenSoundThenBox();
     void catchUpShowsTodaysMissedReminders();
     void hiddenWindowBuildsNoControls();
     void handEditsAreReadLive();
@@ -913,6 +914,28 @@ void TestMainWindow::notificationBeforeEachBoxWhenSwitchedOn() {
     QVERIFY(!f.notifier.sent[1].notification.critical);
     // Show after the box has gone does nothing.
     f.notifier.sent[0].onShow();
+}
+
+// The notification goes out as the alert comes, while the sound plays; the box opens after the sound.
+void TestMainWindow::notificationAtTheAlertsMomentThenSoundThenBox() {
+    TMainWindowFixture f;
+    f.settings.write(SettingsKeys::Notify, true);
+    f.settings.write(SettingsKeys::WaveFileName(rkOnce), QStringLiteral("/snd/a.wav"));
+    f.settings.write(SettingsKeys::PlaySound(rkOnce), true);
+    f.writeFile(f.listFile("Message.lst"), "9:30:02 AM-3/7/01--Dentist\r\n");
+    QStringList events;
+    f.sound.whilePlaying = [&](const QString& file) {
+        events << QStringLiteral("%1 plays after %2 notifications").arg(file).arg(f.notifier.sent.size());
+    };
+    f.prompts.whileAlertOpen = [&](const QString& text) {
+        events << QStringLiteral("box %1 after %2 sounds")
+                      .arg(text.section(QLatin1Char('\r'), -1))
+                      .arg(f.sound.played.size());
+    };
+    auto window = f.makeWindow();
+    f.clock.advance(3000);
+    QCOMPARE(events, (QStringList{"/snd/a.wav plays after 1 notifications", "box Dentist after 1 sounds"}));
+    QVERIFY(f.errors.isEmpty());
 }
 
 void TestMainWindow::catchUpShowsTodaysMissedReminders() {
