@@ -117,7 +117,7 @@ private:
 
     const TClock& m_clock;
     const TFormatSettings& m_formatSettings;
-    mutable TSchedulingState m_state;
+    TSchedulingState m_state;
     std::unique_ptr<TWindowSide> m_window;
     std::unique_ptr<TFanOut> m_fanOut;
     std::unique_ptr<TReminderScheduler> m_scheduler;
