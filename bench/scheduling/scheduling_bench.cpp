@@ -39,7 +39,8 @@ void BM_TickNothingDue(benchmark::State& state) {
         if (rig.clock.Now().time >= TTime::fromHMS(23, 59, 0)) {
             state.PauseTiming();
             rig.setLocal(Day, TTime::fromHMS(8, 0, 0));
-            rig.scheduler = std::make_unique<TReminderScheduler>(rig.clock, rig.fs, rig.window, rig.presenter);
+            rig.scheduler =
+                std::make_unique<TReminderScheduler>(rig.clock, rig.fs, rig.state, rig.window, rig.presenter);
             rig.tickAll();
             state.ResumeTiming();
         }

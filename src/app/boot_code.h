@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-class TfrmMain;
+class TAlarmEngine;
 class TUserPrompts;
 
 // The start-up module: created right after the main window, its creation shows once the reminders of
@@ -11,10 +11,10 @@ class TUserPrompts;
 class TBootCode : public QObject {
     Q_OBJECT
 public:
-    TBootCode(TfrmMain& frmMain, TUserPrompts& prompts, QObject* parent = nullptr);
+    TBootCode(TAlarmEngine& engine, TUserPrompts& prompts, QObject* parent = nullptr);
 
 private:
     void DataModuleCreate();
 
-    TfrmMain& m_frmMain;
+    TAlarmEngine& m_engine;
 };

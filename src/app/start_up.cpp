@@ -15,10 +15,12 @@
 #include "platform/linux/linux_status_notifier.h"
 #include "platform/linux/linux_system_data.h"
 #include "platform/program_folders.h"
+#include "scheduling/alarm_engine.h"
 #include "settings/settings_store.h"
 #include "ui/about/about_box.h"
 #include "ui/common/error_box.h"
 #include "ui/common/user_prompts.h"
+#include "ui/main_window/alert_channels.h"
 #include "ui/main_window/main_window.h"
 #include "ui/widget/frm_remind.h"
 
@@ -272,12 +274,13 @@ int runTickwell(int& argc, char** argv) {
     TRunningProgramFolders folders;
     TSettingsStore settings(TSettingsStore::userFileName());
 
-    // The main window before the start-up module, whose catch-up reads its lists; all are destroyed last
-    // created first.
+    // The main window before the start-up module, whose catch-up reads the engine's lists as the window has
+    // them loaded; all are destroyed last created first.
     TfrmRemind frmRemind(autostart, statusNotifier, prompts, folders, settings);
     QApplication::setWindowIcon(frmRemind.windowIcon());
-    TfrmMain frmMain(
-        TMainWindowContext{clock, formatSettings, listLocation, soundPlayer, notifier, prompts, folders, settings});
+    const TAlertChannels channels(soundPlayer, notifier, prompts, settings);
+    TAlarmEngine engine(TAlarmEngineContext{clock, formatSettings, listLocation, channels.channels()});
+    TfrmMain frmMain(TMainWindowContext{clock, formatSettings, engine, prompts, folders, settings});
     TProgramPeers peers(frmMain, systemData, prompts);
     frmRemind.setPeers(&peers);
     TWindowRaiser raiser([&peers] { peers.showMainWindow(); });
@@ -298,7 +301,7 @@ int runTickwell(int& argc, char** argv) {
     // session manager's checkpoints.)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmRemind, &TfrmRemind::commitDataRequest);
 
-    // Commands from later starts, run on the lists the window holds.
+    // Commands from later starts, run on the engine's lists, which the window shows.
     instance.setRequestHandler([&](const QByteArray& line) {
         const std::optional<QStringList> requested = decodeCommandRequest(line);
         if (!requested)
@@ -312,7 +315,7 @@ int runTickwell(int& argc, char** argv) {
             frmMain.showWindow();
         else
             reply = runListCommand(
-                std::get<TCommand>(request), [&](TReminderKind kind) -> TReminderList& { return frmMain.list(kind); },
+                std::get<TCommand>(request), [&](TReminderKind kind) -> TReminderList& { return engine.list(kind); },
                 formatSettings, clock.Date());
         if (reply.changed)
             frmMain.showList(*reply.changed);
@@ -324,7 +327,7 @@ int runTickwell(int& argc, char** argv) {
     TEndSignals endSignals;
     QObject::connect(&endSignals, &TEndSignals::endRequested, &frmRemind, &TfrmRemind::endFromOutside);
 
-    TBootCode bootCode(frmMain, prompts);
+    TBootCode bootCode(engine, prompts);
     if (command.action == TCommand::caShow)
         frmMain.showWindow();
     // Said once the loop runs, so the checks of the seconds go on while the box waits.

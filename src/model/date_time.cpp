@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/date_time.h"
 
+#include "model/clock_timer.h"
 #include "waiting/file_watch.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 #include <ctime>
 
@@ -34,6 +36,23 @@ TDateTime localDateTimeOf(const TRoundedInstant& instant) {
     return {QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
             TTime::fromHMS(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), instant.msOfSecond)};
 }
+
+// Real time's timer. Precise, so a repeating one keeps its phase to the millisecond.
+class TRealTimer final : public TClockTimer {
+public:
+    TRealTimer() {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, &TClockTimer::timeout);
+    }
+    void start(int msecs) override { m_timer.start(msecs); }
+    void stop() override { m_timer.stop(); }
+    bool isActive() const override { return m_timer.isActive(); }
+    int interval() const override { return m_timer.interval(); }
+    int remainingTime() const override { return m_timer.remainingTime(); }
+
+private:
+    QTimer m_timer;
+};
 
 } // namespace
 
@@ -95,4 +114,8 @@ qint64 TClock::monotonicMSecs() const {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+
+std::unique_ptr<TClockTimer> TClock::makeTimer() const {
+    return std::make_unique<TRealTimer>();
 }

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 #include <memory>
 
+class TClockTimer;
 class TFileWatch;
 
 // A local time of day, kept to the microsecond as the clock reads it, so that rounding to the
@@ -56,6 +57,8 @@ public:
     virtual TDateTime Now() const = 0;
     // Time that passed, in milliseconds from any fixed start, whatever is done to the wall clock.
     virtual qint64 monotonicMSecs() const;
+    // A stopped timer that wakes on this clock's time; the real time's, a precise Qt timer, unless told otherwise.
+    virtual std::unique_ptr<TClockTimer> makeTimer() const;
     QDate Date() const { return Now().date; }
     TTime Time() const { return Now().time; }
 };

@@ -4,26 +4,34 @@
 #include "model/reminder_kind.h"
 
 #include <QString>
+#include <QtGlobal>
 
 // One kind's alarm sound: the chosen wave file (empty when none) and whether it is played.
 struct TAlarmSound {
     QString WaveFile;
     bool PlayOn = false;
+    // The sound is played only when it is on and a file is chosen.
+    bool plays() const { return PlayOn && !WaveFile.isEmpty(); }
 };
 
-// What an alert needs from the user interface. Every call blocks until it is done; the box calls run
-// their own event loop, so timer ticks (and further alerts) may run nested inside them.
+// One alert as every channel is told of it.
+struct TAlert {
+    quint64 id = 0; // distinct for every alert of the run
+    TReminderKind kind = rkOnce;
+    QString text; // as ComposeAlertText made it, CRs and all
+    TAlarmSound sound;
+};
+
+// Where the scans' alerts and errors go. Every call blocks until it is done; the box calls run their own
+// event loop, so timer ticks (and further alerts) may run nested inside them.
 class TAlertPresenter {
 public:
     virtual ~TAlertPresenter() = default;
-    // Plays the wave file to its end; a file that cannot be played plays the default sound. Never throws.
-    virtual void playSound(TReminderKind kind, const QString& waveFile) = 0;
-    // The modal alert box: title "Tickwell", the text with each CR as a line break, no icon, one OK.
-    // Returns when the user has closed it.
-    virtual void showAlert(TReminderKind kind, const QString& alertText) = 0;
+    // The alert to every channel, in their order; returns when the last (the box) is done with it.
+    virtual void alert(const TAlert& alert) = 0;
     // The application's standard error box; returns when it is closed.
     virtual void reportError(const QString& message) = 0;
-    // A box may follow within seconds: what the first box of a run sets up (fonts, text layout) is set up
+    // An alert may follow within seconds: what the first box of a run sets up (fonts, text layout) is set up
     // now, so that it opens on time.
     virtual void prepareAlert() = 0;
 };

@@ -32,11 +32,9 @@ bool sameForms(const TFormatSettings& a, const TFormatSettings& b) {
 
 } // namespace
 
-TReminderScheduler::TReminderScheduler(const TClock& clock, const TFormatSettings& fs, TSchedulingWindow& window,
-                                       TAlertPresenter& presenter)
-    : m_clock(clock), m_fs(fs), m_window(window), m_presenter(presenter) {
-    for (const TReminderKind kind : AllReminderKinds)
-        m_lists[kind] = &m_window.list(kind);
+TReminderScheduler::TReminderScheduler(const TClock& clock, const TFormatSettings& fs, TSchedulingState& state,
+                                       TSchedulingWindow& window, TAlertPresenter& presenter)
+    : m_clock(clock), m_fs(fs), m_state(state), m_window(window), m_presenter(presenter) {
     const TDateTime now = m_clock.Now();
     m_rolledOver = now.date;
     // The second of creation is checked too: nothing before the catch-up gets lost.
@@ -103,7 +101,7 @@ void TReminderScheduler::CatchUpMissed() {
     const QString lastClose = m_window.lastCloseDate();
     ensureRolledOver(start.date);
     const TCatchUpContext context{start.time, DateToStr(start.date, m_fs) == lastClose, heldDay(start.date),
-                                  m_window.repeatOn(),
+                                  m_state.repeatOn,
                                   // One-time lines compare with the start too: the seconds from the start on
                                   // belong to the exact check, which shows them even while a catch-up box is
                                   // open, so comparing with a later moment would show them twice.
@@ -147,10 +145,7 @@ void TReminderScheduler::TestAlerts(TReminderKind kind) {
 }
 
 void TReminderScheduler::RaiseAlert(TReminderKind kind, const QString& alertText) {
-    const TAlarmSound sound = m_window.alarmSound(kind);
-    if (sound.PlayOn && !sound.WaveFile.isEmpty())
-        m_presenter.playSound(kind, sound.WaveFile);
-    m_presenter.showAlert(kind, alertText);
+    m_presenter.alert({++m_alerts, kind, alertText, m_window.alarmSound(kind)});
 }
 
 TReminderScheduler::TSecondRanges TReminderScheduler::takeSecondsUpTo(TReminderKind kind, const TDateTime& now) {
@@ -209,14 +204,14 @@ std::optional<TReminderScheduler::TSecondRange> TReminderScheduler::uncheckedEnd
 }
 
 TDueDay TReminderScheduler::heldDay(const QDate& date) const {
-    return TDueDay::held(date, m_window.heldDayName(), m_window.heldDayOfMonth());
+    return TDueDay::held(date, m_state.heldDayName, m_state.heldDayOfMonth);
 }
 
 void TReminderScheduler::ensureRolledOver(const QDate& today) {
     if (today == m_rolledOver)
         return;
     m_rolledOver = today;
-    RollOverDay(m_window, today);
+    RollOverDay(m_state, m_window, today);
 }
 
 void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& range) {
@@ -270,9 +265,9 @@ bool TReminderScheduler::planIsFresh(TReminderKind kind, const QDate& today) con
     case wkDate:
         return true;
     case wkDayName:
-        return sameText(plan.heldDayName, m_window.heldDayName());
+        return sameText(plan.heldDayName, m_state.heldDayName);
     case wkDayOfMonth:
-        return sameText(plan.heldDayOfMonth, m_window.heldDayOfMonth());
+        return sameText(plan.heldDayOfMonth, m_state.heldDayOfMonth);
     }
     return false;
 }
@@ -344,8 +339,8 @@ TReminderScheduler::TKindPlan& TReminderScheduler::planFor(TReminderKind kind, c
     TKindPlan& plan = m_plans[kind];
     if (planIsFresh(kind, date))
         return plan;
-    plan.heldDayName = m_window.heldDayName();
-    plan.heldDayOfMonth = m_window.heldDayOfMonth();
+    plan.heldDayName = m_state.heldDayName;
+    plan.heldDayOfMonth = m_state.heldDayOfMonth;
     plan.day = TDueDay::held(date, plan.heldDayName, plan.heldDayOfMonth);
     // The lines due on the day, by their second (a counting sort: the list may hold a million lines).
     const std::vector<TLineMoment>& moments = *plan.moments;

@@ -24,7 +24,7 @@
 #include <vector>
 
 // Every scan over the four lists: the exact-time checks, the interval repeat, the start-up catch-up and
-// the Test buttons. Holds no timer of its own; the main window's timers call in, the second's checks
+// the Test buttons. Holds no timer of its own; the alarm engine's timers call in, the second's checks
 // with the clock as the timer read it.
 //
 // Each kind remembers the last second it has checked, so every second of a day is checked exactly once
@@ -35,8 +35,8 @@
 class TReminderScheduler {
 public:
     // The exact checks start with the second in which the scheduler is created.
-    TReminderScheduler(const TClock& clock, const TFormatSettings& fs, TSchedulingWindow& window,
-                       TAlertPresenter& presenter);
+    TReminderScheduler(const TClock& clock, const TFormatSettings& fs, TSchedulingState& state,
+                       TSchedulingWindow& window, TAlertPresenter& presenter);
 
     // The first scan of a second: the clock labels (while shown), the day rollover when the date changed,
     // then the one-time check.
@@ -49,7 +49,7 @@ public:
     // nothing is to be reported, the clock labels (one-time kind) are hidden, and the list is empty or its
     // plan, up to date, has no line due before the next second. Takes those seconds and returns true then,
     // as CheckAtTick (or clockTick) would have done; otherwise does nothing and returns false.
-    // Inline: the window asks it for each kind every second.
+    // Inline: the engine asks it for each kind every second.
     bool passQuietSecond(TReminderKind kind, const TDateTime& now) noexcept {
         TCheckedUpTo& checked = m_checked[kind];
         const int nowSecond = now.time.wholeSeconds();
@@ -73,7 +73,7 @@ public:
     void CatchUpMissed();
     // Every line of the kind's list with aoTest, whatever its time; a line out for editing is not in it.
     void TestAlerts(TReminderKind kind);
-    // The kind's sound when it is on and a file is set, then the box; returns when the box is closed.
+    // The alert, with the kind's sound as set now, to the channels; returns when the box is closed.
     void RaiseAlert(TReminderKind kind, const QString& alertText);
 
 private:
@@ -180,11 +180,10 @@ private:
 
     const TClock& m_clock;
     const TFormatSettings& m_fs;
+    TSchedulingState& m_state;
     TSchedulingWindow& m_window;
     TAlertPresenter& m_presenter;
-    // The window's lists, which stay for the whole run.
-    std::array<const TReminderList*, ReminderKindCount> m_lists{};
-    const TReminderList& listOf(TReminderKind kind) const { return *m_lists[kind]; }
+    const TReminderList& listOf(TReminderKind kind) const { return m_state.list(kind); }
     std::array<TCheckedUpTo, ReminderKindCount> m_checked;
     std::array<std::optional<TMarkBeforeSetBack>, ReminderKindCount> m_markBeforeSetBack;
     std::array<TKindPlan, ReminderKindCount> m_plans;
@@ -193,6 +192,7 @@ private:
     QHash<QByteArray, qint32> m_timeReadings;
     QDate m_rolledOver;
     bool m_alertsPrepared = false;
+    quint64 m_alerts = 0; // raised in the run
     QSet<QByteArray> m_reported;
     // The lines of a kind noted and not yet reported: how many, the first and its error.
     struct TUnreadLines {

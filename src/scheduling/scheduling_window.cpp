@@ -3,12 +3,10 @@
 
 #include "model/date_time_text.h"
 
-void RollOverDay(TSchedulingWindow& window, const QDate& today) {
+void RollOverDay(TSchedulingState& state, TSchedulingWindow& window, const QDate& today) {
     window.setEntryDates(today);
-    const QString weekday = dayName(today);
-    window.setEntryDayName(weekday);
-    window.setHeldDayName(weekday);
-    const QString dayOfMonth = dayOfMonthText(today);
-    window.setEntryDayOfMonth(dayOfMonth);
-    window.setHeldDayOfMonth(dayOfMonth);
+    state.heldDayName = dayName(today);
+    window.setEntryDayName(state.heldDayName);
+    state.heldDayOfMonth = dayOfMonthText(today);
+    window.setEntryDayOfMonth(state.heldDayOfMonth);
 }

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system clock: rounding to the millisecond when it is read, and a change of zone seen without
 // reading the zone file at every read.
+#include "model/clock_timer.h"
 #include "model/date_time.h"
 #include "model/date_time_text.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <ctime>
 
@@ -46,6 +50,8 @@ private slots:
     void followsAChangeOfZone();
     void readsAsALookupAtEverySecond_data();
     void readsAsALookupAtEverySecond();
+    void timerWakesOnRealTime_data();
+    void timerWakesOnRealTime();
 };
 
 void TestSystemClock::roundsToTheNearestMillisecond_data() {
@@ -162,6 +168,46 @@ void TestSystemClock::readsAsALookupAtEverySecond() {
                                                   .arg(lookedUp.date.toString(Qt::ISODate))
                                                   .arg(lookedUp.time.toQTime().toString(Qt::ISODateWithMs))));
     }
+}
+
+void TestSystemClock::timerWakesOnRealTime_data() {
+    QTest::addColumn<bool>("startedAnew");
+    QTest::newRow("left running") << false;
+    QTest::newRow("started anew in its handler") << true;
+}
+
+// As a Qt timer: it repeats, and does not wake again while its handler waits in a loop unless it is started
+// anew in there.
+void TestSystemClock::timerWakesOnRealTime() {
+    QFETCH(bool, startedAnew);
+    const TSystemClock clock;
+    const std::unique_ptr<TClockTimer> timer = clock.makeTimer();
+    QVERIFY(!timer->isActive());
+    QCOMPARE(timer->remainingTime(), -1);
+    int wakes = 0;
+    int wakesInside = 0;
+    connect(timer.get(), &TClockTimer::timeout, this, [&] {
+        if (++wakes != 1)
+            return;
+        if (startedAnew)
+            timer->start(timer->interval());
+        // Six periods, or until it wakes in here.
+        QEventLoop loop;
+        QTimer::singleShot(6 * 20, &loop, &QEventLoop::quit);
+        connect(timer.get(), &TClockTimer::timeout, &loop, &QEventLoop::quit);
+        loop.exec();
+        wakesInside = wakes - 1;
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    timer->start(20);
+    QCOMPARE(timer->interval(), 20);
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(wakes >= 3, 5000);
+    QVERIFY(elapsed.elapsed() >= 2 * 20);
+    QCOMPARE(wakesInside, startedAnew ? 1 : 0);
+    timer->stop();
+    QVERIFY(!timer->isActive());
 }
 
 QTEST_GUILESS_MAIN(TestSystemClock)

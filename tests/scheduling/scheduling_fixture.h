@@ -10,6 +10,7 @@
 #include "scheduling/alert_presenter.h"
 #include "scheduling/reminder_scheduler.h"
 #include "scheduling/scheduling_window.h"
+#include "support/fake_clock.h"
 #include "support/folder_location.h"
 
 #include <QDateTime>
@@ -19,78 +20,35 @@
 #include <memory>
 #include <vector>
 
-// Reads local wall time from a UTC instant, so zone changes happen as they do on a real machine.
-class TFakeClock final : public TClock {
-public:
-    TDateTime Now() const override {
-        const QDateTime local = QDateTime::fromMSecsSinceEpoch(m_utcMSecs).toLocalTime();
-        return {local.date(), TTime::fromQTime(local.time())};
-    }
-    qint64 monotonicMSecs() const override { return m_monotonicMSecs; }
-    qint64 utcMSecs() const { return m_utcMSecs; }
-    // Setting the clock: no time passes.
-    void setUtcMSecs(qint64 msecs) { m_utcMSecs = msecs; }
-    void setLocal(const QDate& date, const TTime& time) {
-        m_utcMSecs = QDateTime(date, time.toQTime()).toMSecsSinceEpoch();
-    }
-    // Time passing.
-    void advance(qint64 msecs) {
-        m_utcMSecs += msecs;
-        m_monotonicMSecs += msecs;
-    }
-
-private:
-    qint64 m_utcMSecs = 0;
-    qint64 m_monotonicMSecs = 0;
-};
-
-// The main window's side, in memory; records what the rollover and the clock labels were given.
+// The main window's side, in memory; records what the rollover and the clock labels were given. Its guard
+// shows what a handler fails with as the error box would.
 class TFakeWindow final : public TSchedulingWindow {
 public:
-    TFakeWindow() {
-        for (const TReminderKind kind : AllReminderKinds)
-            m_lists[kind] = std::make_unique<TReminderList>(kind, m_location);
-    }
-    // Where the four list files are written; a folder that does not exist until a test names one.
-    void setListFolder(const QString& folder) { m_location.folder = folder; }
-    // As the window's creation handler sets them.
-    void setDayFor(const QDate& date) {
-        dayStr = dayName(date);
-        monthStr = dayOfMonthText(date);
-    }
-
-    TReminderList& list(TReminderKind kind) override { return *m_lists[kind]; }
-    QString heldDayName() const override { return dayStr; }
-    void setHeldDayName(const QString& text) override {
-        calls << "editDayStr=" + text;
-        dayStr = text;
-    }
-    QString heldDayOfMonth() const override { return monthStr; }
-    void setHeldDayOfMonth(const QString& text) override {
-        calls << "editMonthStr=" + text;
-        monthStr = text;
-    }
     bool clockLabelsShown() const override { return labelsShown; }
     void setClockLabels(const QString& timeText) override { clockLabels = timeText; }
     void setEntryDates(const QDate& date) override { calls << "dates=" + date.toString(Qt::ISODate); }
     void setEntryDayName(const QString& dayName) override { calls << "cbDay=" + dayName; }
     void setEntryDayOfMonth(const QString& dayText) override { calls << "cbDays=" + dayText; }
-    bool repeatOn() const override { return repeat; }
     TAlarmSound alarmSound(TReminderKind kind) const override { return sounds[kind]; }
     QString lastCloseDate() const override { return lastClose; }
+    bool runGuarded(THandlerRef handler) override {
+        try {
+            handler();
+            return true;
+        } catch (const ETickwellError& error) {
+            showError(error.message());
+        }
+        return false;
+    }
+    bool hasReports() const override { return false; }
+    void showError(const QString& message) override { errors << message; }
 
-    QString dayStr;
-    QString monthStr;
     bool labelsShown = true;
     QString clockLabels;
     QStringList calls;
-    bool repeat = false;
     std::array<TAlarmSound, ReminderKindCount> sounds;
     QString lastClose;
-
-private:
-    TFolderLocation m_location{QStringLiteral("/nonexistent")};
-    std::array<std::unique_ptr<TReminderList>, ReminderKindCount> m_lists;
+    QStringList errors;
 };
 
 // Records every sound, box and error with the clock at that moment; the hooks run "while" it plays or
@@ -107,17 +65,18 @@ public:
 
     explicit TRecordingPresenter(const TFakeClock& clock) : m_clock(clock) {}
 
-    void playSound(TReminderKind kind, const QString& waveFile) override {
-        events.push_back({Sound, kind, waveFile, m_clock.utcMSecs()});
-        if (whileSoundPlays)
-            whileSoundPlays(kind);
-    }
-    void showAlert(TReminderKind kind, const QString& alertText) override {
-        events.push_back({Box, kind, alertText, m_clock.utcMSecs()});
-        ++openBoxes[kind];
+    // As the program's channels: the sound when it plays, then the box.
+    void alert(const TAlert& alert) override {
+        if (alert.sound.plays()) {
+            events.push_back({Sound, alert.kind, alert.sound.WaveFile, m_clock.utcMSecs()});
+            if (whileSoundPlays)
+                whileSoundPlays(alert.kind);
+        }
+        events.push_back({Box, alert.kind, alert.text, m_clock.utcMSecs()});
+        ++openBoxes[alert.kind];
         if (whileBoxOpen)
-            whileBoxOpen(kind, alertText);
-        --openBoxes[kind];
+            whileBoxOpen(alert.kind, alert.text);
+        --openBoxes[alert.kind];
     }
     void prepareAlert() override { preparedAt.push_back(m_clock.utcMSecs()); }
     void reportError(const QString& message) override {
@@ -160,16 +119,19 @@ inline QByteArray dateText(const QDate& date, const TFormatSettings& fs) {
     return toListText(DateToStr(date, fs));
 }
 
-// The clock, the window, the presenter and the scheduler, wired as the program wires them.
+// The clock, the engine's state, the window, the presenter and the scheduler, wired as the engine wires them.
 struct TSchedulingRig {
     explicit TSchedulingRig(const QDate& date, const TTime& time, TFormatSettings settings = TFormatSettings::example())
         : fs(std::move(settings)), presenter(clock) {
-        clock.setLocal(date, time);
-        window.setDayFor(date);
-        scheduler = std::make_unique<TReminderScheduler>(clock, fs, window, presenter);
+        clock.set(date, time);
+        // As the window's creation handler sets them.
+        state.heldDayName = dayName(date);
+        state.heldDayOfMonth = dayOfMonthText(date);
+        scheduler = std::make_unique<TReminderScheduler>(clock, fs, state, window, presenter);
     }
+    TReminderList& list(TReminderKind kind) { return state.list(kind); }
     void add(TReminderKind kind, const QByteArray& time, const QByteArray& when, const QByteArray& message) {
-        window.list(kind).Add(ComposeLine(time, when, message));
+        list(kind).Add(ComposeLine(time, when, message));
     }
     // A kind's scan of one second as the main window makes it: passed quietly when nothing can come of
     // it, else scanned (the one-time kind's with the clock labels).
@@ -188,10 +150,13 @@ struct TSchedulingRig {
             tick(kind, now);
         scheduler->prepareForComingAlerts(now);
     }
-    void setLocal(const QDate& date, const TTime& time) { clock.setLocal(date, time); }
+    void setLocal(const QDate& date, const TTime& time) { clock.set(date, time); }
 
     TFormatSettings fs;
     TFakeClock clock;
+    // Where the four list files are written; a folder that does not exist until a test names one.
+    TFolderLocation location{QStringLiteral("/nonexistent")};
+    TSchedulingState state{location};
     TFakeWindow window;
     TRecordingPresenter presenter;
     std::unique_ptr<TReminderScheduler> scheduler;

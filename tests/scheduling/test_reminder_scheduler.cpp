@@ -295,7 +295,7 @@ void TestReminderScheduler::listChangedWhileABoxIsOpen() {
     rig.presenter.whileBoxOpen = [&](TReminderKind, const QString& text) {
         if (TRecordingPresenter::messageOf(text) != openBox)
             return;
-        TReminderList& list = rig.window.list(rkMonthly);
+        TReminderList& list = rig.list(rkMonthly);
         const QStringList words = change.split(' ');
         if (words[0] == "remove") {
             for (const QString& position : words.mid(1))
@@ -347,7 +347,7 @@ void TestReminderScheduler::listChangedBetweenTicks() {
     rig.setLocal(Thursday, at(17, 0, 0, 100));
     rig.tickAll();
 
-    TReminderList& list = rig.window.list(rkWeekly);
+    TReminderList& list = rig.list(rkWeekly);
     // Steps one after another: "add", "remove n", "move n m", "edit n" (then "end"), "load", "clear".
     QStringList words = change.split(' ', Qt::SkipEmptyParts);
     while (!words.isEmpty()) {
@@ -424,7 +424,7 @@ void TestReminderScheduler::planAgreesWithTheKindsRules() {
     rig.setLocal(day, at(16, 59, 59, 500));
     rig.tickAll(); // the day's plan; the second not yet come
     if (!heldDay.isEmpty())
-        rig.window.setHeldDayName(heldDay);
+        rig.state.heldDayName = heldDay;
     rig.setLocal(day, at(17, 0, 0, 100));
     rig.tickAll();
     QCOMPARE(rig.presenter.boxMessages(), shown ? QStringList{"line"} : QStringList{});
@@ -458,7 +458,7 @@ void TestReminderScheduler::lineUnderEditIsStillChecked() {
     TSchedulingRig rig(Thursday, at(16, 59, 59));
     rig.add(rkDaily, timeText(17, 0, 0, rig.fs), "4/1/26", "under edit");
     rig.add(rkDaily, timeText(17, 0, 0, rig.fs), "4/1/26", "next");
-    rig.window.list(rkDaily).takeOutForEdit(0);
+    rig.list(rkDaily).takeOutForEdit(0);
     rig.setLocal(Thursday, at(17, 0, 0, 100));
     rig.scheduler->CheckAtTick(rkDaily, rig.clock.Now());
     QCOMPARE(rig.presenter.boxMessages(), (QStringList{"under edit", "next"}));
@@ -498,8 +498,8 @@ void TestReminderScheduler::unreadLinesOfOneListAreOneReport() {
         rig.add(rkOnce, timeText(9, 0, 0, rig.fs), "27.04.2026", "foreign " + QByteArray::number(i));
     rig.add(rkOnce, timeText(9, 0, 0, rig.fs), dateText(monday, rig.fs), "once");
     const QByteArray garbage(300, '\x7f');
-    rig.window.list(rkWeekly).Add(garbage);
-    rig.window.list(rkWeekly).Add(garbage + 'x');
+    rig.list(rkWeekly).Add(garbage);
+    rig.list(rkWeekly).Add(garbage + 'x');
     rig.add(rkWeekly, timeText(9, 0, 0, rig.fs), "Monday", "weekly");
     rig.setLocal(monday, at(10, 5, 0));
     rig.scheduler->CatchUpMissed();
@@ -547,11 +547,12 @@ void TestReminderScheduler::rollsOverAtTheFirstTickOfEveryDate() {
         rig.scheduler->clockTick(rig.clock.Now());
     else
         rig.scheduler->CheckAtTick(firstKind, rig.clock.Now());
-    QCOMPARE(rig.window.calls,
-             (QStringList{"dates=2026-05-01", "cbDay=Friday", "editDayStr=Friday", "cbDays=1", "editMonthStr=1"}));
+    QCOMPARE(rig.window.calls, (QStringList{"dates=2026-05-01", "cbDay=Friday", "cbDays=1"}));
+    QCOMPARE(rig.state.heldDayName, "Friday");
+    QCOMPARE(rig.state.heldDayOfMonth, "1");
     rig.clock.advance(1000);
     rig.tickAll();
-    QCOMPARE(rig.window.calls.size(), 5);
+    QCOMPARE(rig.window.calls.size(), 3);
     QStringList seen = rig.presenter.boxMessages();
     seen.sort();
     QCOMPARE(seen, (QStringList{"first", "friday midnight"}));
@@ -594,8 +595,8 @@ void TestReminderScheduler::twentyFourHourFormKeepsTheDaysAcrossMidnights() {
     QCOMPARE(rig.presenter.boxMessages(),
              (QStringList{"Thursday ends", "Friday begins", "day 1", "Friday ends", "Saturday begins", "day 2",
                           "Saturday ends", "Sunday begins", "day 3"}));
-    QCOMPARE(rig.window.dayStr, "Sunday");
-    QCOMPARE(rig.window.monthStr, "3");
+    QCOMPARE(rig.state.heldDayName, "Sunday");
+    QCOMPARE(rig.state.heldDayOfMonth, "3");
 }
 
 void TestReminderScheduler::clockTickSetsTheLabels() {
@@ -643,7 +644,7 @@ void TestReminderScheduler::testAlertsShowEveryLineInOrder() {
     rig.scheduler->TestAlerts(rkOnce);
     QVERIFY(rig.presenter.events.empty());
     rig.window.sounds[rkOnce] = {"/sounds/bell.wav", true};
-    rig.window.list(rkOnce).Add("garbage");
+    rig.list(rkOnce).Add("garbage");
     rig.add(rkOnce, "never", "4/31/26", "Call Ann -- not Bob");
     rig.add(rkOnce, timeText(8, 0, 0, rig.fs), "1/1/99", "old");
     rig.scheduler->TestAlerts(rkOnce);
@@ -660,11 +661,11 @@ void TestReminderScheduler::testShowsTheListWhileALineIsOutForEditing() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     TSchedulingRig rig(Thursday, at(9, 0, 0));
-    rig.window.setListFolder(folder.path());
+    rig.location.folder = folder.path();
     rig.window.sounds[rkWeekly] = {"/sounds/bell.wav", true};
     for (const char* message : {"A", "B", "C"})
         rig.add(rkWeekly, timeText(17, 0, 0, rig.fs), "Friday", message);
-    TReminderList& list = rig.window.list(rkWeekly);
+    TReminderList& list = rig.list(rkWeekly);
     const QList<QByteArray> all = list.lines();
     list.takeOutForEdit(1);
 
@@ -731,7 +732,7 @@ void TestReminderScheduler::catchUpOrderAndConditions() {
              ComposeAlertText(rkWeekly, aoCatchUp, "weekly 2", {monday, at(10, 0, 0, 250)}, rig.fs));
 
     TSchedulingRig repeating(monday, at(10, 0, 0));
-    repeating.window.repeat = true;
+    repeating.state.repeatOn = true;
     repeating.add(rkOnce, timeText(9, 0, 0, repeating.fs), "4/27/26", "once");
     repeating.setLocal(monday, at(10, 0, 1));
     repeating.scheduler->CatchUpMissed();
@@ -883,7 +884,7 @@ void TestReminderScheduler::catchUpReadsEveryLine() {
     const QDate monday(2026, 4, 27);
     TSchedulingRig rig(monday, at(10, 0, 0));
     rig.window.lastClose = closedToday ? "4/27/26" : "4/26/26";
-    rig.window.repeat = repeat;
+    rig.state.repeatOn = repeat;
     rig.add(kind, time, when, "line");
     rig.setLocal(monday, at(10, 5, 0));
     rig.scheduler->CatchUpMissed();
@@ -1055,7 +1056,7 @@ void TestReminderScheduler::quietSecondsSeeWhatChangedMeanwhile() {
         QVERIFY(lines.open(QIODevice::WriteOnly));
         lines.write(ComposeLine(timeText(17, 0, 5, rig.fs), when, "due") + "\r\n");
         lines.close();
-        rig.window.list(kind).LoadFromFile(file);
+        rig.list(kind).LoadFromFile(file);
     } else if (change == "form") {
         rig.fs.longTimeFormat = TFormatSettings::buildLongTimeFormat(true, false, false);
     } else if (change == "next day") {

@@ -149,7 +149,7 @@ void TestWeekSimulation::everyReminderOfTheWeekShownOnce() {
     // What is due, worked out day by day from the lines themselves.
     std::vector<TOccurrence> due;
     for (const TReminderKind kind : AllReminderKinds) {
-        for (const QByteArray& text : rig.window.list(kind).lines()) {
+        for (const QByteArray& text : rig.list(kind).lines()) {
             const TReminderLine line = ParseLine(text);
             for (QDate day = first; day <= first.addDays(8); day = day.addDays(1)) {
                 bool matches = false;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/handler_ref.h"
+
 #include <QString>
-#include <memory>
-#include <type_traits>
 #include <utility>
 
 class TUserPrompts;
@@ -14,21 +14,6 @@ void showErrorBox(TUserPrompts& prompts, const QString& message);
 
 // The text the box shows for a message.
 QString errorBoxText(const QString& message);
-
-// A handler borrowed for one call: neither copied nor allocated, however much it holds (it runs every second).
-class THandlerRef {
-public:
-    template <typename F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, THandlerRef>)
-        THandlerRef(F&& handler) // implicit: made from the lambda at each call
-        : m_handler(const_cast<void*>(static_cast<const void*>(std::addressof(handler)))),
-          m_call([](void* h) { (*static_cast<std::remove_reference_t<F>*>(h))(); }) {}
-    void operator()() const { m_call(m_handler); }
-
-private:
-    void* m_handler;
-    void (*m_call)(void*);
-};
 
 // Runs one event handler; an error ends the handler and is shown in the standard error box, so no
 // exception ever crosses Qt's event loop; then the settings the handler could not read (and read as their

@@ -3,10 +3,12 @@
 
 #include "model/format_settings.h"
 #include "model/reminder_list.h"
+#include "scheduling/alarm_engine.h"
 #include "settings/settings_store.h"
 #include "support/recording_prompts.h"
 #include "support/test_program_folders.h"
 #include "test_support.h"
+#include "ui/main_window/alert_channels.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/page/reminder_page.h"
 
@@ -17,7 +19,20 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// Settings, list files and glyphs in a temporary folder; boxes answered and recorded.
+// The program's engine with its channels and the main window over it, as the program makes them; destroyed
+// last made first.
+struct TRunningWindow {
+    std::unique_ptr<TAlertChannels> channels;
+    std::unique_ptr<TAlarmEngine> engine;
+    std::unique_ptr<TfrmMain> window;
+
+    TfrmMain* operator->() const { return window.get(); }
+    TfrmMain& operator*() const { return *window; }
+    TfrmMain* get() const { return window.get(); }
+};
+
+// Settings, list files and glyphs in a temporary folder; boxes answered and recorded; the clock's time
+// passes when the test lets it.
 struct TMainWindowFixture {
     QTemporaryDir dir;
     TFakeClock clock;
@@ -44,10 +59,17 @@ struct TMainWindowFixture {
 
     QString glyphFolder() const { return dir.filePath(QStringLiteral("glyphs")); }
     QString listFile(const char* name) const { return dir.filePath(QLatin1String(name)); }
-    TMainWindowContext context() {
-        return {clock, formatSettings, *location, sound, notifier, prompts, folders, settings};
+    // With the real boxes, say, through other prompts.
+    TRunningWindow makeWindow() { return makeWindow(prompts); }
+    TRunningWindow makeWindow(TUserPrompts& boxes) {
+        TRunningWindow running;
+        running.channels = std::make_unique<TAlertChannels>(sound, notifier, boxes, settings);
+        running.engine = std::make_unique<TAlarmEngine>(
+            TAlarmEngineContext{clock, formatSettings, *location, running.channels->channels()});
+        running.window = std::make_unique<TfrmMain>(
+            TMainWindowContext{clock, formatSettings, *running.engine, boxes, folders, settings});
+        return running;
     }
-    std::unique_ptr<TfrmMain> makeWindow() { return std::make_unique<TfrmMain>(context()); }
 
     static void writeFile(const QString& path, const QByteArray& bytes) {
         QFile file(path);

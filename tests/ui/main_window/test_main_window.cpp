@@ -118,8 +118,9 @@ private slots:
     void testButtonPlaysThePagesSoundThenShowsTheBox_data();
     void testButtonPlaysThePagesSoundThenShowsTheBox();
     void alertBoxOnScreen();
-    void notificationBeforeEachSoundAndBoxWhenSwitchedOn_data();
-    void notificationBeforeEachSoundAndBoxWhenSwitchedOn();
+    void notificationBeforeEachBoxWhenSwitchedOn_data();
+    void notificationBeforeEachBoxWhenSwitchedOn();
+    void notificationAtTheAlertsMomentThenSoundThenBox();
     void catchUpShowsTodaysMissedReminders();
     void hiddenWindowBuildsNoControls();
     void handEditsAreReadLive();
@@ -324,10 +325,10 @@ void TestMainWindow::hideStoresTheIntervalAndSetsTheRepeat() {
     QCOMPARE(storedInteger(f, Interval), interval);
     QCOMPARE(storedInteger(f, HourInterval), hours);
     QCOMPARE(storedInteger(f, MinuteInterval), minutes);
-    QCOMPARE(window->interval(), interval);
-    QCOMPARE(child<QTimer>(*window, "tmrEvent")->isActive(), interval != 0);
+    QCOMPARE(window.engine->interval(), interval);
+    QCOMPARE(child<TClockTimer>(*window.engine, "tmrEvent")->isActive(), interval != 0);
     if (interval != 0)
-        QCOMPARE(child<QTimer>(*window, "tmrEvent")->interval(), interval * 60000);
+        QCOMPARE(child<TClockTimer>(*window.engine, "tmrEvent")->interval(), interval * 60000);
 }
 
 // A disk with no room for the settings: the hide says so once, the file stays as it was, and the repeat
@@ -345,8 +346,8 @@ void TestMainWindow::hideOnAFullDisk() {
     }
     QCOMPARE(f.errors, QStringList{QStringLiteral("Failed to create key Page.")});
     QCOMPARE(f.readFile(f.settings.fileName()), before);
-    QCOMPARE(window->interval(), 30);
-    QCOMPARE(child<QTimer>(*window, "tmrEvent")->interval(), 30 * 60000);
+    QCOMPARE(window.engine->interval(), 30);
+    QCOMPARE(child<TClockTimer>(*window.engine, "tmrEvent")->interval(), 30 * 60000);
 
     window->showWindow();
     window->hide();
@@ -377,15 +378,15 @@ void TestMainWindow::creationTakesTheIntervalFromTheStore() {
     storeInteger(f, MinuteInterval, minutes);
     storeInteger(f, Interval, interval);
     auto window = f.makeWindow();
-    QCOMPARE(window->interval(), period);
-    QCOMPARE(child<QTimer>(*window, "tmrEvent")->isActive(), period != 0);
+    QCOMPARE(window.engine->interval(), period);
+    QCOMPARE(child<TClockTimer>(*window.engine, "tmrEvent")->isActive(), period != 0);
     if (period != 0)
-        QCOMPARE(child<QTimer>(*window, "tmrEvent")->interval(), period * 60000);
+        QCOMPARE(child<TClockTimer>(*window.engine, "tmrEvent")->interval(), period * 60000);
     // The boxes, built later, show the numbers the period was taken from, and leave the period as it is.
     window->page(rkOnce);
     QCOMPARE(child<TNumberSpinBox>(*window, "spneditHours")->value(), std::min(hours, 24));
     QCOMPARE(child<TNumberSpinBox>(*window, "spneditMinutes")->value(), minutes);
-    QCOMPARE(window->interval(), period);
+    QCOMPARE(window.engine->interval(), period);
 }
 
 // Start with 1 hour 30 minutes stored; type into the boxes, leave them, hide the window.
@@ -452,7 +453,7 @@ void TestMainWindow::typedIntervalNumbers() {
         typeInto(minutes, minutesTyped);
         QCOMPARE(shown(minutes), QString(minutesTyped).remove(u'x'));
     }
-    QCOMPARE(window->interval(), intervalWhileTyping);
+    QCOMPARE(window.engine->interval(), intervalWhileTyping);
     // Leaving the box brings its number into the range.
     if (!hoursLeft.isNull()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -463,26 +464,26 @@ void TestMainWindow::typedIntervalNumbers() {
     window->hide();
     QCOMPARE((QList<int>{storedInteger(f, Interval), storedInteger(f, HourInterval), storedInteger(f, MinuteInterval)}),
              stored);
-    QCOMPARE(child<QTimer>(*window, "tmrEvent")->interval(), stored[0] * 60000);
+    QCOMPARE(child<TClockTimer>(*window.engine, "tmrEvent")->interval(), stored[0] * 60000);
 }
 
 void TestMainWindow::sameIntervalLeavesTheRunningRepeatAlone() {
     TMainWindowFixture f;
     storeInteger(f, MinuteInterval, 1);
     auto window = f.makeWindow();
-    QVERIFY(child<QTimer>(*window, "tmrEvent")->isActive());
-    QTest::qWait(300);
-    const int left = child<QTimer>(*window, "tmrEvent")->remainingTime();
+    QVERIFY(child<TClockTimer>(*window.engine, "tmrEvent")->isActive());
+    f.clock.advance(300);
+    const int left = child<TClockTimer>(*window.engine, "tmrEvent")->remainingTime();
     QVERIFY(left < 60000 - 200);
     // Show and hide write and read back the same minute: the running interval keeps its count.
     window->showWindow();
     window->hide();
-    QVERIFY(child<QTimer>(*window, "tmrEvent")->remainingTime() <= left);
+    QVERIFY(child<TClockTimer>(*window.engine, "tmrEvent")->remainingTime() <= left);
     // A changed period starts a new full interval.
     child<TNumberSpinBox>(*window, "spneditMinutes")->setValue(2);
-    QVERIFY(child<QTimer>(*window, "tmrEvent")->remainingTime() > 2 * 60000 - 200);
+    QVERIFY(child<TClockTimer>(*window.engine, "tmrEvent")->remainingTime() > 2 * 60000 - 200);
     child<TNumberSpinBox>(*window, "spneditMinutes")->setValue(0);
-    QVERIFY(!child<QTimer>(*window, "tmrEvent")->isActive());
+    QVERIFY(!child<TClockTimer>(*window.engine, "tmrEvent")->isActive());
 }
 
 void TestMainWindow::creationLoadsListsSoundsAndDayReferences() {
@@ -494,11 +495,11 @@ void TestMainWindow::creationLoadsListsSoundsAndDayReferences() {
     f.clock.set(QDate(2001, 3, 9), TTime::fromHMS(14, 5, 0)); // a Friday
 
     auto window = f.makeWindow();
-    QCOMPARE(window->list(rkOnce).Count(), 0);
-    QCOMPARE(window->list(rkWeekly).Count(), 2);
-    QCOMPARE(window->list(rkMonthly).Count(), 1);
-    QCOMPARE(window->heldDayName(), QStringLiteral("Friday"));
-    QCOMPARE(window->heldDayOfMonth(), QStringLiteral("9"));
+    QCOMPARE(window.engine->list(rkOnce).Count(), 0);
+    QCOMPARE(window.engine->list(rkWeekly).Count(), 2);
+    QCOMPARE(window.engine->list(rkMonthly).Count(), 1);
+    QCOMPARE(window.engine->heldDayName(), QStringLiteral("Friday"));
+    QCOMPARE(window.engine->heldDayOfMonth(), QStringLiteral("9"));
     // The pages, built later, show what the creation read.
     QCOMPARE(window->page(rkDaily).waveFile(), QStringLiteral("/snd/daily.wav"));
     QVERIFY(!window->page(rkDaily).playOn());
@@ -525,9 +526,9 @@ void TestMainWindow::unreadableListIsReportedAndTheRestLoads() {
     auto window = f.makeWindow();
     QCOMPARE(f.errors.size(), 1);
     QVERIFY(f.errors[0].contains(f.listFile("DayMessage.lst")));
-    QCOMPARE(window->list(rkMonthly).Count(), 1);
+    QCOMPARE(window.engine->list(rkMonthly).Count(), 1);
     QCOMPARE(window->page(rkMonthly).waveFile(), QStringLiteral("/snd/m.wav"));
-    QCOMPARE(window->heldDayOfMonth(), QStringLiteral("7"));
+    QCOMPARE(window.engine->heldDayOfMonth(), QStringLiteral("7"));
 }
 
 // Hand-typed or foreign values the store cannot read as text: each is told once and read as its default, and
@@ -557,11 +558,11 @@ void TestMainWindow::settingThatIsNotTextCostsNoLine() {
     f.clock.set(QDate(2001, 3, 9), TTime::fromHMS(14, 5, 0)); // a Friday
     auto window = f.makeWindow();
     QCOMPARE(f.errors, QStringList{QStringLiteral("Invalid data type for '%1'.").arg(ident)});
-    QCOMPARE(window->list(rkOnce).Count(), 3);
-    QCOMPARE(window->list(rkMonthly).Count(), 1);
-    QCOMPARE(window->heldDayName(), QStringLiteral("Friday"));
-    QCOMPARE(window->heldDayOfMonth(), QStringLiteral("9"));
-    QCOMPARE(window->interval(), 5);
+    QCOMPARE(window.engine->list(rkOnce).Count(), 3);
+    QCOMPARE(window.engine->list(rkMonthly).Count(), 1);
+    QCOMPARE(window.engine->heldDayName(), QStringLiteral("Friday"));
+    QCOMPARE(window.engine->heldDayOfMonth(), QStringLiteral("9"));
+    QCOMPARE(window.engine->interval(), 5);
     window->page(rkOnce);
     QCOMPARE(child<TNumberSpinBox>(*window, "spneditHours")->value(), 0);
     QCOMPARE(window->page(rkOnce).waveFile(), QString());
@@ -573,7 +574,7 @@ void TestMainWindow::settingThatIsNotTextCostsNoLine() {
     child<QLineEdit>(*window, "editRemind")->setText(QStringLiteral("Four"));
     window->page(rkOnce).Add();
     QVERIFY(f.readFile(f.listFile("Message.lst")).startsWith(lines));
-    QCOMPARE(window->list(rkOnce).Count(), 4);
+    QCOMPARE(window.engine->list(rkOnce).Count(), 4);
     QCOMPARE(f.errors.size(), 1);
 }
 
@@ -614,8 +615,8 @@ void TestMainWindow::closeRequestSavesListsAndLastBoot() {
     TMainWindowFixture f;
     auto window = f.makeWindow();
     window->showWindow();
-    window->list(rkOnce).Add("9:30:00 AM-3/7/01--Dentist at ten");
-    window->list(rkDaily).Add("7:00:00 AM-3/1/01--Walk");
+    window.engine->list(rkOnce).Add("9:30:00 AM-3/7/01--Dentist at ten");
+    window.engine->list(rkDaily).Add("7:00:00 AM-3/1/01--Walk");
     window->closeRequest();
     QVERIFY(!window->isVisible());
     QCOMPARE(f.readFile(f.listFile("Message.lst")), QByteArray("9:30:00 AM-3/7/01--Dentist at ten\r\n"));
@@ -631,8 +632,8 @@ void TestMainWindow::closeRequestSavesListsAndLastBoot() {
 void TestMainWindow::closeRequestSavesTheOtherListsWhenOneFails() {
     TMainWindowFixture f;
     auto window = f.makeWindow();
-    window->list(rkOnce).Add("9:30:00 AM-3/7/01--Dentist at ten");
-    window->list(rkMonthly).Add("8:00:00 AM-15--Bills");
+    window.engine->list(rkOnce).Add("9:30:00 AM-3/7/01--Dentist at ten");
+    window.engine->list(rkMonthly).Add("8:00:00 AM-15--Bills");
     QDir().mkpath(f.listFile("Message.lst")); // the first list cannot be written
     window->closeRequest();
     QCOMPARE(f.errors.size(), 1);
@@ -645,7 +646,7 @@ void TestMainWindow::closeBoxHidesAndSaves() {
     TMainWindowFixture f;
     auto window = f.makeWindow();
     window->showWindow();
-    window->list(rkMonthly).Add("8:00:00 AM-15--Bills");
+    window.engine->list(rkMonthly).Add("8:00:00 AM-15--Bills");
     QVERIFY(!window->close());
     QVERIFY(!window->isVisible());
     QCOMPARE(f.readFile(f.listFile("MonthMessage.lst")), QByteArray("8:00:00 AM-15--Bills\r\n"));
@@ -668,10 +669,10 @@ void TestMainWindow::lineUnderEditSurvivesCloseAndExit() {
     f.writeFile(f.listFile("DayMessage.lst"), file);
     auto window = f.makeWindow();
     editSecondWeeklyLine(*window);
-    QCOMPARE(window->list(rkWeekly).Count(), 2);
+    QCOMPARE(window.engine->list(rkWeekly).Count(), 2);
     if (exit) {
         window->exitRequest();
-        QCOMPARE(window->list(rkWeekly).Count(), 3);
+        QCOMPARE(window.engine->list(rkWeekly).Count(), 3);
         QVERIFY(child<QLineEdit>(*window, "editWeekRemind")->text().isEmpty());
     } else {
         QVERIFY(!window->close());
@@ -695,8 +696,8 @@ void TestMainWindow::exitWhoseSaveFailsKeepsEveryLine() {
     const QByteArray typed = "9:30:00 AM-3/7/01--Typed while the disk was full";
     {
         const TFileSizeLimit full(8);
-        window->list(rkOnce).Add(typed);
-        QVERIFY_THROWS_EXCEPTION(EFCreateError, window->list(rkOnce).save());
+        window.engine->list(rkOnce).Add(typed);
+        QVERIFY_THROWS_EXCEPTION(EFCreateError, window.engine->list(rkOnce).save());
         QString message;
         try {
             window->exitRequest();
@@ -709,8 +710,8 @@ void TestMainWindow::exitWhoseSaveFailsKeepsEveryLine() {
         QVERIFY2(message.contains("keeps running"), qPrintable(message));
     }
     QVERIFY(window->isVisible());
-    QCOMPARE(window->list(rkOnce).lines(), QList<QByteArray>{typed});
-    QVERIFY(window->list(rkWeekly).editOpen());
+    QCOMPARE(window.engine->list(rkOnce).lines(), QList<QByteArray>{typed});
+    QVERIFY(window.engine->list(rkWeekly).editOpen());
     QCOMPARE(child<QLineEdit>(*window, "editWeekRemind")->text(), QStringLiteral("B"));
     QCOMPARE(f.readFile(f.listFile("DayMessage.lst")), weeklyFile);
     QVERIFY(!stored(f, LastBootDate));
@@ -728,7 +729,7 @@ void TestMainWindow::closeCommandOnlyHides() {
     TMainWindowFixture f;
     auto window = f.makeWindow();
     window->showWindow();
-    window->list(rkOnce).Add("9:30:00 AM-3/7/01--Dentist at ten");
+    window.engine->list(rkOnce).Add("9:30:00 AM-3/7/01--Dentist at ten");
     child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(3);
     QTest::mouseClick(child<QPushButton>(*window, "btnMonthHide"), Qt::LeftButton);
     QVERIFY(!window->isVisible());
@@ -759,10 +760,10 @@ void TestMainWindow::eachShowResetsThePickers() {
     QCOMPARE(child<QTimeEdit>(*window, "DTPMonthTime")->time(), QTime(10, 15, 30));
     QCOMPARE(child<QDateEdit>(*window, "DTPWeekEvents")->date(), QDate(2001, 3, 8));
     QCOMPARE(day->currentText(), QStringLiteral("8"));
-    QCOMPARE(window->heldDayOfMonth(), QStringLiteral("8"));
+    QCOMPARE(window.engine->heldDayOfMonth(), QStringLiteral("8"));
     // The weekly day box follows today; its day reference waits for the rollover.
     QCOMPARE(child<QComboBox>(*window, "cbDay")->currentText(), QStringLiteral("Thursday"));
-    QCOMPARE(window->heldDayName(), QStringLiteral("Wednesday"));
+    QCOMPARE(window.engine->heldDayName(), QStringLiteral("Wednesday"));
 }
 
 void TestMainWindow::buttonColumnsRestoredAtShow() {
@@ -793,13 +794,13 @@ void TestMainWindow::cancelAllGoesBackToTheFiles() {
     f.writeFile(f.listFile("Message.lst"), "9:30:00 AM-3/7/01--Dentist at ten\r\n");
     f.writeFile(f.listFile("DailyMessage.lst"), "7:00:00 AM-3/1/01--Walk\r\n");
     auto window = f.makeWindow();
-    window->list(rkOnce).Add("1:00:00 PM-3/7/01--Lunch");
-    window->list(rkDaily).clear();
-    window->list(rkMonthly).Add("8:00:00 AM-15--Bills");
+    window.engine->list(rkOnce).Add("1:00:00 PM-3/7/01--Lunch");
+    window.engine->list(rkDaily).clear();
+    window.engine->list(rkMonthly).Add("8:00:00 AM-15--Bills");
     window->cancelAll();
-    QCOMPARE(window->list(rkOnce).lines(), QList<QByteArray>{"9:30:00 AM-3/7/01--Dentist at ten"});
-    QCOMPARE(window->list(rkDaily).lines(), QList<QByteArray>{"7:00:00 AM-3/1/01--Walk"});
-    QCOMPARE(window->list(rkMonthly).Count(), 0);
+    QCOMPARE(window.engine->list(rkOnce).lines(), QList<QByteArray>{"9:30:00 AM-3/7/01--Dentist at ten"});
+    QCOMPARE(window.engine->list(rkDaily).lines(), QList<QByteArray>{"7:00:00 AM-3/1/01--Walk"});
+    QCOMPARE(window.engine->list(rkMonthly).Count(), 0);
 }
 
 void TestMainWindow::testButtonPlaysThePagesSoundThenShowsTheBox_data() {
@@ -840,8 +841,7 @@ void TestMainWindow::alertBoxOnScreen() {
     f.writeFile(f.listFile("Message.lst"), "9:30:00 AM-3/7/01--Dentist <b>at</b> ten\r\n");
     // The real boxes: nothing else is to show one here.
     TQtUserPrompts desktop;
-    auto window = std::make_unique<TfrmMain>(TMainWindowContext{f.clock, f.formatSettings, *f.location, f.sound,
-                                                                f.notifier, desktop, f.folders, f.settings});
+    auto window = f.makeWindow(desktop);
     QString title, text;
     bool noIcon = false, onlyOk = false, plain = false, onTop = false, modal = false;
     // Answers the box once it is open.
@@ -875,7 +875,7 @@ void TestMainWindow::alertBoxOnScreen() {
     QVERIFY(text.endsWith(QStringLiteral("\n\nDentist <b>at</b> ten")));
 }
 
-void TestMainWindow::notificationBeforeEachSoundAndBoxWhenSwitchedOn_data() {
+void TestMainWindow::notificationBeforeEachBoxWhenSwitchedOn_data() {
     QTest::addColumn<QString>("stored"); // Tray/TrayIcon/Notify; empty for none
     QTest::addColumn<bool>("sent");
     QTest::newRow("never set") << "" << false;
@@ -884,7 +884,7 @@ void TestMainWindow::notificationBeforeEachSoundAndBoxWhenSwitchedOn_data() {
     QTest::newRow("not a flag") << "yes" << false;
 }
 
-void TestMainWindow::notificationBeforeEachSoundAndBoxWhenSwitchedOn() {
+void TestMainWindow::notificationBeforeEachBoxWhenSwitchedOn() {
     QFETCH(QString, stored);
     QFETCH(bool, sent);
     TMainWindowFixture f;
@@ -892,29 +892,18 @@ void TestMainWindow::notificationBeforeEachSoundAndBoxWhenSwitchedOn() {
         f.settings.write(asStoredText(SettingsKeys::Notify), stored);
     f.writeFile(f.listFile("Message.lst"), "9:30:00 AM-3/7/01--Dentist -- at ten\r\n");
     f.writeFile(f.listFile("MonthMessage.lst"), "8:00:00 AM-7--Rent\r\n");
-    // The one-time page plays a sound, the monthly one none: the notification does not wait for a sound.
-    f.settings.write(asStoredText(SettingsKeys::WaveFileName(rkOnce)), QStringLiteral("/snd/once.wav"));
-    f.settings.write(asStoredText(SettingsKeys::PlaySound(rkOnce)), QStringLiteral("1"));
-    f.settings.write(asStoredText(SettingsKeys::PlaySound(rkMonthly)), QStringLiteral("0"));
     QStringList events;
-    f.sound.whilePlaying = [&](const QString& file) {
-        events << QStringLiteral("sound %1 after %2").arg(file).arg(f.notifier.sent.size());
-    };
     f.prompts.whileAlertOpen = [&](const QString& text) {
-        events << QStringLiteral("box %1 after %2 and %3")
-                      .arg(text.section(QLatin1Char('\r'), -1))
-                      .arg(f.notifier.sent.size())
-                      .arg(f.sound.played.size());
+        events
+            << QStringLiteral("box %1 after %2").arg(text.section(QLatin1Char('\r'), -1)).arg(f.notifier.sent.size());
     };
     auto window = f.makeWindow();
     window->showWindow();
     QTest::mouseClick(child<QPushButton>(*window, "btnTest"), Qt::LeftButton);
     child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(3);
     QTest::mouseClick(child<QPushButton>(*window, "btnMonthTest"), Qt::LeftButton);
-    QCOMPARE(events, sent ? (QStringList{"sound /snd/once.wav after 1", "box Dentist -- at ten after 1 and 1",
-                                         "box Rent after 2 and 1"})
-                          : (QStringList{"sound /snd/once.wav after 0", "box Dentist -- at ten after 0 and 1",
-                                         "box Rent after 0 and 1"}));
+    QCOMPARE(events, sent ? (QStringList{"box Dentist -- at ten after 1", "box Rent after 2"})
+                          : (QStringList{"box Dentist -- at ten after 0", "box Rent after 0"}));
     if (!sent)
         return;
     QCOMPARE(f.notifier.sent[0].notification.summary, QStringLiteral("REMINDER"));
@@ -927,12 +916,34 @@ void TestMainWindow::notificationBeforeEachSoundAndBoxWhenSwitchedOn() {
     f.notifier.sent[0].onShow();
 }
 
+// The notification goes out as the alert comes, while the sound plays; the box opens after the sound.
+void TestMainWindow::notificationAtTheAlertsMomentThenSoundThenBox() {
+    TMainWindowFixture f;
+    f.settings.write(SettingsKeys::Notify, true);
+    f.settings.write(SettingsKeys::WaveFileName(rkOnce), QStringLiteral("/snd/a.wav"));
+    f.settings.write(SettingsKeys::PlaySound(rkOnce), true);
+    f.writeFile(f.listFile("Message.lst"), "9:30:02 AM-3/7/01--Dentist\r\n");
+    QStringList events;
+    f.sound.whilePlaying = [&](const QString& file) {
+        events << QStringLiteral("%1 plays after %2 notifications").arg(file).arg(f.notifier.sent.size());
+    };
+    f.prompts.whileAlertOpen = [&](const QString& text) {
+        events << QStringLiteral("box %1 after %2 sounds")
+                      .arg(text.section(QLatin1Char('\r'), -1))
+                      .arg(f.sound.played.size());
+    };
+    auto window = f.makeWindow();
+    f.clock.advance(3000);
+    QCOMPARE(events, (QStringList{"/snd/a.wav plays after 1 notifications", "box Dentist after 1 sounds"}));
+    QVERIFY(f.errors.isEmpty());
+}
+
 void TestMainWindow::catchUpShowsTodaysMissedReminders() {
     TMainWindowFixture f;
     f.writeFile(f.listFile("DayMessage.lst"), "9:00:00 AM-Wednesday--Standup\r\n11:00:00 AM-Wednesday--Later\r\n");
     f.clock.set(QDate(2001, 3, 7), TTime::fromHMS(10, 0, 0)); // a Wednesday
     auto window = f.makeWindow();
-    window->CatchUpMissed();
+    window.engine->CatchUpMissed();
     QCOMPARE(f.alerts.size(), 1);
     QVERIFY(f.alerts[0].contains(QStringLiteral("WEEKLY REMINDER")));
     QVERIFY(f.alerts[0].endsWith(QStringLiteral("\r\rStandup")));
@@ -941,7 +952,7 @@ void TestMainWindow::catchUpShowsTodaysMissedReminders() {
     window->closeRequest();
     f.alerts.clear();
     auto next = f.makeWindow();
-    next->CatchUpMissed();
+    next.engine->CatchUpMissed();
     QVERIFY(f.alerts.isEmpty());
 }
 
@@ -954,11 +965,11 @@ void TestMainWindow::hiddenWindowBuildsNoControls() {
     f.settings.write(WaveFileName(rkWeekly), QStringLiteral("/snd/week.wav"));
     f.clock.set(QDate(2001, 3, 7), TTime::fromHMS(10, 0, 0)); // a Wednesday
     auto window = f.makeWindow();
-    window->CatchUpMissed();
+    window.engine->CatchUpMissed();
     QCOMPARE(f.sound.played, QStringList{"/snd/week.wav"});
     QCOMPARE(f.alerts.size(), 1);
 
-    window->list(rkOnce).Add("9:30:00 AM-3/7/01--Dentist at ten");
+    window.engine->list(rkOnce).Add("9:30:00 AM-3/7/01--Dentist at ten");
     window->showList(rkOnce);
     window->exitRequest();
     QCOMPARE(f.readFile(f.listFile("Message.lst")), QByteArray("9:30:00 AM-3/7/01--Dentist at ten\r\n"));
@@ -1015,7 +1026,7 @@ void TestMainWindow::handEditsAreReadLive() {
     writeOutside(file, "11:00:00 AM-3/8/01--C\n12:00:00 PM-3/8/01--D\n", true);
     QTRY_COMPARE_WITH_TIMEOUT(linesShownBy(*list), (QStringList{"11:00:00 AM-3/8/01--C", "12:00:00 PM-3/8/01--D"}),
                               2000);
-    QCOMPARE(window->list(rkOnce).Count(), 2);
+    QCOMPARE(window.engine->list(rkOnce).Count(), 2);
     QVERIFY(f.errors.isEmpty());
 
     // Remove of a line shown before the file changed (no time for the watch to read it): refused, told.
@@ -1046,7 +1057,7 @@ void TestMainWindow::editOpenWhileTheFileChanges() {
     child<QLineEdit>(*window, "editWeekRemind")->setText("B later");
     QTest::mouseClick(child<QPushButton>(*window, "btnDayOK"), Qt::LeftButton);
     QVERIFY(f.errors.isEmpty());
-    const QByteArray added = window->list(rkWeekly).line(window->list(rkWeekly).Count() - 1);
+    const QByteArray added = window.engine->list(rkWeekly).line(window.engine->list(rkWeekly).Count() - 1);
     QVERIFY(added.endsWith("--B later"));
     // Nothing lost: the synced line stays, and so does the old B, which the file still held.
     QCOMPARE(f.readFile(file), outside + added + "\r\n");

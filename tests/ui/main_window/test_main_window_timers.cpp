@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's own timers, running in real time: alerts open on time, nested in an open box.
+// The engine's timers on the test clock's virtual time, under the window: alerts open on time, nested in an
+// open box.
 #include "main_window_fixture.h"
 
 #include "model/date_time_text.h"
@@ -8,14 +9,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimeEdit>
-#include <QTimer>
-#include <algorithm>
 
 namespace {
 
@@ -42,17 +40,20 @@ private slots:
 };
 
 void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox_data() {
-    QTest::addColumn<int>("msOfEverySecond");
-    QTest::newRow("a clock read when it is") << -1;
+    QTest::addColumn<int>("wakeLatencyMs");
     // Every wake is on its place, so the timer is not aimed anew at a tick: it must still fire in a box.
-    QTest::newRow("each wake just after its second") << 5;
+    QTest::newRow("each wake on its place") << 0;
+    // Every wake is a little late, so the timer is aimed anew at every tick.
+    QTest::newRow("each wake a little late") << 3;
+    QTest::newRow("each wake well off its place") << 40;
 }
 
 void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox() {
-    QFETCH(int, msOfEverySecond);
+    QFETCH(int, wakeLatencyMs);
     TMainWindowFixture f;
-    // Thursday 24 December 2026, from 10:00:00.400 on in real time.
+    // Thursday 24 December 2026, from 10:00:00.400 on.
     f.clock.set(QDate(2026, 12, 24), TTime::fromHMS(10, 0, 0, 400));
+    f.clock.setWakeLatency(wakeLatencyMs);
     f.writeFile(f.listFile("Message.lst"),
                 "10:00:02 AM-12/24/26--First\r\n10:00:03 AM-12/24/26--Second\r\n10:00:02 AM-12/25/26--Tomorrow\r\n");
     f.writeFile(
@@ -65,19 +66,15 @@ void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox() {
         shown.append({text.section(QLatin1Char('\r'), -1), f.clock.Time(), open});
         if (shown.size() != 1)
             return;
-        // The first box stays open while the next ones come due, a weekly one in its own second.
+        // The first box stays open for 4 s while the next ones come due, a weekly one in its own second.
         ++open;
-        QEventLoop loop;
-        QTimer::singleShot(4000, &loop, &QEventLoop::quit);
-        loop.exec();
+        f.clock.advance(4000);
         --open;
     };
-    f.clock.run(msOfEverySecond);
     auto window = f.makeWindow();
-
-    QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 4 && open == 0, 8000);
-    // Ticks of two more seconds change nothing: nothing is shown twice.
-    QTest::qWait(2200);
+    // Then ticks of two more seconds change nothing: nothing is shown twice.
+    f.clock.advance(8000);
+    QCOMPARE(open, 0);
     QCOMPARE(shown.size(), 4);
 
     const QStringList expected{"First", "Weekly too", "Second", "Weekly"};
@@ -85,7 +82,6 @@ void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox() {
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(shown[i].message, expected[i]);
         const qint64 lateMs = shown[i].openedAt.roundedMSecs() - (10 * 3600 + dueSecond[i]) * 1000LL;
-        qInfo("%s opened %lld ms after its second", qPrintable(expected[i]), lateMs);
         // On time: within the reminder's own second.
         QVERIFY2(lateMs >= 0 && lateMs < 1000, qPrintable(QString::number(lateMs)));
     }
@@ -96,13 +92,13 @@ void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox() {
     // The clock labels follow the clock: the one in sight at each tick, the others when they come into sight.
     window->showWindow();
     auto* clockLabel = window->findChild<QLabel*>(QStringLiteral("stxtRemind"));
-    const QString shownAt = clockLabel->text();
-    QCOMPARE(shownAt.left(7), QStringLiteral("10:00:0"));
-    QTRY_VERIFY_WITH_TIMEOUT(clockLabel->text() != shownAt, 2000);
-    const QString before = TimeToStr(f.clock.Time(), f.formatSettings);
+    QCOMPARE(clockLabel->text(), TimeToStr(f.clock.Time(), f.formatSettings));
+    f.clock.advance(1000);
+    QCOMPARE(clockLabel->text(), TimeToStr(f.clock.Time(), f.formatSettings));
+    f.clock.advance(300);
     window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
-    const QString weekLabel = window->findChild<QLabel*>(QStringLiteral("stxtWeek"))->text();
-    QVERIFY2(weekLabel == before || weekLabel == TimeToStr(f.clock.Time(), f.formatSettings), qPrintable(weekLabel));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("stxtWeek"))->text(),
+             TimeToStr(f.clock.Time(), f.formatSettings));
 }
 
 void TestMainWindowTimers::dayRollsOverAtTheFirstTickOfTheNewDate_data() {
@@ -123,10 +119,13 @@ void TestMainWindowTimers::dayRollsOverAtTheFirstTickOfTheNewDate() {
         for (const QString& picker : datePickers)
             window->findChild<QDateEdit*>(picker)->setDate(QDate(2001, 5, 1));
     }
+    // The clock is set past midnight between two ticks.
     f.clock.set(QDate(2001, 3, 8), TTime::fromHMS(0, 0, 1, 10));
+    QCOMPARE(window.engine->heldDayName(), QStringLiteral("Wednesday"));
+    f.clock.advance(1000);
 
-    QTRY_COMPARE_WITH_TIMEOUT(window->heldDayName(), QStringLiteral("Thursday"), 3000);
-    QCOMPARE(window->heldDayOfMonth(), QStringLiteral("8"));
+    QCOMPARE(window.engine->heldDayName(), QStringLiteral("Thursday"));
+    QCOMPARE(window.engine->heldDayOfMonth(), QStringLiteral("8"));
     if (!pagesBuilt)
         return;
     QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cbDay"))->currentText(), QStringLiteral("Thursday"));
@@ -154,60 +153,49 @@ void TestMainWindowTimers::wakesFollowAClockThatIsSet() {
     f.prompts.whileAlertOpen = [&](const QString& text) {
         shown.append({text.section(QLatin1Char('\r'), -1), f.clock.Time(), 0});
     };
-    f.clock.run();
     auto window = f.makeWindow();
     // A few ticks on their place, then the clock is set.
-    QTest::qWait(1800);
-    f.clock.set(day, TTime::fromUSecs(f.clock.Time().usecs() + stepMs * 1000LL));
-    f.clock.run();
+    f.clock.advance(1800);
+    f.clock.set(day, TTime::fromMSecs(f.clock.Time().roundedMSecs() + stepMs));
 
-    QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 2, 6000);
-    QTest::qWait(1200);
+    f.clock.advance(6000);
     QCOMPARE(shown.size(), 2);
     const QStringList expected{"Fourth", "Fifth"};
-    qint64 leastLateMs = 1000;
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(shown[i].message, expected[i]);
         const qint64 lateMs = shown[i].openedAt.roundedMSecs() - (10 * 3600 + 4 + i) * 1000LL;
-        qInfo("%s opened %lld ms after its second", qPrintable(expected[i]), lateMs);
-        QVERIFY2(lateMs >= 0 && lateMs < 1000, qPrintable(QString::number(lateMs)));
-        leastLateMs = std::min(leastLateMs, lateMs);
+        // Aimed again: on its place just after its second, not some hundreds of milliseconds late.
+        QVERIFY2(lateMs >= 0 && lateMs < 50, qPrintable(QString::number(lateMs)));
     }
-    // Not aimed again, both wakes come some 600 ms late; a busy machine may hold back one of them.
-    QVERIFY2(leastLateMs < 300, qPrintable(QString::number(leastLateMs)));
 }
 
 void TestMainWindowTimers::ticksGoOnInAnErrorBoxOfTheTick() {
     TMainWindowFixture f;
     f.clock.set(QDate(2026, 12, 24), TTime::fromHMS(10, 0, 0, 400));
-    f.writeFile(f.listFile("Message.lst"), "10:00:04 AM-12/24/26--First\r\n10:00:05 AM-12/24/26--Second\r\n");
-    // The first box is prepared at the tick of 10:00:01, which fails; its error box stays open until 10:00:07.
+    f.writeFile(f.listFile("Message.lst"), "10:00:05 AM-12/24/26--First\r\n10:00:06 AM-12/24/26--Second\r\n");
+    // The first box is prepared at the tick of 10:00:02, which fails; its error box stays open until 10:00:08.
     // Every wake is on its place, so by then the timer repeats and is not aimed anew at a tick.
     f.prompts.prepareFails = true;
     bool errorOpen = false;
     f.prompts.whileErrorOpen = [&](const QString&) {
         errorOpen = true;
-        QEventLoop loop;
-        QTimer::singleShot(6000, &loop, &QEventLoop::quit);
-        loop.exec();
+        f.clock.advance(6000);
         errorOpen = false;
     };
     QList<TShownAlert> shown;
     f.prompts.whileAlertOpen = [&](const QString& text) {
         shown.append({text.section(QLatin1Char('\r'), -1), f.clock.Time(), errorOpen ? 1 : 0});
     };
-    f.clock.run(5);
     auto window = f.makeWindow();
-
-    QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 2 && !errorOpen, 12000);
-    QTest::qWait(1200);
+    f.clock.advance(10000);
+    QVERIFY(!errorOpen);
     // Shown once: the preparing is not tried again every second.
     QCOMPARE(f.prompts.errors, QStringList{QStringLiteral("std::bad_alloc.")});
     QCOMPARE(shown.size(), 2);
     const QStringList expected{"First", "Second"};
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(shown[i].message, expected[i]);
-        const qint64 lateMs = shown[i].openedAt.roundedMSecs() - (10 * 3600 + 4 + i) * 1000LL;
+        const qint64 lateMs = shown[i].openedAt.roundedMSecs() - (10 * 3600 + 5 + i) * 1000LL;
         QVERIFY2(lateMs >= 0 && lateMs < 1000, qPrintable(QString::number(lateMs)));
         QCOMPARE(shown[i].depth, 1);
     }
@@ -220,8 +208,9 @@ void TestMainWindowTimers::ticksGoOnWhileASoundPlays_data() {
 }
 
 void TestMainWindowTimers::ticksGoOnWhileASoundPlays() {
-    QFETCH(int, msOfEverySecond);
+    QFETCH(int, wakeLatencyMs);
     TMainWindowFixture f;
+    f.clock.setWakeLatency(wakeLatencyMs);
     f.settings.write(asStoredText(SettingsKeys::Notify), QStringLiteral("1"));
     f.settings.write(asStoredText(SettingsKeys::WaveFileName(rkOnce)), QStringLiteral("/snd/three-seconds.wav"));
     f.settings.write(asStoredText(SettingsKeys::PlaySound(rkOnce)), QStringLiteral("1"));
@@ -235,19 +224,17 @@ void TestMainWindowTimers::ticksGoOnWhileASoundPlays() {
     TTime soundEnded;
     f.sound.whilePlaying = [&](const QString&) {
         ++playing;
-        QEventLoop loop;
-        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
-        loop.exec();
+        f.clock.advance(3000);
         --playing;
         soundEnded = f.clock.Time();
     };
     f.prompts.whileAlertOpen = [&](const QString& text) {
         shown.append({text.section(QLatin1Char('\r'), -1), f.clock.Time(), playing});
     };
-    f.clock.run(msOfEverySecond);
     auto window = f.makeWindow();
+    f.clock.advance(8000);
 
-    QTRY_VERIFY_WITH_TIMEOUT(shown.size() == 2, 8000);
+    QCOMPARE(shown.size(), 2);
     QCOMPARE(shown[0].message, QStringLiteral("During the sound"));
     QCOMPARE(shown[0].depth, 1);
     const qint64 lateMs = shown[0].openedAt.roundedMSecs() - (10 * 3600 + 3) * 1000LL;

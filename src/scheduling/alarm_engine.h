@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/date_time.h"
+#include "model/format_settings.h"
+#include "model/reminder_kind.h"
+#include "model/reminder_list.h"
+#include "scheduling/alert_channel.h"
+#include "scheduling/scheduling_window.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTimer;
+class TClockTimer;
+class TFileWatch;
+class TReminderScheduler;
+
+// What the engine needs from the rest of the program; every reference outlives the engine.
+struct TAlarmEngineContext {
+    const TClock& clock; // its timers too
+    const TFormatSettings& formatSettings;
+    const TListLocation& listLocation;
+    // The ways an alert reaches the user, in the order each is told of it.
+    std::vector<TAlertChannel*> channels;
+};
+
+// The alarm engine: the four lists, the held day references, the second's checks (the timer tmrTime) and
+// the interval repeat (the timer tmrEvent) with their scheduler, the reload of list files changed outside
+// and the start-up catch-up. Alerts fan out to the channels. It runs whether a window shows or not; the
+// main window, once attached, shows its lists and labels and hands it the user's commands.
+//
+// Boxes nest on time: a timer does not fire again while its own handler waits in a modal box, so a timer's
+// handler only schedules its scans (a queued call) and returns; the scans then run, and their boxes open,
+// inside whatever event loop is running. Every box and sound of a scan first hands the rest of the second
+// to a queued call, so the later kinds of that second are on time too.
+class TAlarmEngine : public QObject {
+    Q_OBJECT
+public:
+    // The exact checks begin with the second of creation; the second timer runs from start().
+    explicit TAlarmEngine(const TAlarmEngineContext& context, QObject* parent = nullptr);
+    ~TAlarmEngine() override;
+
+    // The window the engine shows its labels, entry fields and errors in, and takes the sounds from; none
+    // (the default): no labels, no sounds, errors to the program's log.
+    void setWindow(TSchedulingWindow* window);
+    // Starts the second timer; it wakes shortly after each second boundary.
+    void start();
+
+    TReminderList& list(TReminderKind kind) const { return m_state.list(kind); }
+    // Reads the four list files; one that cannot be read is reported and the others go on. From then on a
+    // file changed outside the program is read again soon after, unless an edit is open on its list.
+    void loadLists();
+    // Saves each list on its own, so one file that cannot be written costs no other list its save; the
+    // messages of those that failed.
+    QStringList saveLists();
+
+    // The held day references: the day name and the day of the month the weekly and monthly rules compare with.
+    const QString& heldDayName() const { return m_state.heldDayName; }
+    const QString& heldDayOfMonth() const { return m_state.heldDayOfMonth; }
+    void setHeldDayName(const QString& text) { m_state.heldDayName = text; }
+    void setHeldDayOfMonth(const QString& text) { m_state.heldDayOfMonth = text; }
+
+    // The repeat period in minutes (0: off). Only a changed period starts a new full interval.
+    int interval() const { return m_interval; }
+    void setRepeatPeriod(int minutes);
+
+    // Once at start, after the lists are loaded: today's reminders whose time passed before the start.
+    void CatchUpMissed();
+    // Every line of the kind's list as a test alert.
+    void TestAlerts(TReminderKind kind);
+
+signals:
+    // A list was read again after a change outside the program.
+    void listReloaded(TReminderKind kind);
+
+private:
+    class TWindowSide;
+    class TFanOut;
+
+    // The scans of one second, in their order: the one-time scan with the clock labels, then weekly,
+    // daily and monthly. next is the first still to run.
+    struct TSecondScans {
+        TDateTime now;
+        int next = 0;
+    };
+
+    void tmrTimeTimer();
+    void runSecondScans(TSecondScans scans);
+    void deferRestOfSecond();
+    // A step of the tick: what it fails with, or what it left to report, is shown as any handler's, once the
+    // rest of the second is deferred. Inline, as it runs every second.
+    template <typename Step> void runTickStep(const Step& step) {
+        try {
+            step();
+        } catch (...) {
+            showTickStepError(std::current_exception());
+            return;
+        }
+        if (windowHasReports())
+            showTickStepError(nullptr);
+    }
+    void showTickStepError(const std::exception_ptr& failure);
+    bool windowHasReports() const;
+    bool runGuarded(THandlerRef handler);
+    void tmrEventTimer();
+    void queueScan(void (TAlarmEngine::*scan)());
+    static int msecsToNextTick(const TDateTime& now);
+    void watchListFiles();
+    void rewatchListFiles();
+    void reloadChangedLists();
+
+    const TClock& m_clock;
+    const TFormatSettings& m_formatSettings;
+    TSchedulingState m_state;
+    std::unique_ptr<TWindowSide> m_window;
+    std::unique_ptr<TFanOut> m_fanOut;
+    std::unique_ptr<TReminderScheduler> m_scheduler;
+    TClockTimer* tmrTime = nullptr;
+    TClockTimer* tmrEvent = nullptr;
+    TFileWatch* m_listWatcher = nullptr;
+    QTimer* m_listReload = nullptr;
+    std::array<QString, ReminderKindCount> m_reloadErrors; // the last one told for each list, not told again
+    // The scans of the running second not yet started; taken by a queued call before a box opens.
+    std::optional<TSecondScans> m_restOfSecond;
+    // The second timer's handler is running and has not yet let the timer fire inside a box.
+    bool m_inTickSlot = false;
+    int m_interval = 0;
+};

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main_window/alert_channels.h"
+
+#include "model/errors.h"
+#include "platform/desktop_notifier.h"
+#include "platform/sound_player.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_store.h"
+#include "ui/common/user_prompts.h"
+
+void TBoxChannel::alert(const TAlert& alert) {
+    m_prompts.showAlert(alert.text, [this, id = alert.id](QWidget& box) { m_open.insert(id, &box); });
+    m_open.remove(alert.id);
+}
+
+void TBoxChannel::prepare() {
+    m_prompts.prepareAlert();
+}
+
+void TBoxChannel::raise(quint64 alertId) const {
+    if (QWidget* box = m_open.value(alertId)) {
+        box->raise();
+        box->activateWindow();
+    }
+}
+
+void TSoundChannel::alert(const TAlert& alert) {
+    if (alert.sound.plays())
+        m_player.playWaveFile(alert.sound.WaveFile);
+}
+
+void TNotificationChannel::alert(const TAlert& alert) {
+    try {
+        if (!m_settings.read(SettingsKeys::Notify))
+            return;
+    } catch (const ETickwellError&) {
+        // A setting that cannot be read leaves the notification out; the box is shown all the same.
+        return;
+    }
+    // The banner's words and the message: the text after the last line break.
+    const QString summary = alert.text.section(QLatin1Char('\r'), 0, 0).simplified();
+    const QString body = alert.text.mid(alert.text.lastIndexOf(QLatin1Char('\r')) + 1);
+    m_notifier.notify({summary, body, alert.kind == rkOnce}, [&boxes = m_boxes, id = alert.id] { boxes.raise(id); });
+}
+
+TAlertChannels::TAlertChannels(TSoundPlayer& player, TDesktopNotifier& notifier, TUserPrompts& prompts,
+                               const TSettingsStore& settings) {
+    auto boxes = std::make_unique<TBoxChannel>(prompts);
+    // A new channel is one more line here, where its place in the order is.
+    m_channels.push_back(std::make_unique<TNotificationChannel>(notifier, settings, *boxes));
+    m_channels.push_back(std::make_unique<TSoundChannel>(player));
+    m_channels.push_back(std::move(boxes));
+}
+
+std::vector<TAlertChannel*> TAlertChannels::channels() const {
+    std::vector<TAlertChannel*> channels;
+    for (const std::unique_ptr<TAlertChannel>& channel : m_channels)
+        channels.push_back(channel.get());
+    return channels;
+}

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "scheduling/alert_channel.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class TDesktopNotifier;
+class TSettingsStore;
+class TSoundPlayer;
+class TUserPrompts;
+
+// The modal alert box; returns when the user has closed it.
+class TBoxChannel final : public TAlertChannel {
+public:
+    explicit TBoxChannel(TUserPrompts& prompts) : m_prompts(prompts) {}
+    void alert(const TAlert& alert) override;
+    void prepare() override;
+    // Brings the alert's box forward while it is open.
+    void raise(quint64 alertId) const;
+
+private:
+    TUserPrompts& m_prompts;
+    QHash<quint64, QPointer<QWidget>> m_open;
+};
+
+// The kind's wave file, played to its end when its sound is on.
+class TSoundChannel final : public TAlertChannel {
+public:
+    explicit TSoundChannel(TSoundPlayer& player) : m_player(player) {}
+    void alert(const TAlert& alert) override;
+
+private:
+    TSoundPlayer& m_player;
+};
+
+// The desktop notification while notifications are switched on: sent at the alert's moment, its Show
+// action brings the alert's box forward.
+class TNotificationChannel final : public TAlertChannel {
+public:
+    TNotificationChannel(TDesktopNotifier& notifier, const TSettingsStore& settings, const TBoxChannel& boxes)
+        : m_notifier(notifier), m_settings(settings), m_boxes(boxes) {}
+    void alert(const TAlert& alert) override;
+
+private:
+    TDesktopNotifier& m_notifier;
+    const TSettingsStore& m_settings;
+    const TBoxChannel& m_boxes;
+};
+
+// The program's channels, in the order each alert reaches them: the notification, the sound, then the box.
+class TAlertChannels {
+public:
+    TAlertChannels(TSoundPlayer& player, TDesktopNotifier& notifier, TUserPrompts& prompts,
+                   const TSettingsStore& settings);
+    // As the engine takes them; they live as long as this.
+    std::vector<TAlertChannel*> channels() const;
+
+private:
+    std::vector<std::unique_ptr<TAlertChannel>> m_channels;
+};
