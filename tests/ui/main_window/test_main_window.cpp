@@ -8,6 +8,7 @@
 #include "support/file_size_limit.h"
 #include "support/stored_text.h"
 #include "ui/controls/number_spin_box.h"
+#include "ui/main_window/page/page_info.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
@@ -123,6 +125,8 @@ private slots:
     void notificationAtTheAlertsMomentThenSoundThenBox();
     void catchUpShowsTodaysMissedReminders();
     void hiddenWindowBuildsNoControls();
+    void clockTickRepaintsTheLabelAlone_data();
+    void clockTickRepaintsTheLabelAlone();
     void handEditsAreReadLive();
     void editOpenWhileTheFileChanges();
 };
@@ -987,6 +991,79 @@ void TestMainWindow::hiddenWindowBuildsNoControls() {
              QStringList{"9:30:00 AM-3/7/01--Dentist at ten"});
     QCOMPARE(child<QComboBox>(*window, "cbDay")->currentText(), QStringLiteral("Wednesday"));
     QCOMPARE(window->page(rkWeekly).waveFile(), QStringLiteral("/snd/week.wav"));
+}
+
+namespace {
+
+// The widgets of a window that paint over a control other than the control itself, and whether it painted.
+class TPaintsOver final : public QObject {
+public:
+    explicit TPaintsOver(QWidget& control) : m_control(control) { qApp->installEventFilter(this); }
+    void clear() {
+        others.clear();
+        controlPainted = false;
+    }
+    QStringList others;
+    bool controlPainted = false;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !object->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(object);
+        if (widget == &m_control) {
+            controlPainted = true;
+        } else if (widget->window() == m_control.window()) {
+            QWidget* window = widget->window();
+            const QRect painted = static_cast<QPaintEvent*>(event)->region().boundingRect().translated(
+                widget->mapTo(window, QPoint(0, 0)));
+            const QRect control(m_control.mapTo(window, QPoint(0, 0)), m_control.size());
+            if (painted.intersects(control))
+                others << widget->objectName() + "(" + widget->metaObject()->className() + ")";
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_control;
+};
+
+} // namespace
+
+void TestMainWindow::clockTickRepaintsTheLabelAlone_data() {
+    QTest::addColumn<int>("kind");
+    for (TReminderKind kind : AllReminderKinds)
+        QTest::newRow(pageInfoOf(kind).caption) << int(kind);
+}
+
+// A new second repaints the page's clock label, nothing behind it or around it: no pane, no window.
+void TestMainWindow::clockTickRepaintsTheLabelAlone() {
+    QFETCH(int, kind);
+    TMainWindowFixture f;
+    auto window = f.makeWindow();
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(kind);
+    TReminderPage& page = window->page(TReminderKind(kind));
+    auto* label = child<QLabel>(*window, pageInfoOf(TReminderKind(kind)).clockText);
+    TPaintsOver paints(*label);
+    // A change of text asks for a new layout in posted events, each posting the next one up the window, and
+    // for the repaints they cause; these rounds deliver them all.
+    auto deliverPostedEvents = [] {
+        for (int round = 0; round < 20; ++round)
+            QCoreApplication::sendPostedEvents();
+    };
+    // The page's first paint.
+    deliverPostedEvents();
+    // The same width, a narrower and a wider text.
+    for (const char* text : {"10:00:01 AM", "10:00:02 AM", "9:59:59 AM", "12:00:00 PM"}) {
+        paints.clear();
+        page.setClockText(QLatin1String(text));
+        QTRY_VERIFY(paints.controlPainted);
+        deliverPostedEvents();
+        QVERIFY2(paints.others.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(text, paints.others.join(", "))));
+        QCOMPARE(label->text(), QLatin1String(text));
+    }
 }
 
 namespace {

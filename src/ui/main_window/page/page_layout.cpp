@@ -27,6 +27,7 @@
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -98,6 +99,39 @@ private:
     }
     mutable QString m_measuredFor;
     mutable int m_extra = 0;
+};
+
+// The cell of the clock label. A label whose text changes asks its parent's layout to lay out anew; from
+// there the request climbs every layout up to the tab widget, which answers it by repainting the whole
+// pane, every second. Here the label lies in a cell without a layout, where that request ends: the cell
+// passes it on only when the label's size hint did change (a wider text, a font of its own), so a second
+// repaints the label alone. The label fills the cell, which the grid lays out as it would the label.
+class TClockCell final : public QWidget {
+public:
+    explicit TClockCell(QWidget* parent) : QWidget(parent), m_label(new QLabel(this)) {}
+    QLabel* label() const { return m_label; }
+    QSize sizeHint() const override { return m_label->sizeHint().expandedTo(m_label->minimumSize()); }
+    QSize minimumSizeHint() const override { return m_label->minimumSizeHint().expandedTo(m_label->minimumSize()); }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) {
+            const std::pair hints{sizeHint(), minimumSizeHint()};
+            if (hints != m_hints) {
+                m_hints = hints;
+                updateGeometry();
+            }
+        }
+        return QWidget::event(event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        m_label->setGeometry(rect());
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    QLabel* m_label;
+    std::pair<QSize, QSize> m_hints;
 };
 
 // White on the teal panel. Only the labels: the fields, spin boxes and pickers keep their own colours,
@@ -187,7 +221,8 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
     grid->addWidget(entryLabel(QStringLiteral("Reminder Time"), QStringLiteral("lblTime"), box), 2, 0);
     grid->addWidget(m_timePicker, 2, 1);
 
-    m_clockText = new QLabel(box);
+    auto* clockCell = new TClockCell(box);
+    m_clockText = clockCell->label();
     m_clockText->setObjectName(QString::fromLatin1(info.clockText));
     m_clockText->setAutoFillBackground(true);
     m_clockText->setAlignment(Qt::AlignCenter);
@@ -201,7 +236,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
     clockFont.setBold(true);
     m_clockText->setFont(clockFont);
     m_clockText->setMinimumWidth(QFontMetrics(clockFont).horizontalAdvance(QStringLiteral("00:00:00 AM")) + 16);
-    grid->addWidget(m_clockText, 2, 2);
+    grid->addWidget(clockCell, 2, 2);
 
     auto makeButton = [box, grid](const char* name, const QString& caption, int row) {
         auto* button = new QPushButton(caption, box);

@@ -214,6 +214,7 @@ private slots:
     void entryPanelShowsEveryCaptionAtTheFirstWindowSize();
     void entryPanelAndListUnderEveryLook_data();
     void entryPanelAndListUnderEveryLook();
+    void clockLabelMakesRoomForAWiderText();
     void buttonColumnStandsAsTabled();
     void headerSectionsPerPage_data();
     void headerSectionsPerPage();
@@ -450,6 +451,19 @@ void TestReminderPage::entryPanelAndListUnderEveryLook() {
     for (int x = line.left(); x < line.right(); ++x)
         darkest = std::min(darkest, qGray(shot.pixel(x, line.center().y())));
     QVERIFY2(darkest <= 60, qPrintable(QStringLiteral("the darkest text pixel is %1").arg(darkest)));
+}
+
+// A time text wider than the label was made for (a long regional designator) shows whole.
+void TestReminderPage::clockLabelMakesRoomForAWiderText() {
+    TPageFixture f(rkOnce);
+    auto* clock = f.get<QLabel>(QStringLiteral("stxtRemind"));
+    QCOMPARE(clock->text(), QStringLiteral("10:15:42 AM"));
+    const QSize usual = clock->size();
+    f.page->setClockText(QStringLiteral("10:15:43 vormittags"));
+    QTRY_VERIFY2(
+        clock->width() > usual.width() && clock->width() >= clock->sizeHint().width(),
+        qPrintable(QStringLiteral("%1 wide for a text of %2").arg(clock->width()).arg(clock->sizeHint().width())));
+    verifyNothingClipped(f.page->findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void TestReminderPage::buttonColumnStandsAsTabled() {
