@@ -5,6 +5,7 @@
 
 #include "model/date_time_text.h"
 #include "model/errors.h"
+#include "model/line_moment.h"
 #include "model/reminder_line.h"
 #include "ui/common/error_box.h"
 
@@ -54,11 +55,40 @@ QByteArray listed(TReminderKind kind, const QByteArray& line) {
            parsed.MessageText + '\n';
 }
 
-// The when-part as the page's own fields give it: a date text, a day name, a day of the month.
+// A line's moment in ISO 8601 forms for scripts: TIME as hh:mm:ss, WHEN as yyyy-mm-dd, a day name or a day
+// of the month; a line that does not read as it stands.
+QByteArray listedInIso(TReminderKind kind, const QByteArray& line, const TFormatSettings& fs, const QDate& today) {
+    const TLineMoment moment = readLineMoment(kind, splitLine(line), fs, today);
+    if (!moment.read())
+        return listed(kind, line);
+    const TReminderLine parsed = ParseLine(line);
+    const TTime time = moment.time();
+    QString when;
+    switch (kindInfo(kind).when) {
+    case wkDate:
+        when = QDate::fromJulianDay(moment.when).toString(QStringLiteral("yyyy-MM-dd"));
+        break;
+    case wkDayName:
+        when = WeekdayNames[size_t(moment.when - 1)];
+        break;
+    case wkDayOfMonth:
+        when = IntToStr(moment.when);
+        break;
+    }
+    const int second = moment.second();
+    return QByteArray(kindInfo(kind).name) + '\t' +
+           QString::asprintf("%02d:%02d:%02d", second / 3600, second / 60 % 60, second % 60).toLatin1() + '\t' +
+           when.toLatin1() + '\t' + parsed.MessageText + '\n';
+}
+
+// The when-part as the page's own fields give it: a date text, a day name, a day of the month. A date is read
+// in any form a line may be in (ISO 8601 among them) and written in the lists' forms.
 QString whenTextOf(TReminderKind kind, const QString& when, const TFormatSettings& fs, const QDate& today) {
     switch (kindInfo(kind).when) {
     case wkDate:
-        return DateToStr(StrToDate(when, fs, today), fs);
+        if (const std::optional<QDate> date = readLineDate(when, fs, today))
+            return DateToStr(*date, fs);
+        throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(when));
     case wkDayName:
         for (const QString& name : WeekdayNames)
             if (name.compare(when, Qt::CaseInsensitive) == 0)
@@ -75,7 +105,9 @@ QString whenTextOf(TReminderKind kind, const QString& when, const TFormatSetting
     Q_UNREACHABLE();
 }
 
-TCommandReply list(const QStringList& values, const std::function<TReminderList&(TReminderKind)>& lists) {
+TCommandReply list(const TCommand& command, const std::function<TReminderList&(TReminderKind)>& lists,
+                   const TFormatSettings& fs, const QDate& today) {
+    const QStringList& values = command.values;
     std::optional<TReminderKind> only;
     if (!values.isEmpty()) {
         only = kindNamed(values.first());
@@ -86,7 +118,7 @@ TCommandReply list(const QStringList& values, const std::function<TReminderList&
     for (const TReminderKind kind : AllReminderKinds)
         if (!only || kind == *only)
             for (const QByteArray& line : lists(kind).savedLines())
-                reply.out += listed(kind, line);
+                reply.out += command.iso ? listedInIso(kind, line, fs, today) : listed(kind, line);
     return reply;
 }
 
@@ -103,7 +135,10 @@ TCommandReply add(const QStringList& values, const std::function<TReminderList&(
     QByteArray line;
     try {
         const QString when = whenTextOf(*kind, values[1], fs, today);
-        const QString time = TimeToStr(StrToTime(values[2], fs), fs);
+        const std::optional<TTime> read = readLineTime(values[2], fs);
+        if (!read)
+            throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(values[2]));
+        const QString time = TimeToStr(*read, fs);
         line = ComposeLine(toListText(time), toListText(when), toListText(message));
     } catch (const EConvertError& error) {
         return badInput(error.message());
@@ -164,11 +199,13 @@ TCommandReply commandFailed(int exitCode, const QString& message) {
 std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Tickwell, a desktop reminder utility. Without an option it starts, or brings the running "
-                       "Tickwell forward.\nKIND is %1. WHEN is a date (once, daily: the first day), a day of the week "
-                       "(weekly) or a day of the month (monthly); TIME is a time, both in your regional forms. N "
-                       "counts from 1, as --list shows the lines of a kind.\nExit codes: 0 done, 1 failed, 2 bad "
-                       "input.")
+        QStringLiteral(
+            "Tickwell, a desktop reminder utility. Without an option it starts, or brings the running "
+            "Tickwell forward.\nKIND is %1. WHEN is a date (once, daily: the first day), a day of the week "
+            "(weekly) or a day of the month (monthly); TIME is a time. Dates and times are read in the forms of "
+            "the lists, of the desktop, the C forms or ISO 8601 (2027-03-10, 17:00). N "
+            "counts from 1, as --list shows the lines of a kind.\nExit codes: 0 done, 1 failed, 2 bad "
+            "input.")
             .arg(kindNames()));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -180,8 +217,13 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
                                        QStringLiteral("KIND WHEN TIME MESSAGE  Adds a reminder and prints it."));
     const QCommandLineOption removeOption(QStringLiteral("remove"),
                                           QStringLiteral("KIND N  Removes line N of a kind and prints it."));
+    const QCommandLineOption isoOption(QStringLiteral("iso"),
+                                       QStringLiteral("With --list: prints each line's moment in ISO 8601 forms, TIME "
+                                                      "as hh:mm:ss and WHEN as yyyy-mm-dd (once, daily), a day name "
+                                                      "(weekly) or a day of the month (monthly); a line that does not "
+                                                      "read is printed as it stands."));
     const QCommandLineOption showOption(QStringLiteral("show"), QStringLiteral("Opens the main window."));
-    parser.addOptions({help, version, listOption, addOption, removeOption, showOption});
+    parser.addOptions({help, version, listOption, isoOption, addOption, removeOption, showOption});
 
     const bool parsed = parser.parse(arguments);
     const std::array<std::pair<const QCommandLineOption*, TCommand::TAction>, 4> actions{
@@ -206,7 +248,7 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
         // The parser's own usage line knows neither the program's name before it runs nor the arguments.
         const QString text = parser.helpText();
         return TCommandReply{0,
-                             (QStringLiteral("Usage: tickwell [--list [KIND] | --add KIND WHEN TIME MESSAGE | "
+                             (QStringLiteral("Usage: tickwell [--list [--iso] [KIND] | --add KIND WHEN TIME MESSAGE | "
                                              "--remove KIND N | --show]") +
                               text.mid(text.indexOf(QLatin1Char('\n'))))
                                  .toLocal8Bit(),
@@ -217,6 +259,9 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
         return TCommandReply{0, QByteArrayLiteral("Tickwell " TICKWELL_VERSION "\n"), {}, std::nullopt};
     if (chosen > 1)
         return badInput(QStringLiteral("Give one of --list, --add, --remove and --show"));
+    if (parser.isSet(isoOption) && command.action != TCommand::caList)
+        return badInput(QStringLiteral("--iso goes with --list"));
+    command.iso = parser.isSet(isoOption);
     command.values = parser.positionalArguments();
     const qsizetype count = command.values.size();
     const bool countOk = command.action == TCommand::caList     ? count <= 1
@@ -224,9 +269,9 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
                          : command.action == TCommand::caRemove ? count == 2
                                                                 : count == 0;
     if (!countOk) {
-        static const std::array<QString, 5> usage{QString(), QStringLiteral("--show"), QStringLiteral("--list [KIND]"),
-                                                  QStringLiteral("--add KIND WHEN TIME MESSAGE"),
-                                                  QStringLiteral("--remove KIND N")};
+        static const std::array<QString, 5> usage{
+            QString(), QStringLiteral("--show"), QStringLiteral("--list [--iso] [KIND]"),
+            QStringLiteral("--add KIND WHEN TIME MESSAGE"), QStringLiteral("--remove KIND N")};
         return badInput(QStringLiteral("Usage: tickwell %1 (see tickwell --help)").arg(usage[command.action]));
     }
     return command;
@@ -237,7 +282,7 @@ TCommandReply runListCommand(const TCommand& command, const std::function<TRemin
     try {
         switch (command.action) {
         case TCommand::caList:
-            return list(command.values, lists);
+            return list(command, lists, fs, today);
         case TCommand::caAdd:
             return add(command.values, lists, fs, today);
         case TCommand::caRemove:

@@ -17,6 +17,7 @@ struct TCommand {
     enum TAction { caStart, caShow, caList, caAdd, caRemove };
     TAction action = caStart;
     QStringList values; // the arguments after the option: KIND, WHEN, TIME, MESSAGE or KIND, N
+    bool iso = false;   // --list prints each line's moment in ISO 8601 forms
 };
 
 // What a command prints and the exit code it ends with (0 done, 1 failed, 2 bad input).

@@ -4,6 +4,7 @@
 #include "app/boot_code.h"
 #include "app/command_line.h"
 #include "app/end_signals.h"
+#include "app/list_forms_at_start.h"
 #include "app/single_instance.h"
 #include "app/window_raiser.h"
 #include "model/date_time.h"
@@ -35,24 +36,31 @@
 
 namespace {
 
-// The application with the regional forms, which follow the desktop's: filled at start and again when the
-// locale changes. The change is an event to the application itself, seen here rather than by an
-// application-wide event filter, which would be called for every event of the run.
+// The application with the regional forms, which follow the desktop's (with the lists' date and time forms
+// once the settings are known): filled at start and again when the locale changes or the lists change their
+// forms. The change is an event to the application itself, seen here rather than by an application-wide
+// event filter, which would be called for every event of the run.
 class TTickwellApplication final : public QApplication {
 public:
     TTickwellApplication(int& argc, char** argv)
         : QApplication(argc, argv), m_formatSettings(TFormatSettings::fromLocale(QLocale::system())) {}
     const TFormatSettings& formatSettings() const { return m_formatSettings; }
+    void followListForms(const TSettingsStore& settings) {
+        m_settings = &settings;
+        m_formatSettings = formsOfTheLists(settings);
+    }
 
 protected:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::LocaleChange)
-            m_formatSettings = TFormatSettings::fromLocale(QLocale::system());
+            m_formatSettings =
+                m_settings ? formsOfTheLists(*m_settings) : TFormatSettings::fromLocale(QLocale::system());
         return QApplication::event(event);
     }
 
 private:
     TFormatSettings m_formatSettings;
+    const TSettingsStore* m_settings = nullptr;
 };
 
 // The widget's menu reaches the main window and the About box through this. The box is built at its first
@@ -109,7 +117,15 @@ int runListCommand(int& argc, char** argv, const TCommand& command, const QStrin
     TSingleInstance instance;
     if (const std::optional<TCommandReply> reply = askRunningProgram(instance, arguments))
         return printed(*reply);
-    const TFormatSettings formatSettings = TFormatSettings::fromLocale(QLocale::system());
+    TSettingsStore settings(TSettingsStore::userFileName());
+    try {
+        // A writer that may be the first keeps its forms for the lists.
+        if (command.action == TCommand::caAdd)
+            rememberListForms(settings);
+    } catch (const ETickwellError& error) {
+        return printed(commandFailed(1, error.message()));
+    }
+    const TFormatSettings formatSettings = formsOfTheLists(settings);
     const TProgramListLocation location;
     std::array<std::unique_ptr<TReminderList>, ReminderKindCount> lists;
     for (const TReminderKind kind : AllReminderKinds)
@@ -123,6 +139,22 @@ int runListCommand(int& argc, char** argv, const TCommand& command, const QStrin
     }
     return printed(runListCommand(
         command, [&](TReminderKind kind) -> TReminderList& { return *lists[kind]; }, formatSettings, clock.Date()));
+}
+
+// The forms of the lists from the settings, the desktop's kept as theirs when none are: before any window
+// reads a line.
+void followListForms(TTickwellApplication& app, TSettingsStore& settings, TUserPrompts& prompts) {
+    runGuarded(prompts, [&] { rememberListForms(settings); });
+    app.followListForms(settings);
+}
+
+void offerConversion(TTickwellApplication& app, TSettingsStore& settings, TUserPrompts& prompts, TfrmMain& frmMain,
+                     const TClock& clock) {
+    runGuarded(prompts, [&] {
+        offerListFormsConversion(
+            prompts, settings, [&](TReminderKind kind) -> TReminderList& { return frmMain.list(kind); },
+            app.formatSettings(), clock.Date(), [&] { app.followListForms(settings); });
+    });
 }
 
 } // namespace
@@ -179,6 +211,7 @@ int runTickwell(int& argc, char** argv) {
     TLinuxSystemData systemData;
     TRunningProgramFolders folders;
     TSettingsStore settings(TSettingsStore::userFileName());
+    followListForms(app, settings, prompts);
 
     // The main window before the start-up module, whose catch-up reads its lists; all are destroyed last
     // created first.
@@ -233,6 +266,9 @@ int runTickwell(int& argc, char** argv) {
     QObject::connect(&endSignals, &TEndSignals::endRequested, &frmRemind, &TfrmRemind::endFromOutside);
 
     TBootCode bootCode(frmMain, prompts);
+    // Asked once the loop runs, so the checks of the seconds go on while the question waits.
+    QMetaObject::invokeMethod(
+        &app, [&] { offerConversion(app, settings, prompts, frmMain, clock); }, Qt::QueuedConnection);
     if (command.action == TCommand::caShow)
         frmMain.showWindow();
     // Said once the loop runs, so the checks of the seconds go on while the box waits.

@@ -242,7 +242,7 @@ private slots:
 
         run = cli({"--help"});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY(run.out.startsWith("Usage: tickwell [--list [KIND] | --add KIND WHEN TIME MESSAGE | --remove KIND N"));
+        QVERIFY(run.out.startsWith("Usage: tickwell [--list [--iso] [KIND] | --add KIND WHEN TIME MESSAGE | --remove KIND N"));
         for (const char* option : {"--list", "--add", "--remove", "--show", "--help", "--version"})
             QVERIFY2(run.out.contains(option), option);
         run = cli({"--version"});
