@@ -297,6 +297,22 @@ TCommandReply runListCommand(const TCommand& command, const std::function<TRemin
     return {};
 }
 
+QStringList requestArguments(const TCommand& command, const QStringList& arguments, const TFormatSettings& fs,
+                             const QDate& today) {
+    if (command.action != TCommand::caAdd)
+        return arguments;
+    QStringList values = command.values;
+    const std::optional<TReminderKind> kind = kindNamed(values[0]);
+    const TFormatSettings iso = TFormatSettings::iso8601();
+    if (kind && kindInfo(*kind).when == wkDate)
+        if (const std::optional<QDate> date = readLineDate(values[1], fs, today))
+            values[1] = DateToStr(*date, iso);
+    if (const std::optional<TTime> time = readLineTime(values[2], fs))
+        values[2] = TimeToStr(*time, iso);
+    // "--": a message may begin with a dash.
+    return QStringList{arguments.value(0), QStringLiteral("--add"), QStringLiteral("--")} + values;
+}
+
 QByteArray encodeCommandRequest(const QStringList& arguments) {
     return CommandRequestPrefix +
            base64(QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact)) + '\n';

@@ -41,6 +41,12 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
 TCommandReply runListCommand(const TCommand& command, const std::function<TReminderList&(TReminderKind)>& lists,
                              const TFormatSettings& fs, const QDate& today);
 
+// The arguments to hand to the running program: an --add's WHEN and TIME as this caller reads them (in fs,
+// the caller's own language among them), written in ISO 8601, which the running program reads in any
+// language; what does not read goes as it was given, for the running program to refuse.
+QStringList requestArguments(const TCommand& command, const QStringList& arguments, const TFormatSettings& fs,
+                             const QDate& today);
+
 // A command as one line of the instance socket and back, and its reply; nullopt for bytes that are none.
 QByteArray encodeCommandRequest(const QStringList& arguments);
 std::optional<QStringList> decodeCommandRequest(const QByteArray& line);

@@ -114,10 +114,12 @@ std::optional<TCommandReply> askRunningProgram(TSingleInstance& instance, const 
 // A list command: through the running program, else on the files themselves under the instance lock.
 int runListCommand(int& argc, char** argv, const TCommand& command, const QStringList& arguments) {
     QCoreApplication app(argc, argv);
-    TSingleInstance instance;
-    if (const std::optional<TCommandReply> reply = askRunningProgram(instance, arguments))
-        return printed(*reply);
+    const TSystemClock clock;
     TSettingsStore settings(TSettingsStore::userFileName());
+    TSingleInstance instance;
+    if (const std::optional<TCommandReply> reply =
+            askRunningProgram(instance, requestArguments(command, arguments, formsOfTheLists(settings), clock.Date())))
+        return printed(*reply);
     try {
         // A writer that may be the first keeps its forms for the lists.
         if (command.action == TCommand::caAdd)
@@ -130,7 +132,6 @@ int runListCommand(int& argc, char** argv, const TCommand& command, const QStrin
     std::array<std::unique_ptr<TReminderList>, ReminderKindCount> lists;
     for (const TReminderKind kind : AllReminderKinds)
         lists[kind] = std::make_unique<TReminderList>(kind, location);
-    const TSystemClock clock;
     try {
         for (const TReminderKind kind : AllReminderKinds)
             lists[kind]->load();
