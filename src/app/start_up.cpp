@@ -67,8 +67,9 @@ private:
 // show: until someone asks for it, its texts need no fonts.
 class TProgramPeers final : public TRemindPeers {
 public:
-    TProgramPeers(TfrmMain& frmMain, const TSystemData& systemData, TUserPrompts& prompts)
-        : m_frmMain(frmMain), m_systemData(systemData), m_prompts(prompts) {}
+    TProgramPeers(TfrmMain& frmMain, const TSystemData& systemData, TUserPrompts& prompts,
+                  const TFormatSettings& formatSettings)
+        : m_frmMain(frmMain), m_systemData(systemData), m_prompts(prompts), m_formatSettings(formatSettings) {}
     void showMainWindow() override { m_frmMain.showWindow(); }
     bool mainWindowVisible() const override { return m_frmMain.isVisible(); }
     void exitMainWindow() override { m_frmMain.exitRequest(); }
@@ -76,6 +77,8 @@ public:
     void showAboutBox() override {
         if (!m_aboutBox)
             m_aboutBox = std::make_unique<TAboutBox>(m_systemData, m_prompts);
+        // The forms may have changed since the box was made.
+        m_aboutBox->showListForms(m_formatSettings.described());
         m_aboutBox->show();
         m_aboutBox->raise();
         m_aboutBox->activateWindow();
@@ -85,6 +88,7 @@ private:
     TfrmMain& m_frmMain;
     const TSystemData& m_systemData;
     TUserPrompts& m_prompts;
+    const TFormatSettings& m_formatSettings;
     std::unique_ptr<TAboutBox> m_aboutBox;
 };
 
@@ -220,7 +224,7 @@ int runTickwell(int& argc, char** argv) {
     QApplication::setWindowIcon(frmRemind.windowIcon());
     TfrmMain frmMain(
         TMainWindowContext{clock, formatSettings, listLocation, soundPlayer, notifier, prompts, folders, settings});
-    TProgramPeers peers(frmMain, systemData, prompts);
+    TProgramPeers peers(frmMain, systemData, prompts, formatSettings);
     frmRemind.setPeers(&peers);
     TWindowRaiser raiser([&peers] { peers.showMainWindow(); });
 
