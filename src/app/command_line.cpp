@@ -5,6 +5,7 @@
 
 #include "model/date_time_text.h"
 #include "model/errors.h"
+#include "model/line_moment.h"
 #include "model/reminder_line.h"
 #include "ui/common/error_box.h"
 
@@ -102,10 +103,15 @@ QByteArray escaped(QByteArrayView field) {
 
 // KIND, TIME, WHEN and MESSAGE, tab-separated, as the line stands in the file; with its number N first
 // when one is given.
+QByteArray listedFields(TReminderKind kind, int number, QByteArrayView time, QByteArrayView when,
+                        QByteArrayView message) {
+    return (number > 0 ? QByteArray::number(number) + '\t' : QByteArray()) + kindInfo(kind).name + '\t' +
+           escaped(time) + '\t' + escaped(when) + '\t' + escaped(message) + '\n';
+}
+
 QByteArray listed(TReminderKind kind, const QByteArray& line, int number = 0) {
     const TReminderLineView parsed = splitLine(line);
-    return (number > 0 ? QByteArray::number(number) + '\t' : QByteArray()) + kindInfo(kind).name + '\t' +
-           escaped(parsed.TimeText) + '\t' + escaped(parsed.WhenText) + '\t' + escaped(parsed.MessageText) + '\n';
+    return listedFields(kind, number, parsed.TimeText, parsed.WhenText, parsed.MessageText);
 }
 
 // What keeps a message from being a line's; empty when nothing does. The page's field cannot take these
@@ -123,11 +129,40 @@ QString messageFault(const QString& message) {
     return {};
 }
 
-// The when-part as the page's own fields give it: a date text, a day name, a day of the month.
+// A line's moment in ISO 8601 forms for scripts: TIME as hh:mm:ss, WHEN as yyyy-mm-dd, a day name or a day
+// of the month; a line that does not read as it stands.
+QByteArray listedInIso(TReminderKind kind, const QByteArray& line, const TFormatSettings& fs, const QDate& today,
+                       int number) {
+    const TReminderLineView parsed = splitLine(line);
+    const TLineMoment moment = readLineMoment(kind, parsed, fs, today);
+    if (!moment.read())
+        return listed(kind, line, number);
+    QString when;
+    switch (kindInfo(kind).when) {
+    case wkDate:
+        when = QDate::fromJulianDay(moment.when).toString(QStringLiteral("yyyy-MM-dd"));
+        break;
+    case wkDayName:
+        when = WeekdayNames[size_t(moment.when - 1)];
+        break;
+    case wkDayOfMonth:
+        when = IntToStr(moment.when);
+        break;
+    }
+    const int second = moment.second();
+    return listedFields(kind, number,
+                        QString::asprintf("%02d:%02d:%02d", second / 3600, second / 60 % 60, second % 60).toLatin1(),
+                        when.toLatin1(), parsed.MessageText);
+}
+
+// The when-part as the page's own fields give it: a date text, a day name, a day of the month. A date is read
+// in any form a line may be in (ISO 8601 among them) and written in the lists' forms.
 QString whenTextOf(TReminderKind kind, const QString& when, const TFormatSettings& fs, const QDate& today) {
     switch (kindInfo(kind).when) {
     case wkDate:
-        return DateToStr(StrToDate(when, fs, today), fs);
+        if (const std::optional<QDate> date = readLineDate(when, fs, today))
+            return DateToStr(*date, fs);
+        throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(when));
     case wkDayName:
         for (const QString& name : WeekdayNames)
             if (name.compare(when, Qt::CaseInsensitive) == 0)
@@ -148,8 +183,9 @@ QString whenTextOf(TReminderKind kind, const QString& when, const TFormatSetting
     Q_UNREACHABLE();
 }
 
-TCommandReply list(const QStringList& values, bool numbered,
-                   const std::function<TReminderList&(TReminderKind)>& lists) {
+TCommandReply list(const TCommand& command, const std::function<TReminderList&(TReminderKind)>& lists,
+                   const TFormatSettings& fs, const QDate& today) {
+    const QStringList& values = command.values;
     std::optional<TReminderKind> only;
     if (!values.isEmpty()) {
         only = kindNamed(values.first());
@@ -159,8 +195,10 @@ TCommandReply list(const QStringList& values, bool numbered,
     TCommandReply reply;
     for (const TReminderKind kind : AllReminderKinds)
         if (!only || kind == *only)
-            for (int number = 1; const QByteArray& line : lists(kind).savedLines())
-                reply.out += listed(kind, line, numbered ? number++ : 0);
+            for (int number = 1; const QByteArray& line : lists(kind).savedLines()) {
+                const int shown = command.numbered ? number++ : 0;
+                reply.out += command.iso ? listedInIso(kind, line, fs, today, shown) : listed(kind, line, shown);
+            }
     return reply;
 }
 
@@ -175,14 +213,16 @@ TCommandReply add(const QStringList& values, const std::function<TReminderList&(
     QByteArray line;
     try {
         const QString when = whenTextOf(*kind, values[1], fs, today);
-        const TTime time = StrToTime(values[2], fs);
+        const std::optional<TTime> time = readLineTime(values[2], fs);
+        if (!time)
+            throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(values[2]));
         // "9.30" reads as 9:00:00.030 (after the decimal separator come milliseconds); a line keeps whole
         // seconds, so the time the user meant would be lost without a word.
-        if (time.usecs() % 1'000'000 != 0)
+        if (time->usecs() % 1'000'000 != 0)
             return badInput(
                 QStringLiteral("'%1' is not a valid time: it reads as %2, and a reminder keeps whole seconds")
-                    .arg(values[2], time.toQTime().toString(QStringLiteral("HH:mm:ss.zzz"))));
-        line = ComposeLine(toListText(TimeToStr(time, fs)), toListText(when), toListText(message));
+                    .arg(values[2], time->toQTime().toString(QStringLiteral("HH:mm:ss.zzz"))));
+        line = ComposeLine(toListText(TimeToStr(*time, fs)), toListText(when), toListText(message));
     } catch (const EConvertError& error) {
         return badInput(error.message());
     }
@@ -247,11 +287,12 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
         QStringLiteral(
             "Tickwell, a desktop reminder utility. Without an option it starts, or brings the running "
             "Tickwell forward.\nKIND is %1, in any case. WHEN is a date (once, daily: the first day), a "
-            "day of the week (weekly) or a day of the month (monthly); TIME is a time, both in your "
-            "regional forms; a time is kept in whole seconds. MESSAGE is one line without tabs or "
-            "control characters; one that begins with a dash goes after --. N counts from 1, as "
-            "--list --numbered shows the lines of a kind.\nQt's own options (-reverse, -style NAME, -platform "
-            "NAME, ...) are passed on to Qt.\nExit codes: 0 done, 1 failed, 2 bad input.")
+            "day of the week (weekly) or a day of the month (monthly); TIME is a time; a time is kept in whole "
+            "seconds. Dates and times are read in the forms of the lists, of the desktop, the C forms or ISO "
+            "8601 (2027-03-10, 17:00). MESSAGE is one line without tabs or control characters; one that begins "
+            "with a dash goes after --. N counts from 1, as --list --numbered shows the lines of a kind.\nQt's "
+            "own options (-reverse, -style NAME, -platform NAME, ...) are passed on to Qt.\nExit codes: 0 done, "
+            "1 failed, 2 bad input.")
             .arg(kindNames()));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -268,8 +309,13 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
                                        QStringLiteral("KIND WHEN TIME MESSAGE  Adds a reminder and prints it."));
     const QCommandLineOption removeOption(QStringLiteral("remove"),
                                           QStringLiteral("KIND N  Removes line N of a kind and prints it."));
+    const QCommandLineOption isoOption(QStringLiteral("iso"),
+                                       QStringLiteral("With --list: prints each line's moment in ISO 8601 forms, TIME "
+                                                      "as hh:mm:ss and WHEN as yyyy-mm-dd (once, daily), a day name "
+                                                      "(weekly) or a day of the month (monthly); a line that does not "
+                                                      "read is printed as it stands."));
     const QCommandLineOption showOption(QStringLiteral("show"), QStringLiteral("Opens the main window."));
-    parser.addOptions({help, version, listOption, numberedOption, addOption, removeOption, showOption});
+    parser.addOptions({help, version, listOption, numberedOption, isoOption, addOption, removeOption, showOption});
     for (const char* name : ToolkitValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -299,8 +345,8 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
         // The parser's own usage line knows neither the program's name before it runs nor the arguments.
         const QString text = parser.helpText();
         return TCommandReply{0,
-                             (QStringLiteral("Usage: tickwell [--list [--numbered] [KIND] | --add KIND WHEN TIME [--] "
-                                             "MESSAGE | --remove KIND N | --show]") +
+                             (QStringLiteral("Usage: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN "
+                                             "TIME [--] MESSAGE | --remove KIND N | --show]") +
                               text.mid(text.indexOf(QLatin1Char('\n'))))
                                  .toLocal8Bit(),
                              {},
@@ -326,6 +372,9 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
     command.numbered = parser.isSet(numberedOption);
     if (command.numbered && command.action != TCommand::caList)
         return usageError(QStringLiteral("--numbered goes with --list"));
+    command.iso = parser.isSet(isoOption);
+    if (command.iso && command.action != TCommand::caList)
+        return usageError(QStringLiteral("--iso goes with --list"));
     command.values = parser.positionalArguments();
     const qsizetype count = command.values.size();
     const bool countOk = command.action == TCommand::caList     ? count <= 1
@@ -335,9 +384,9 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
     if (!countOk) {
         if (command.action == TCommand::caStart)
             return usageError(QStringLiteral("unexpected argument '%1'").arg(command.values.first()));
-        static const std::array<QString, 5> usage{QString(), QStringLiteral("--show"), QStringLiteral("--list [KIND]"),
-                                                  QStringLiteral("--add KIND WHEN TIME MESSAGE"),
-                                                  QStringLiteral("--remove KIND N")};
+        static const std::array<QString, 5> usage{
+            QString(), QStringLiteral("--show"), QStringLiteral("--list [--numbered] [--iso] [KIND]"),
+            QStringLiteral("--add KIND WHEN TIME MESSAGE"), QStringLiteral("--remove KIND N")};
         return usageError(QStringLiteral("usage: tickwell %1").arg(usage[command.action]));
     }
     return command;
@@ -348,7 +397,7 @@ TCommandReply runListCommand(const TCommand& command, const std::function<TRemin
     try {
         switch (command.action) {
         case TCommand::caList:
-            return list(command.values, command.numbered, lists);
+            return list(command, lists, fs, today);
         case TCommand::caAdd:
             return add(command.values, lists, fs, today);
         case TCommand::caRemove:
@@ -361,6 +410,23 @@ TCommandReply runListCommand(const TCommand& command, const std::function<TRemin
         return commandFailed(1, error.message());
     }
     return {};
+}
+
+QStringList requestArguments(const TCommand& command, const QStringList& arguments, const TFormatSettings& fs,
+                             const QDate& today) {
+    if (command.action != TCommand::caAdd)
+        return arguments;
+    QStringList values = command.values;
+    const std::optional<TReminderKind> kind = kindNamed(values[0]);
+    const TFormatSettings iso = TFormatSettings::iso8601();
+    if (kind && kindInfo(*kind).when == wkDate)
+        if (const std::optional<QDate> date = readLineDate(values[1], fs, today))
+            values[1] = DateToStr(*date, iso);
+    // A fraction of a second is left for the program to refuse, as it would the caller's own text.
+    if (const std::optional<TTime> time = readLineTime(values[2], fs); time && time->usecs() % 1'000'000 == 0)
+        values[2] = TimeToStr(*time, iso);
+    // "--": a message may begin with a dash.
+    return QStringList{arguments.value(0), QStringLiteral("--add"), QStringLiteral("--")} + values;
 }
 
 QByteArray encodeCommandRequest(const QStringList& arguments) {

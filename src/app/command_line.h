@@ -18,6 +18,7 @@ struct TCommand {
     TAction action = caStart;
     QStringList values;    // the arguments after the option: KIND, WHEN, TIME, MESSAGE or KIND, N
     bool numbered = false; // --list: each line's number first
+    bool iso = false;      // --list: each line's moment in ISO 8601 forms
 };
 
 // What a command prints and the exit code it ends with (0 done, 1 failed, 2 bad input).
@@ -41,6 +42,12 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
 // save fails, list and file stay as they were. An open edit in the main window is left alone.
 TCommandReply runListCommand(const TCommand& command, const std::function<TReminderList&(TReminderKind)>& lists,
                              const TFormatSettings& fs, const QDate& today);
+
+// The arguments to hand to the running program: an --add's WHEN and TIME as this caller reads them (in fs,
+// the caller's own language among them), written in ISO 8601, which the running program reads in any
+// language; what does not read goes as it was given, for the running program to refuse.
+QStringList requestArguments(const TCommand& command, const QStringList& arguments, const TFormatSettings& fs,
+                             const QDate& today);
 
 // A command as one line of the instance socket and back, and its reply; nullopt for bytes that are none.
 QByteArray encodeCommandRequest(const QStringList& arguments);

@@ -4,6 +4,7 @@
 #include "app/boot_code.h"
 #include "app/command_line.h"
 #include "app/end_signals.h"
+#include "app/list_forms_at_start.h"
 #include "app/single_instance.h"
 #include "app/window_raiser.h"
 #include "model/date_time.h"
@@ -45,24 +46,31 @@
 
 namespace {
 
-// The application with the regional forms, which follow the desktop's: filled at start and again when the
-// locale changes. The change is an event to the application itself, seen here rather than by an
-// application-wide event filter, which would be called for every event of the run.
+// The application with the regional forms, which follow the desktop's (with the lists' date and time forms
+// once the settings are known): filled at start and again when the locale changes or the lists change their
+// forms. The change is an event to the application itself, seen here rather than by an application-wide
+// event filter, which would be called for every event of the run.
 class TTickwellApplication final : public QApplication {
 public:
     TTickwellApplication(int& argc, char** argv)
         : QApplication(argc, argv), m_formatSettings(TFormatSettings::fromLocale(QLocale::system())) {}
     const TFormatSettings& formatSettings() const { return m_formatSettings; }
+    void followListForms(const TSettingsStore& settings) {
+        m_settings = &settings;
+        m_formatSettings = formsOfTheLists(settings);
+    }
 
 protected:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::LocaleChange)
-            m_formatSettings = TFormatSettings::fromLocale(QLocale::system());
+            m_formatSettings =
+                m_settings ? formsOfTheLists(*m_settings) : TFormatSettings::fromLocale(QLocale::system());
         return QApplication::event(event);
     }
 
 private:
     TFormatSettings m_formatSettings;
+    const TSettingsStore* m_settings = nullptr;
 };
 
 // Without a display that Qt can open, Qt ends the program while the application is made (it aborts). Its
@@ -142,8 +150,9 @@ private:
 // show: until someone asks for it, its texts need no fonts.
 class TProgramPeers final : public TRemindPeers {
 public:
-    TProgramPeers(TfrmMain& frmMain, const TSystemData& systemData, TUserPrompts& prompts)
-        : m_frmMain(frmMain), m_systemData(systemData), m_prompts(prompts) {}
+    TProgramPeers(TfrmMain& frmMain, const TSystemData& systemData, TUserPrompts& prompts,
+                  const TFormatSettings& formatSettings)
+        : m_frmMain(frmMain), m_systemData(systemData), m_prompts(prompts), m_formatSettings(formatSettings) {}
     void showMainWindow() override { m_frmMain.showWindow(); }
     bool mainWindowVisible() const override { return m_frmMain.isVisible(); }
     void exitMainWindow() override { m_frmMain.exitRequest(); }
@@ -151,6 +160,8 @@ public:
     void showAboutBox() override {
         if (!m_aboutBox)
             m_aboutBox = std::make_unique<TAboutBox>(m_systemData, m_prompts);
+        // The forms may have changed since the box was made.
+        m_aboutBox->showListForms(m_formatSettings.described());
         m_aboutBox->show();
         m_aboutBox->raise();
         m_aboutBox->activateWindow();
@@ -160,6 +171,7 @@ private:
     TfrmMain& m_frmMain;
     const TSystemData& m_systemData;
     TUserPrompts& m_prompts;
+    const TFormatSettings& m_formatSettings;
     std::unique_ptr<TAboutBox> m_aboutBox;
 };
 
@@ -198,15 +210,24 @@ std::optional<TCommandReply> askRunningProgram(TSingleInstance& instance, const 
 // A list command: through the running program, else on the files themselves under the instance lock.
 int runListCommand(int& argc, char** argv, const TCommand& command, const QStringList& arguments) {
     QCoreApplication app(argc, argv);
+    const TSystemClock clock;
+    TSettingsStore settings(TSettingsStore::userFileName());
     TSingleInstance instance;
-    if (const std::optional<TCommandReply> reply = askRunningProgram(instance, arguments))
+    if (const std::optional<TCommandReply> reply =
+            askRunningProgram(instance, requestArguments(command, arguments, formsOfTheLists(settings), clock.Date())))
         return printed(*reply);
-    const TFormatSettings formatSettings = TFormatSettings::fromLocale(QLocale::system());
+    try {
+        // A writer that may be the first keeps its forms for the lists.
+        if (command.action == TCommand::caAdd)
+            rememberListForms(settings);
+    } catch (const ETickwellError& error) {
+        return printed(commandFailed(1, error.message()));
+    }
+    const TFormatSettings formatSettings = formsOfTheLists(settings);
     const TProgramListLocation location;
     std::array<std::unique_ptr<TReminderList>, ReminderKindCount> lists;
     for (const TReminderKind kind : AllReminderKinds)
         lists[kind] = std::make_unique<TReminderList>(kind, location);
-    const TSystemClock clock;
     try {
         for (const TReminderKind kind : AllReminderKinds)
             lists[kind]->load();
@@ -215,6 +236,27 @@ int runListCommand(int& argc, char** argv, const TCommand& command, const QStrin
     }
     return printed(runListCommand(
         command, [&](TReminderKind kind) -> TReminderList& { return *lists[kind]; }, formatSettings, clock.Date()));
+}
+
+// The forms of the lists from the settings, the desktop's kept as theirs when none are: before any window
+// reads a line.
+void followListForms(TTickwellApplication& app, TSettingsStore& settings, TUserPrompts& prompts) {
+    runGuarded(prompts, [&] { rememberListForms(settings); });
+    app.followListForms(settings);
+}
+
+void offerConversion(TTickwellApplication& app, TSettingsStore& settings, TUserPrompts& prompts, TAlarmEngine& engine,
+                     TfrmMain& frmMain, const TClock& clock) {
+    runGuarded(prompts, [&] {
+        offerListFormsConversion(
+            prompts, settings, [&](TReminderKind kind) -> TReminderList& { return engine.list(kind); },
+            app.formatSettings(), clock.Date(),
+            [&] {
+                app.followListForms(settings);
+                for (const TReminderKind kind : AllReminderKinds)
+                    frmMain.showList(kind);
+            });
+    });
 }
 
 } // namespace
@@ -273,6 +315,7 @@ int runTickwell(int& argc, char** argv) {
     TLinuxSystemData systemData;
     TRunningProgramFolders folders;
     TSettingsStore settings(TSettingsStore::userFileName());
+    followListForms(app, settings, prompts);
 
     // The main window before the start-up module, whose catch-up reads the engine's lists as the window has
     // them loaded; all are destroyed last created first.
@@ -281,7 +324,7 @@ int runTickwell(int& argc, char** argv) {
     const TAlertChannels channels(soundPlayer, notifier, prompts, settings);
     TAlarmEngine engine(TAlarmEngineContext{clock, formatSettings, listLocation, channels.channels()});
     TfrmMain frmMain(TMainWindowContext{clock, formatSettings, engine, prompts, folders, settings});
-    TProgramPeers peers(frmMain, systemData, prompts);
+    TProgramPeers peers(frmMain, systemData, prompts, formatSettings);
     frmRemind.setPeers(&peers);
     TWindowRaiser raiser([&peers] { peers.showMainWindow(); });
 
@@ -328,6 +371,9 @@ int runTickwell(int& argc, char** argv) {
     QObject::connect(&endSignals, &TEndSignals::endRequested, &frmRemind, &TfrmRemind::endFromOutside);
 
     TBootCode bootCode(engine, prompts);
+    // Asked once the loop runs, so the checks of the seconds go on while the question waits.
+    QMetaObject::invokeMethod(
+        &app, [&] { offerConversion(app, settings, prompts, engine, frmMain, clock); }, Qt::QueuedConnection);
     if (command.action == TCommand::caShow)
         frmMain.showWindow();
     // Said once the loop runs, so the checks of the seconds go on while the box waits.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/format_settings.h"
 
+#include "model/date_time_text.h"
+
 namespace {
 
 const std::array<QString, 7> EnglishLongDays{"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -81,6 +83,7 @@ TFormatSettings TFormatSettings::example() {
 
 TFormatSettings TFormatSettings::fromLocale(const QLocale& locale) {
     TFormatSettings fs = fallback();
+    fs.localeName = locale.name();
     QString form;
     QChar separator;
     if (numericDateForm(locale.dateFormat(QLocale::ShortFormat), form, separator)) {
@@ -148,6 +151,17 @@ bool TFormatSettings::sameTextForms(const TFormatSettings& other) const {
            timeSeparator == other.timeSeparator && decimalSeparator == other.decimalSeparator &&
            timeAMString == other.timeAMString && timePMString == other.timePMString &&
            longTimeFormat == other.longTimeFormat;
+}
+
+QString TFormatSettings::described() const {
+    QString name = localeName.isEmpty() ? QStringLiteral("Forms") : localeName;
+    const QLocale locale(localeName);
+    if (!localeName.isEmpty() && locale.language() != QLocale::C)
+        name += QStringLiteral(" (%1, %2)")
+                    .arg(QLocale::languageToString(locale.language()), QLocale::territoryToString(locale.territory()));
+    // An evening in March after the tenth: day, month and year, and the clock, cannot be told apart wrongly.
+    return QStringLiteral("%1: dates as %2, times as %3")
+        .arg(name, DateToStr(QDate(2027, 3, 10), *this), TimeToStr(TTime::fromHMS(17, 0, 0), *this));
 }
 
 QString TFormatSettings::buildLongTimeFormat(bool leadingZero, bool twelveHour, bool designatorFirst) {

@@ -20,6 +20,8 @@ struct TFormatSettings {
     std::array<QString, 7> longDayNames;  // Sunday first
     std::array<QString, 12> shortMonthNames;
     std::array<QString, 12> longMonthNames;
+    // The locale the forms were taken from ("de_DE", "C"), to tell the user; empty where none.
+    QString localeName;
     // Other forms the lines of the lists may have been written in (the desktop's own while the lists keep
     // the forms of an earlier language): read after these, before the C and ISO 8601 forms.
     std::vector<TFormatSettings> otherLineForms;
@@ -36,6 +38,9 @@ struct TFormatSettings {
     static TFormatSettings iso8601();
     // Whether two sets write and read date and time texts alike (the names and the other forms aside).
     bool sameTextForms(const TFormatSettings& other) const;
+    // These forms as the user is told of them, with the locale's name and an example of each:
+    // "de_DE (German, Germany): dates as 10.03.27, times as 17:00:00".
+    QString described() const;
 
     // Hour token "hh" or "h", ":mm:ss", and " AMPM" after or "AMPM " before for a 12-hour clock.
     static QString buildLongTimeFormat(bool leadingZero, bool twelveHour, bool designatorFirst);

@@ -91,6 +91,23 @@ TLineMoment readLineMoment(TReminderKind kind, const TReminderLineView& parts, c
     return moment;
 }
 
+QByteArray lineInForms(TReminderKind kind, const QByteArray& line, const TFormatSettings& fs, const TFormatSettings& to,
+                       const QDate& today) {
+    const TReminderLineView parts = splitLine(line);
+    // A line that is not three parts joined as the program joins them (no "--") keeps its bytes: its
+    // message would not survive the rewrite.
+    if (ComposeLine(parts.TimeText.toByteArray(), parts.WhenText.toByteArray(), parts.MessageText.toByteArray()) !=
+        line)
+        return line;
+    const std::optional<TTime> time = readLineTime(fromListText(parts.TimeText), fs);
+    if (!time || readWhen(kind, fromListText(parts.WhenText), fs, today) == TLineMoment::Unread)
+        return line;
+    QByteArray when = parts.WhenText.toByteArray();
+    if (kindInfo(kind).when == wkDate)
+        when = toListText(DateToStr(*readLineDate(fromListText(parts.WhenText), fs, today), to));
+    return ComposeLine(toListText(TimeToStr(*time, to)), when, parts.MessageText.toByteArray());
+}
+
 QString unreadReason(TReminderKind kind, const TReminderLineView& parts, const TLineMoment& moment) {
     if (!moment.timeRead())
         return QStringLiteral("'%1' is not a valid time").arg(fromListText(parts.TimeText));

@@ -37,5 +37,10 @@ struct TLineMoment {
 qint32 readWhen(TReminderKind kind, const QString& whenText, const TFormatSettings& fs, const QDate& today);
 TLineMoment readLineMoment(TReminderKind kind, const TReminderLineView& parts, const TFormatSettings& fs,
                            const QDate& today);
+// The line with its time, and a one-time or daily line's date, written anew in the forms `to`, read as
+// readLineMoment reads them (in fs and the forms it names); a line whose texts do not read is given as it
+// stands, and so are a weekly or monthly line's day and every message.
+QByteArray lineInForms(TReminderKind kind, const QByteArray& line, const TFormatSettings& fs, const TFormatSettings& to,
+                       const QDate& today);
 // Why a part of a line did not read, as the error names it ("'x' is not a valid time").
 QString unreadReason(TReminderKind kind, const TReminderLineView& parts, const TLineMoment& moment);

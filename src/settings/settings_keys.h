@@ -40,6 +40,8 @@ inline constexpr QLatin1String LastBootSection{"Last Boot"};
 inline constexpr QLatin1String TrayIconSection{"TrayIcon"};
 inline constexpr QLatin1String StartSection{"Start"};
 inline constexpr QLatin1String CurrentVersionSection{"Current Version"};
+inline constexpr QLatin1String ListFormsSection{"Forms"};
+inline constexpr QLatin1String ToldFormsSection{"Forms Told"};
 
 // Events: the main window, the interval and the day of the last close (the alarm sounds are per kind, below).
 inline constexpr TIntegerKey Interval{EventsKey, TimeSection, QLatin1String{"Interval"}, 0};
@@ -52,6 +54,35 @@ inline constexpr TIntegerKey MainWidth{EventsKey, SizeSection, QLatin1String{"Wi
 inline constexpr TIntegerKey ActivePage{EventsKey, PageSection, QLatin1String{"Active Page"}, 0};
 // The ident starts with a blank; stored files rely on it.
 inline constexpr TStringKey LastBootDate{EventsKey, LastBootSection, QLatin1String{" Date"}, QLatin1String{""}};
+
+// Events: a set of date and time forms, one row per form, and the name of the locale they came from. "Forms"
+// holds the forms the lists are written in, kept through changes of the desktop's language; "Forms Told" the
+// desktop's forms the user was last told of beside them.
+struct TFormKeys {
+    TStringKey shortDateFormat;
+    TStringKey dateSeparator;
+    TStringKey longTimeFormat;
+    TStringKey timeSeparator;
+    TStringKey decimalSeparator;
+    TStringKey amDesignator;
+    TStringKey pmDesignator;
+    TStringKey locale;
+};
+constexpr TFormKeys formKeys(QLatin1String section) {
+    const auto key = [section](const char* ident) {
+        return TStringKey{EventsKey, section, QLatin1String{ident}, QLatin1String{""}};
+    };
+    return {key("ShortDate"),
+            key("DateSeparator"),
+            key("LongTime"),
+            key("TimeSeparator"),
+            key("DecimalSeparator"),
+            key("AM"),
+            key("PM"),
+            key("Locale")};
+}
+inline constexpr TFormKeys ListForms = formKeys(ListFormsSection);
+inline constexpr TFormKeys ToldForms = formKeys(ToldFormsSection);
 
 // Tray: the desktop widget and the tray icon. The widget reads "NotShowOnDeskTop" and the desktop
 // toggle writes "NotShowOnDesktop"; names are compared without case, so both are one value.

@@ -5,6 +5,8 @@
 #include "model/date_time.h"
 #include "model/date_time_text.h"
 #include "model/format_settings.h"
+#include "model/line_moment.h"
+#include "model/reminder_kind.h"
 #include "model/reminder_line.h"
 #include "support/notification_server.h"
 
@@ -220,9 +222,10 @@ private slots:
 
         run = cli({"--help"});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY(run.out.startsWith(
-            "Usage: tickwell [--list [--numbered] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N"));
-        for (const char* option : {"--list", "--numbered", "--add", "--remove", "--show", "--help", "--version"})
+        QVERIFY(run.out.startsWith("Usage: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] "
+                                   "MESSAGE | --remove KIND N"));
+        for (const char* option :
+             {"--list", "--numbered", "--iso", "--add", "--remove", "--show", "--help", "--version"})
             QVERIFY2(run.out.contains(option), option);
         // Qt's options are named, but not listed among the program's own.
         QVERIFY2(run.out.contains("-reverse"), run.out.constData());
@@ -506,22 +509,15 @@ private slots:
     // From cron or `env -i` (no XDG_RUNTIME_DIR, no DISPLAY, no LANG) a command reaches the program that a
     // session started with its runtime folder elsewhere: both find the login manager's folder for the user.
     void commandLineFromABareEnvironmentReachesTheProgram() {
-        const QString runUser = m_root->path() + "/run-user";
-        const QString login = runUser + "/" + QString::number(::geteuid());
-        QVERIFY(QDir().mkpath(login));
-        QVERIFY(QFile::setPermissions(login, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        m_env.insert("TICKWELL_TEST_RUN_USER", runUser);
+        reachableFromABareEnvironment();
+        const QString login = m_root->path() + "/run-user/" + QString::number(::geteuid());
         writeFile(m_listDir + "/DayMessage.lst", "17:00:00-Friday--Bins\r\n");
         TProgram program(m_exe, m_env);
         QVERIFY(program.waitReady());
         QVERIFY(QFile::exists(login + "/tickwell.lock"));
         QVERIFY(!QFile::exists(m_root->path() + "/run/tickwell.lock"));
 
-        // The sanitizers' options and the stand-in for /run/user are the test's, not the user's environment.
-        QProcessEnvironment bare;
-        for (const char* name : {"HOME", "TICKWELL_TEST_RUN_USER", "ASAN_OPTIONS", "UBSAN_OPTIONS"})
-            if (m_env.contains(name))
-                bare.insert(name, m_env.value(name));
+        const QProcessEnvironment bare = bareEnvironment();
         TRun run = cli({"--list"}, bare);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QByteArray("weekly\t17:00:00\tFriday\tBins\n"));
@@ -529,6 +525,173 @@ private slots:
         run = cli({"--show"}, bare);
         QVERIFY2(run.exitCode == 0, run.err.constData());
         QVERIFY(program.waitFor(isMainWindow, 10000));
+    }
+
+    // Every writer, in every language and from cron's bare environment, with no program running and through
+    // the running one, writes in the lists' forms (those of the first writer, en_US here); each line's box
+    // comes at its second.
+    void writersInEveryLanguageFireAtTheirSecond() {
+        soundsOff();
+        reachableFromABareEnvironment();
+        const TFormatSettings us = TFormatSettings::fromLocale(QLocale("en_US"));
+        // Lines due from a moment the program's start has passed by far, one every few seconds: a box tells
+        // which line it shows by when it comes.
+        const QDateTime first = wholeSecond(QDateTime::currentDateTime().addSecs(45));
+        QList<QDateTime> due;
+        QByteArrayList expected; // the list files' lines, in the order of ListFiles
+        expected.resize(ListFiles.size());
+        int next = 0;
+        const auto addFrom = [&](const QString& language) {
+            const QDateTime at = first.addSecs(6 * next);
+            const TReminderKind kind = AllReminderKinds[size_t(next % ReminderKindCount)];
+            ++next;
+            // Typed as its writer's own desktop writes dates and times; ISO 8601 from the bare environment.
+            const TFormatSettings own =
+                language.isEmpty() ? TFormatSettings::iso8601() : TFormatSettings::fromLocale(QLocale(language));
+            const QString message = QStringLiteral("from %1 %2").arg(language.isEmpty() ? "cron" : language).arg(next);
+            const QString when = kind == rkWeekly    ? dayName(at.date())
+                                 : kind == rkMonthly ? dayOfMonthText(at.date())
+                                                     : DateToStr(at.date(), own);
+            const TTime time = TTime::fromQTime(at.time());
+            const TRun run =
+                cli({"--add", QString::fromLatin1(kindInfo(kind).name), when, TimeToStr(time, own), message},
+                    inLanguage(language));
+            QVERIFY2(run.exitCode == 0, run.err.constData());
+            const QString storedWhen = kind == rkWeekly || kind == rkMonthly ? when : DateToStr(at.date(), us);
+            expected[kind] += ComposeLine(text(TimeToStr(time, us)), text(storedWhen), text(message)) + "\r\n";
+            due << at;
+        };
+        // The first writer keeps its forms for the lists.
+        addFrom("en_US");
+        for (const char* language : {"", "C", "de_DE", "ja_JP"})
+            addFrom(language);
+        QCOMPARE(readLists(), expected);
+
+        TProgram program(m_exe, inLanguage("en_US"));
+        QVERIFY(program.waitReady());
+        QVERIFY(program.waitIdle());
+        for (const char* language : {"", "C", "de_DE", "ja_JP"})
+            addFrom(language);
+        QCOMPARE(readLists(), expected);
+        QVERIFY2(QDateTime::currentDateTime() < first.addSecs(-2), "the start and the writers were done in time");
+
+        for (const QDateTime& at : due) {
+            const auto box = program.waitFor(isBox, int(QDateTime::currentDateTime().msecsTo(at)) + 10000);
+            const QDateTime shown = QDateTime::currentDateTime();
+            QVERIFY2(box, qPrintable(at.toString("hh:mm:ss")));
+            QVERIFY2(shown >= at && shown < at.addMSecs(5000),
+                     qPrintable(at.toString("hh:mm:ss") + " shown at " + shown.toString("hh:mm:ss.zzz")));
+            xdotool({"key", "Return"});
+            QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == box->id; }));
+        }
+    }
+
+    void changeOfLanguageBetweenStarts_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("kept") << "No";
+        QTest::newRow("converted") << "Yes";
+        QTest::newRow("a list that cannot be saved") << "Yes, too big";
+    }
+    // Written under en_US, started under de_DE: the user is asked once whether to write the lists in the
+    // desktop's forms; whatever the answer, each line's box comes at its second.
+    void changeOfLanguageBetweenStarts() {
+        QFETCH(QString, answer);
+        soundsOff();
+        const TFormatSettings us = TFormatSettings::fromLocale(QLocale("en_US"));
+        const TFormatSettings de = TFormatSettings::fromLocale(QLocale("de_DE"));
+        const QDateTime first = wholeSecond(QDateTime::currentDateTime().addSecs(50));
+        QList<QDateTime> due;
+        QByteArrayList lines;
+        {
+            TProgram earlier(m_exe, inLanguage("en_US"));
+            QVERIFY(earlier.waitReady());
+            QVERIFY(earlier.waitIdle());
+            for (const TReminderKind kind : AllReminderKinds) {
+                const QDateTime at = first.addSecs(6 * int(kind));
+                const QString when = kind == rkWeekly    ? dayName(at.date())
+                                     : kind == rkMonthly ? dayOfMonthText(at.date())
+                                                         : DateToStr(at.date(), us);
+                const TRun run = cli({"--add", QString::fromLatin1(kindInfo(kind).name), when,
+                                      TimeToStr(TTime::fromQTime(at.time()), us), "line"},
+                                     inLanguage("en_US"));
+                QVERIFY2(run.exitCode == 0, run.err.constData());
+                due << at;
+            }
+            QCOMPARE(::kill(pid_t(earlier.pid()), SIGTERM), 0);
+            QCOMPARE(earlier.waitExit(), 0);
+        }
+        QByteArrayList before = readLists();
+        QByteArray tooBig;
+        if (answer == "Yes, too big") {
+            // More than the file size limit below: the one-time list cannot be written again.
+            for (int i = 0; tooBig.size() <= 6000; ++i)
+                tooBig += ComposeLine("12:00:00 PM", text(DateToStr(QDate::currentDate().addYears(5), us)),
+                                      "far " + QByteArray::number(i)) +
+                          "\r\n";
+            writeFile(m_listDir + "/Message.lst", before[rkOnce] + tooBig);
+            before = readLists();
+        }
+        const auto limit = [big = !tooBig.isEmpty()] {
+            const rlimit fileSize{4096, RLIM_INFINITY};
+            if (big)
+                ::setrlimit(RLIMIT_FSIZE, &fileSize);
+        };
+        TProgram program(m_exe, inLanguage("de_DE"), limit);
+        const auto isQuestion = [](const TXWindow& w) { return w.topLevel && w.name == "Confirm"; };
+        QVERIFY(program.waitFor(isQuestion));
+        xdotool({"key", answer == "No" ? "Escape" : "Return"});
+        QVERIFY(program.waitGone(isQuestion));
+        QSettings ini(m_ini, QSettings::IniFormat);
+        if (answer == "Yes") {
+            QTRY_COMPARE_WITH_TIMEOUT(ini.value("Events/Forms/ShortDate").toString(), QStringLiteral("dd/mm/yy"),
+                                      10000);
+            QByteArrayList converted;
+            for (qsizetype kind = 0; kind < before.size(); ++kind) {
+                QByteArray list;
+                for (const QByteArray& line : before[kind].split('\n'))
+                    if (!line.isEmpty())
+                        list +=
+                            lineInForms(TReminderKind(kind), line.chopped(1), us, de, QDate::currentDate()) + "\r\n";
+                converted << list;
+            }
+            QCOMPARE(readLists(), converted);
+            QVERIFY(readLists()[rkDaily].contains(text(DateToStr(due[rkDaily].date(), de))));
+        } else {
+            if (answer != "No") {
+                // Said, and the list that could not be written keeps its bytes; the lists keep their forms.
+                QVERIFY(program.waitFor(isBox, 10000));
+                QCOMPARE(readLists()[rkOnce], before[rkOnce]);
+                xdotool({"key", "Return"});
+                QVERIFY(program.waitGone(isBox));
+            } else {
+                QCOMPARE(readLists(), before);
+            }
+            ini.sync();
+            QCOMPARE(ini.value("Events/Forms/ShortDate").toString(), QStringLiteral("m/d/yy"));
+        }
+        QVERIFY2(QDateTime::currentDateTime() < first.addSecs(-2), "the starts were done in time");
+        for (const QDateTime& at : due) {
+            const auto box = program.waitFor(isBox, int(QDateTime::currentDateTime().msecsTo(at)) + 10000);
+            const QDateTime shown = QDateTime::currentDateTime();
+            QVERIFY2(box, qPrintable(at.toString("hh:mm:ss")));
+            QVERIFY2(shown >= at && shown < at.addMSecs(5000),
+                     qPrintable(at.toString("hh:mm:ss") + " shown at " + shown.toString("hh:mm:ss.zzz")));
+            xdotool({"key", "Return"});
+            QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == box->id; }));
+        }
+        QCOMPARE(::kill(pid_t(program.pid()), SIGTERM), 0);
+        QCOMPARE(program.waitExit(), 0);
+
+        // Asked once: a later start under the same language asks nothing, unless the lists could not all be
+        // written.
+        TProgram later(m_exe, inLanguage("de_DE"));
+        QVERIFY(later.waitReady());
+        if (answer == "Yes, too big") {
+            QVERIFY(later.waitFor(isQuestion));
+            return;
+        }
+        QVERIFY(later.waitIdle());
+        QVERIFY(!find(later.windows(), isQuestion));
     }
 
     void notificationsOnAPrivateBus_data() {
@@ -1033,6 +1196,38 @@ private:
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
             return {};
         return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+    static QDateTime wholeSecond(QDateTime at) {
+        at.setTime(QTime(at.time().hour(), at.time().minute(), at.time().second()));
+        return at;
+    }
+    // The environment in a language of the desktop (LANG alone, as a session sets it), or with none.
+    QProcessEnvironment inLanguage(const QString& language) const {
+        if (language.isEmpty())
+            return bareEnvironment();
+        QProcessEnvironment env = m_env;
+        for (const char* name : {"LC_ALL", "LC_TIME", "LC_NUMERIC", "LC_MESSAGES", "LC_CTYPE", "LANGUAGE"})
+            env.remove(name);
+        env.insert("LANG", language == "C" ? language : language + ".UTF-8");
+        return env;
+    }
+    // Cron's or `env -i`'s: HOME alone (and the sanitizers' options and the stand-in for /run/user, which
+    // are the test's, not the user's environment).
+    QProcessEnvironment bareEnvironment() const {
+        QProcessEnvironment bare;
+        for (const char* name : {"HOME", "TICKWELL_TEST_RUN_USER", "ASAN_OPTIONS", "UBSAN_OPTIONS"})
+            if (m_env.contains(name))
+                bare.insert(name, m_env.value(name));
+        return bare;
+    }
+    // The login manager's runtime folder for the user, as a stand-in, where every environment finds the program.
+    void reachableFromABareEnvironment() {
+        const QString runUser = m_root->path() + "/run-user";
+        const QString login = runUser + "/" + QString::number(::geteuid());
+        QVERIFY(QDir().mkpath(login));
+        QVERIFY(QFile::setPermissions(login, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        m_env.insert("TICKWELL_TEST_RUN_USER", runUser);
     }
 
     QByteArrayList farLines() const {

@@ -79,6 +79,18 @@ private slots:
         QCOMPARE(name, m_dir->filePath(QStringLiteral("Orvanesoft/Tickwell.conf")));
     }
 
+    // From cron or `env -i` only HOME is set: the same file as the desktop's session uses.
+    void fileFollowsHomeWithoutXdg() {
+        const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME"), savedHome = qgetenv("HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", m_dir->path().toUtf8());
+        const QString name = TSettingsStore::userFileName();
+        qputenv("HOME", savedHome);
+        if (!savedConfig.isNull())
+            qputenv("XDG_CONFIG_HOME", savedConfig);
+        QCOMPARE(name, m_dir->filePath(QStringLiteral(".config/Orvanesoft/Tickwell.conf")));
+    }
+
     // Every row of the key table, written out here once more so that a wrong name or default in the
     // table shows up; read from an empty store, each gives its default.
     void keyTableDefaults_data() {

@@ -142,6 +142,8 @@ TAboutBox::TAboutBox(const TSystemData& systemData, TUserPrompts& prompts, QWidg
     lblCompany = label(pnlUser, "lblCompany", 115, 32);
     lblWinVersion = label(pnlUser, "lblWinVersion", 115, 46);
     lblVerNumber = label(pnlUser, "lblVerNumber", 115, 61);
+    lblForms = label(pnlUser, "lblForms", 115, 75);
+    lblForms->hide();
 
     OKButton = button(this, "OKButton", QRect(134, 167, 75, 25), QStringLiteral("OK"));
     OKButton->setFont(designFont(QStringLiteral("Courier New"), 12, true, QFont::Monospace));
@@ -188,7 +190,7 @@ void TAboutBox::FormCreate() {
 // The drawn places and sizes are the least the box takes; a wider font or a roomier style moves the
 // controls right and down and grows the box, so that no text is cut.
 void TAboutBox::fitContents() {
-    for (QLabel* l : {ProductName, Version, lblRegistered, lblUser, lblCompany, lblWinVersion, lblVerNumber})
+    for (QLabel* l : {ProductName, Version, lblRegistered, lblUser, lblCompany, lblWinVersion, lblVerNumber, lblForms})
         l->adjustSize();
     Version->move(Version->x(), std::max(34, ProductName->geometry().bottom() + 1));
 
@@ -203,9 +205,11 @@ void TAboutBox::fitContents() {
     int right = 0;
     int bottom = top;
     int labelTop = 0;
-    const std::array<std::pair<QLabel*, int>, 5> labels{
-        {{lblRegistered, 3}, {lblUser, 17}, {lblCompany, 32}, {lblWinVersion, 46}, {lblVerNumber, 61}}};
+    const std::array<std::pair<QLabel*, int>, 6> labels{
+        {{lblRegistered, 3}, {lblUser, 17}, {lblCompany, 32}, {lblWinVersion, 46}, {lblVerNumber, 61}, {lblForms, 75}}};
     for (const auto& [l, designTop] : labels) {
+        if (l->isHidden())
+            continue;
         labelTop = std::max(designTop, labelTop);
         l->move(std::max(115, buttonSize.width() + 10), labelTop);
         labelTop = l->geometry().bottom() + 1;
@@ -230,6 +234,12 @@ void TAboutBox::fitContents() {
     Panel1->resize(std::max(Panel1->width(), width() - 7), Panel1->height());
     // The comments line spans the panel whatever the length of its text.
     Comments->setGeometry(Panel1->x() + 5, Comments->y(), width() - 20, Comments->height());
+}
+
+void TAboutBox::showListForms(const QString& described) {
+    setLabelText(lblForms, QStringLiteral("Lists' Forms:  ") + described);
+    lblForms->setVisible(!described.isEmpty());
+    fitContents();
 }
 
 void TAboutBox::changeEvent(QEvent* event) {

@@ -27,6 +27,9 @@ public:
     TAboutBox(const TSystemData& systemData, TUserPrompts& prompts, QWidget* parent = nullptr,
               const std::optional<QByteArray>& versionBlock = std::nullopt);
 
+    // One more line under the registration: the date and time forms the lists are written in.
+    void showListForms(const QString& described);
+
     // Where the company and "Send Mail" buttons lead; set at build time.
     static QUrl webPageUrl();
     static QUrl mailUrl();
@@ -59,6 +62,7 @@ private:
     QLabel* lblCompany;
     QLabel* lblWinVersion;
     QLabel* lblVerNumber;
+    QLabel* lblForms;
     QPushButton* OKButton;
     TVersionInfo* VersionInfo1;
     // Set once every control exists, so that font and style changes may lay them out.

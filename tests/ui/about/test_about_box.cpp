@@ -111,8 +111,12 @@ private slots:
         TRecordingPrompts recorder;
         TLongNamedSystem system;
         TAboutBox box(system, recorder);
+        // As the program shows it: with the forms of the lists, the box grows by a line.
+        box.showListForms(QStringLiteral("ja_JP (Japanese, Japan): dates as 2027/03/10, times as 17:00:00"));
         scaleFont(box, fontScale);
-        QVERIFY(box.width() >= 371 && box.height() >= 204);
+        QVERIFY(box.width() >= 371 && box.height() > 204);
+        QCOMPARE(textOf(box, "lblForms"),
+                 QStringLiteral("Lists' Forms:  ja_JP (Japanese, Japan): dates as 2027/03/10, times as 17:00:00"));
         const QList<QWidget*> controls = box.findChildren<QWidget*>();
         for (QWidget* control : controls) {
             if (!qobject_cast<QLabel*>(control) && !qobject_cast<QPushButton*>(control))

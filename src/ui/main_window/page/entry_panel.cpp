@@ -4,6 +4,7 @@
 
 #include "model/date_time_text.h"
 #include "model/errors.h"
+#include "model/line_moment.h"
 #include "model/reminder_line.h"
 #include "ui/controls/tabbed_list_box.h"
 #include "ui/main_window/page/page_info.h"
@@ -62,16 +63,16 @@ void TReminderPage::Edit() {
         const TReminderLine line = ParseLine(m_list.line(position));
         m_editedMessage = {fromListText(line.MessageText), line.MessageText};
         m_message->setText(m_editedMessage.shown);
-        m_timePicker->setTime(StrToTime(fromListText(line.TimeText), m_formatSettings).toQTime());
+        // Read in every form a line may be in, as the checks read it.
+        const QString timeText = fromListText(line.TimeText);
+        const std::optional<TTime> time = readLineTime(timeText, m_formatSettings);
+        if (!time)
+            throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(timeText));
+        m_timePicker->setTime(time->toQTime());
         if (m_datePicker) {
             const QDate today = m_clock.Date();
-            QDate date = today;
-            try {
-                date = StrToDate(fromListText(line.WhenText), m_formatSettings, today);
-            } catch (const EConvertError&) {
-                // A date that does not read back shows today, without a message.
-            }
-            m_datePicker->setDate(date);
+            // A date that does not read back shows today, without a message.
+            m_datePicker->setDate(readLineDate(fromListText(line.WhenText), m_formatSettings, today).value_or(today));
         } else {
             setDayField(fromListText(line.WhenText));
         }
