@@ -246,6 +246,8 @@ void TestDueTests::catchUp_data() {
     QTest::newRow("monthly") << rkMonthly << QByteArray("9:00:00 AM-27--x") << ten << ten << open << false << true;
     QTest::newRow("monthly other day") << rkMonthly << QByteArray("9:00:00 AM-28--x") << ten << ten << open << false
                                        << false;
+    QTest::newRow("monthly of an earlier day")
+        << rkMonthly << QByteArray("9:00:00 AM-26--x") << ten << ten << open << false << false;
     QTest::newRow("monthly after start") << rkMonthly << QByteArray("10:30:00 AM-27--x") << ten << ten << open << false
                                          << false;
     QTest::newRow("once today") << rkOnce << QByteArray("9:00:00 AM-4/27/26--x") << ten << ten << open << false << true;
@@ -253,6 +255,8 @@ void TestDueTests::catchUp_data() {
                                      << false;
     QTest::newRow("once yesterday") << rkOnce << QByteArray("9:00:00 AM-4/26/26--x") << ten << ten << open << false
                                     << false;
+    QTest::newRow("once tomorrow") << rkOnce << QByteArray("9:00:00 AM-4/28/26--x") << ten << ten << open << false
+                                   << false;
     QTest::newRow("once, closed today") << rkOnce << QByteArray("9:00:00 AM-4/27/26--x") << ten << ten << true << false
                                         << false;
     QTest::newRow("once 10:00:00 at 10:00:00.999")
