@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes list files for the whole-program measurements, in the texts the program itself uses for the
 // current locale:
-//   make_lists <folder> idle <n>                 n lines in each of the four lists, none ever due
+//   make_lists <folder> idle <n>                 n lines in each of the four lists, none due for two days
 //   make_lists <folder> due <epoch> <n> <step>   n one-time reminders, the first at epoch (seconds), then every step
 //   seconds
 #include "model/date_time.h"
@@ -32,14 +32,17 @@ int main(int argc, char** argv) {
         // Far enough ahead never to come, near enough that a two-digit year still reads as this one (2099
         // written "1/1/99" reads as 1999: the daily lines would have begun and fall due).
         const QByteArray far = text(DateToStr(QDate(QDate::currentDate().year() + 40, 1, 1), fs));
+        // Weekly and monthly lines of the day after tomorrow: neither due nor caught up while measured.
+        const QDate later = QDate::currentDate().addDays(2);
+        const QByteArray laterDay = text(dayName(later)), laterDayOfMonth = text(dayOfMonthText(later));
         QByteArray once, weekly, daily, monthly;
         for (int i = 0; i < n; ++i) {
             const QByteArray time = text(TimeToStr(TTime::fromHMS(i % 24, i % 60, 0), fs));
             const QByteArray message = "Measurement line " + QByteArray::number(i);
             once += ComposeLine(time, far, message) + "\r\n";
-            weekly += ComposeLine(time, "Neverday", message) + "\r\n";
+            weekly += ComposeLine(time, laterDay, message) + "\r\n";
             daily += ComposeLine(time, far, message) + "\r\n";
-            monthly += ComposeLine(time, "32", message) + "\r\n";
+            monthly += ComposeLine(time, laterDayOfMonth, message) + "\r\n";
         }
         const QString f = args[1] + "/";
         return write(f + "Message.lst", once) && write(f + "DayMessage.lst", weekly) &&

@@ -50,6 +50,10 @@ TFormatSettings formsOfTheLists(const TSettingsStore& settings) {
     return lists ? withListForms(desktop, *lists) : desktop;
 }
 
+TFormatSettings formsOfTheLists(std::nullopt_t) {
+    return desktopForms();
+}
+
 void rememberListForms(TSettingsStore& settings) {
     const TFormatSettings desktop = desktopForms();
     if (!readForms(settings, SettingsKeys::ListForms, desktop))

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <functional>
+#include <optional>
 
 class TSettingsStore;
 class TUserPrompts;
@@ -14,6 +15,8 @@ class TUserPrompts;
 // The forms every writer of this run writes new lines in: the desktop's forms with the lists' date and time
 // forms as the settings keep them, the desktop's own then read too. With none kept: the desktop's.
 TFormatSettings formsOfTheLists(const TSettingsStore& settings);
+// Without settings: the desktop's forms.
+TFormatSettings formsOfTheLists(std::nullopt_t);
 // With no forms of the lists kept yet (a first start, an install from before they were kept), the desktop's
 // become theirs, so lines written so far read as they always have. Throws ESettingsError when the write fails.
 void rememberListForms(TSettingsStore& settings);

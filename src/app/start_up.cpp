@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSessionManager>
 #include <QStringList>
@@ -212,18 +213,14 @@ int runListCommand(int& argc, char** argv, const TCommand& command, const QStrin
     QCoreApplication app(argc, argv);
     const TSystemClock clock;
     TSettingsStore settings(TSettingsStore::userFileName());
+    // Reading a key makes the settings file, as the registry makes a key: a command that changes nothing
+    // leaves no file behind, so without one the desktop's forms are the lists'.
+    const bool settingsKept = QFileInfo::exists(TSettingsStore::userFileName());
+    const TFormatSettings formatSettings = settingsKept ? formsOfTheLists(settings) : formsOfTheLists(std::nullopt);
     TSingleInstance instance;
     if (const std::optional<TCommandReply> reply =
-            askRunningProgram(instance, requestArguments(command, arguments, formsOfTheLists(settings), clock.Date())))
+            askRunningProgram(instance, requestArguments(command, arguments, formatSettings, clock.Date())))
         return printed(*reply);
-    try {
-        // A writer that may be the first keeps its forms for the lists.
-        if (command.action == TCommand::caAdd)
-            rememberListForms(settings);
-    } catch (const ETickwellError& error) {
-        return printed(commandFailed(1, error.message()));
-    }
-    const TFormatSettings formatSettings = formsOfTheLists(settings);
     const TProgramListLocation location;
     std::array<std::unique_ptr<TReminderList>, ReminderKindCount> lists;
     for (const TReminderKind kind : AllReminderKinds)
@@ -234,8 +231,18 @@ int runListCommand(int& argc, char** argv, const TCommand& command, const QStrin
     } catch (const ETickwellError& error) {
         return printed(commandFailed(1, error.message()));
     }
-    return printed(runListCommand(
-        command, [&](TReminderKind kind) -> TReminderList& { return *lists[kind]; }, formatSettings, clock.Date()));
+    TCommandReply reply = runListCommand(
+        command, [&](TReminderKind kind) -> TReminderList& { return *lists[kind]; }, formatSettings, clock.Date());
+    // The first writer keeps its forms for the lists. The line is in the file already: a failure here is said,
+    // not reported as the add's, which a retry would make twice.
+    if (reply.exitCode == 0 && command.action == TCommand::caAdd) {
+        try {
+            rememberListForms(settings);
+        } catch (const ETickwellError& error) {
+            reply.err += commandFailed(1, error.message()).err;
+        }
+    }
+    return printed(reply);
 }
 
 // The forms of the lists from the settings, the desktop's kept as theirs when none are: before any window

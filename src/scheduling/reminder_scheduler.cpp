@@ -306,22 +306,25 @@ const TReminderScheduler::TKindPlan& TReminderScheduler::readMoments(TReminderKi
     auto moments = appended ? std::make_shared<std::vector<TLineMoment>>(*plan.moments)
                             : std::make_shared<std::vector<TLineMoment>>();
     moments->reserve(size_t(lines.size()));
-    const bool dated = kindInfo(kind).when == wkDate;
-    // Lines next to each other often share a when-part: the last one read is kept.
-    QByteArrayView lastWhenText;
-    qint32 lastWhen = TLineMoment::Unread;
+    // Many lines share a when-part (a day name, a date): each distinct one is read once in this pass, as its
+    // reading depends on today (a bounded number of them, as garbage lines may all differ).
+    constexpr qsizetype MaxWhenReadings = 1 << 12;
+    QHash<QByteArrayView, qint32> whenReadings;
     for (qsizetype position = qsizetype(moments->size()); position < lines.size(); ++position) {
         const QByteArray& line = lines.at(position);
         const TReminderLineView parts = splitLine(line);
         TLineMoment moment;
         moment.msecs = readTimeMSecs(parts.TimeText);
-        if (!dated || parts.WhenText != lastWhenText || lastWhenText.data() == nullptr) {
-            lastWhen = readWhen(kind, fromListText(parts.WhenText), m_fs, today);
-            lastWhenText = parts.WhenText;
+        if (const auto reading = whenReadings.constFind(parts.WhenText); reading != whenReadings.cend()) {
+            moment.when = *reading;
+        } else {
+            moment.when = readWhen(kind, fromListText(parts.WhenText), m_fs, today);
+            if (whenReadings.size() >= MaxWhenReadings)
+                whenReadings.clear();
+            whenReadings.insert(parts.WhenText, moment.when);
         }
-        moment.when = lastWhen;
         if (!moment.read())
-            noteUnread(kind, line, unreadReason(kind, parts, moment));
+            noteUnread(kind, line, parts, moment);
         moments->push_back(moment);
     }
     plan.moments = std::move(moments);
@@ -380,15 +383,17 @@ void TReminderScheduler::forEachLine(TReminderKind kind, TAlertOccasion occasion
     reportUnreadLines(kind);
 }
 
-void TReminderScheduler::noteUnread(TReminderKind kind, const QByteArray& line, const QString& reason) {
-    const QByteArray key = QByteArray::number(int(kind)) + ':' + line;
+void TReminderScheduler::noteUnread(TReminderKind kind, const QByteArray& line, const TReminderLineView& parts,
+                                    const TLineMoment& moment) {
+    // A hash of the line, not a copy: a file of a million lines that do not read costs no copy of them.
+    const size_t key = qHash(line, size_t(kind));
     if (m_reported.contains(key))
         return;
     m_reported.insert(key);
     TUnreadLines& unread = m_unread[kind];
     if (unread.count++ == 0) {
         unread.firstLine = line;
-        unread.firstError = reason;
+        unread.firstError = unreadReason(kind, parts, moment);
     }
 }
 

@@ -168,7 +168,8 @@ private:
     void forEachLine(TReminderKind kind, TAlertOccasion occasion,
                      const std::function<void(const QByteArray& line)>& visit);
     // Notes a line that does not read for the list's report, once per line and run.
-    void noteUnread(TReminderKind kind, const QByteArray& line, const QString& reason);
+    void noteUnread(TReminderKind kind, const QByteArray& line, const TReminderLineView& parts,
+                    const TLineMoment& moment);
     // One box for the lines of the kind noted since its last report.
     void reportUnreadLines(TReminderKind kind);
     // Raises the line's alert unless the line has left the list meanwhile; a box that opens well after the
@@ -192,8 +193,8 @@ private:
     QHash<QByteArray, qint32> m_timeReadings;
     QDate m_rolledOver;
     bool m_alertsPrepared = false;
-    quint64 m_alerts = 0; // raised in the run
-    QSet<QByteArray> m_reported;
+    quint64 m_alerts = 0;    // raised in the run
+    QSet<size_t> m_reported; // hashes of the kind's lines reported, seeded with the kind
     // The lines of a kind noted and not yet reported: how many, the first and its error.
     struct TUnreadLines {
         int count = 0;
