@@ -313,15 +313,11 @@ private slots:
     // never says "not done" for what was done.
     void answerOnItsWayWhenTheClientGivesUp() {
         QTemporaryDir dir;
-        QProcess holder;
-        holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), dir.path()});
-        QVERIFY(holder.waitForStarted());
-        QVERIFY(holder.waitForReadyRead(10000));
+        THolder holder(QProcessEnvironment::systemEnvironment(), dir.path());
+        QVERIFY(holder.waitFor("ready"));
         TSingleInstance client(dir.path());
         QVERIFY(!client.claimWithoutServing());
         QCOMPARE(client.ask("run slow\n", 300), QByteArray("wols nur\n"));
-        holder.kill();
-        holder.waitForFinished();
     }
 
     void killedInstanceDoesNotBlock() {

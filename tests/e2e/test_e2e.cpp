@@ -575,15 +575,9 @@ private slots:
         QCOMPARE(readLists(), expected);
         QVERIFY2(QDateTime::currentDateTime() < first.addSecs(-2), "the start and the writers were done in time");
 
-        for (const QDateTime& at : due) {
-            const auto box = program.waitFor(isBox, int(QDateTime::currentDateTime().msecsTo(at)) + 10000);
-            const QDateTime shown = QDateTime::currentDateTime();
-            QVERIFY2(box, qPrintable(at.toString("hh:mm:ss")));
-            QVERIFY2(shown >= at && shown < at.addMSecs(5000),
-                     qPrintable(at.toString("hh:mm:ss") + " shown at " + shown.toString("hh:mm:ss.zzz")));
-            xdotool({"key", "Return"});
-            QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == box->id; }));
-        }
+        boxesComeAtTheirSeconds(program, due);
+        if (QTest::currentTestFailed())
+            return;
     }
 
     void changeOfLanguageBetweenStarts_data() {
@@ -670,15 +664,9 @@ private slots:
             QCOMPARE(ini.value("Events/Forms/ShortDate").toString(), QStringLiteral("m/d/yy"));
         }
         QVERIFY2(QDateTime::currentDateTime() < first.addSecs(-2), "the starts were done in time");
-        for (const QDateTime& at : due) {
-            const auto box = program.waitFor(isBox, int(QDateTime::currentDateTime().msecsTo(at)) + 10000);
-            const QDateTime shown = QDateTime::currentDateTime();
-            QVERIFY2(box, qPrintable(at.toString("hh:mm:ss")));
-            QVERIFY2(shown >= at && shown < at.addMSecs(5000),
-                     qPrintable(at.toString("hh:mm:ss") + " shown at " + shown.toString("hh:mm:ss.zzz")));
-            xdotool({"key", "Return"});
-            QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == box->id; }));
-        }
+        boxesComeAtTheirSeconds(program, due);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(::kill(pid_t(program.pid()), SIGTERM), 0);
         QCOMPARE(program.waitExit(), 0);
 
@@ -1228,6 +1216,19 @@ private:
         QVERIFY(QDir().mkpath(login));
         QVERIFY(QFile::setPermissions(login, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         m_env.insert("TICKWELL_TEST_RUN_USER", runUser);
+    }
+
+    // Each box comes in its second, in order (within 5 s, on the real clock), and is closed.
+    void boxesComeAtTheirSeconds(TProgram& program, const QList<QDateTime>& due) {
+        for (const QDateTime& at : due) {
+            const auto box = program.waitFor(isBox, int(QDateTime::currentDateTime().msecsTo(at)) + 10000);
+            const QDateTime shown = QDateTime::currentDateTime();
+            QVERIFY2(box, qPrintable(at.toString("hh:mm:ss")));
+            QVERIFY2(shown >= at && shown < at.addMSecs(5000),
+                     qPrintable(at.toString("hh:mm:ss") + " shown at " + shown.toString("hh:mm:ss.zzz")));
+            xdotool({"key", "Return"});
+            QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == box->id; }));
+        }
     }
 
     QByteArrayList farLines() const {
