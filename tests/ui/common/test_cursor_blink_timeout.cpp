@@ -41,7 +41,9 @@ public:
     }
 };
 
-int flashTime() { return QGuiApplication::styleHints()->cursorFlashTime(); }
+int flashTime() {
+    return QGuiApplication::styleHints()->cursorFlashTime();
+}
 
 // A window with two empty fields, the first focused, and the timeout watching the program's input.
 struct TFixture {
@@ -65,7 +67,9 @@ struct TFixture {
     TField* second = nullptr;
 };
 
-TField* focusedField() { return dynamic_cast<TField*>(QApplication::focusWidget()); }
+TField* focusedField() {
+    return dynamic_cast<TField*>(QApplication::focusWidget());
+}
 
 // The cursor stays drawn over many of the blink's periods.
 bool staysDrawn(TField& field) {
