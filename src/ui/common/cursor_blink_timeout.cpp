@@ -54,7 +54,7 @@ void TCursorBlinkTimeout::rest() {
     m_timer->stop();
     const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
     // A user who has the blink off keeps it off.
-    if (flashTime == 0 || m_userFlashTime != 0)
+    if (flashTime == 0)
         return;
     m_userFlashTime = flashTime;
     setFlashTime(0);
