@@ -19,6 +19,7 @@
 #include "scheduling/alarm_engine.h"
 #include "settings/settings_store.h"
 #include "ui/about/about_box.h"
+#include "ui/common/cursor_blink_timeout.h"
 #include "ui/common/error_box.h"
 #include "ui/common/user_prompts.h"
 #include "ui/main_window/alert_channels.h"
@@ -312,6 +313,7 @@ int runTickwell(int& argc, char** argv) {
 
     const TFormatSettings& formatSettings = app.formatSettings();
     TSystemClock clock;
+    TCursorBlinkTimeout cursorBlinkTimeout(clock);
     TProgramListLocation listLocation;
     // Temporary files of saves that a crash cut short before their rename.
     removeStraySaveFiles(listLocation.listFolder());
