@@ -66,6 +66,7 @@ void TestDueTests::exactCheck_data() {
     QTest::newRow("once, same date written otherwise")
         << rkOnce << QByteArray("5:00:00 PM-04/30/2026--x") << five << "Thursday" << true;
     QTest::newRow("once yesterday") << rkOnce << QByteArray("5:00:00 PM-4/29/26--x") << five << "Thursday" << false;
+    QTest::newRow("once tomorrow") << rkOnce << QByteArray("5:00:00 PM-5/1/26--x") << five << "Thursday" << false;
     QTest::newRow("once, next second") << rkOnce << QByteArray("5:00:00 PM-4/30/26--x") << QByteArray("5:00:01 PM")
                                        << "Thursday" << false;
     QTest::newRow("once, same time written otherwise")

@@ -405,6 +405,7 @@ void TestReminderScheduler::planAgreesWithTheKindsRules_data() {
         << rkWeekly << QByteArray("Friday") << Thursday << "Friday" << true << false;
     QTest::newRow("monthly, today") << rkMonthly << QByteArray("30") << Thursday << "" << true << false;
     QTest::newRow("monthly, another day") << rkMonthly << QByteArray("31") << Thursday << "" << false << false;
+    QTest::newRow("monthly, held day changed") << rkMonthly << QByteArray("29") << Thursday << "29" << true << false;
 }
 
 // The plan tells lines of other days apart before their second; what it passes over is exactly what the
@@ -423,8 +424,9 @@ void TestReminderScheduler::planAgreesWithTheKindsRules() {
     QCOMPARE(rig.presenter.ofType(TRecordingPresenter::Error).size(), size_t(reported ? 1 : 0));
     rig.setLocal(day, at(16, 59, 59, 500));
     rig.tickAll(); // the day's plan; the second not yet come
+    // The held day of the kind's own sort: a day name for weekly lines, a day of the month for monthly ones.
     if (!heldDay.isEmpty())
-        rig.state.heldDayName = heldDay;
+        (kind == rkMonthly ? rig.state.heldDayOfMonth : rig.state.heldDayName) = heldDay;
     rig.setLocal(day, at(17, 0, 0, 100));
     rig.tickAll();
     QCOMPARE(rig.presenter.boxMessages(), shown ? QStringList{"line"} : QStringList{});
