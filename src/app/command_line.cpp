@@ -137,50 +137,18 @@ QByteArray listedInIso(TReminderKind kind, const QByteArray& line, const TFormat
     const TLineMoment moment = readLineMoment(kind, parsed, fs, today);
     if (!moment.read())
         return listed(kind, line, number);
-    QString when;
-    switch (kindInfo(kind).when) {
-    case wkDate:
-        when = QDate::fromJulianDay(moment.when).toString(QStringLiteral("yyyy-MM-dd"));
-        break;
-    case wkDayName:
-        when = WeekdayNames[size_t(moment.when - 1)];
-        break;
-    case wkDayOfMonth:
-        when = IntToStr(moment.when);
-        break;
-    }
-    const int second = moment.second();
-    return listedFields(kind, number,
-                        QString::asprintf("%02d:%02d:%02d", second / 3600, second / 60 % 60, second % 60).toLatin1(),
-                        when.toLatin1(), parsed.MessageText);
+    const TFormatSettings& iso = TFormatSettings::iso8601();
+    return listedFields(kind, number, toListText(TimeToStr(moment.time(), iso)),
+                        toListText(writeWhen(kind, moment.when, iso)), parsed.MessageText);
 }
 
 // The when-part as the page's own fields give it: a date text, a day name, a day of the month. A date is read
 // in any form a line may be in (ISO 8601 among them) and written in the lists' forms.
 QString whenTextOf(TReminderKind kind, const QString& when, const TFormatSettings& fs, const QDate& today) {
-    switch (kindInfo(kind).when) {
-    case wkDate:
-        if (const std::optional<QDate> date = readLineDate(when, fs, today))
-            return DateToStr(*date, fs);
-        throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(when));
-    case wkDayName:
-        for (const QString& name : WeekdayNames)
-            if (name.compare(when, Qt::CaseInsensitive) == 0)
-                return name;
-        throw EConvertError(QStringLiteral("'%1' is not a day of the week").arg(when));
-    case wkDayOfMonth: {
-        // Digits only ("5", " 5", "05"), no sign: written without the leading zero, as the page writes it.
-        const QString digits = when.trimmed();
-        bool ok = !digits.isEmpty();
-        for (const QChar c : digits)
-            ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        const int day = ok ? digits.toInt(&ok) : 0;
-        if (!ok || day < 1 || day > 31)
-            throw EConvertError(QStringLiteral("'%1' is not a day of the month").arg(when));
-        return IntToStr(day);
-    }
-    }
-    Q_UNREACHABLE();
+    const qint32 read = readWhen(kind, when, fs, today);
+    if (read == TLineMoment::Unread)
+        throw EConvertError(unreadWhenReason(kind, when));
+    return writeWhen(kind, read, fs);
 }
 
 TCommandReply list(const TCommand& command, const std::function<TReminderList&(TReminderKind)>& lists,
@@ -418,7 +386,7 @@ QStringList requestArguments(const TCommand& command, const QStringList& argumen
         return arguments;
     QStringList values = command.values;
     const std::optional<TReminderKind> kind = kindNamed(values[0]);
-    const TFormatSettings iso = TFormatSettings::iso8601();
+    const TFormatSettings& iso = TFormatSettings::iso8601();
     if (kind && kindInfo(*kind).when == wkDate)
         if (const std::optional<QDate> date = readLineDate(values[1], fs, today))
             values[1] = DateToStr(*date, iso);

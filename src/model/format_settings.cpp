@@ -133,24 +133,34 @@ TFormatSettings TFormatSettings::fromLocale(const QLocale& locale) {
     return fs;
 }
 
-TFormatSettings TFormatSettings::posix() {
-    TFormatSettings fs = example();
-    fs.longTimeFormat = buildLongTimeFormat(true, false, false);
-    return fs;
+const TFormatSettings& TFormatSettings::posix() {
+    static const TFormatSettings forms = [] {
+        TFormatSettings fs = example();
+        fs.longTimeFormat = buildLongTimeFormat(true, false, false);
+        return fs;
+    }();
+    return forms;
 }
 
-TFormatSettings TFormatSettings::iso8601() {
-    TFormatSettings fs = posix();
-    fs.shortDateFormat = "yyyy/mm/dd";
-    fs.dateSeparator = u'-';
-    return fs;
+const TFormatSettings& TFormatSettings::iso8601() {
+    static const TFormatSettings forms = [] {
+        TFormatSettings fs = posix();
+        fs.shortDateFormat = "yyyy/mm/dd";
+        fs.dateSeparator = u'-';
+        return fs;
+    }();
+    return forms;
 }
 
 bool TFormatSettings::sameTextForms(const TFormatSettings& other) const {
-    return shortDateFormat == other.shortDateFormat && dateSeparator == other.dateSeparator &&
-           timeSeparator == other.timeSeparator && decimalSeparator == other.decimalSeparator &&
-           timeAMString == other.timeAMString && timePMString == other.timePMString &&
-           longTimeFormat == other.longTimeFormat;
+    // The scheduler asks at every tick: texts still shared are equal without reading them.
+    const auto same = [](const QString& a, const QString& b) {
+        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    };
+    return dateSeparator == other.dateSeparator && timeSeparator == other.timeSeparator &&
+           decimalSeparator == other.decimalSeparator && same(shortDateFormat, other.shortDateFormat) &&
+           same(timeAMString, other.timeAMString) && same(timePMString, other.timePMString) &&
+           same(longTimeFormat, other.longTimeFormat);
 }
 
 QString TFormatSettings::described() const {

@@ -33,9 +33,9 @@ struct TFormatSettings {
     // From a locale (QLocale::system() at start), with the fallbacks where it supplies nothing.
     static TFormatSettings fromLocale(const QLocale& locale);
     // The C locale's forms, as `date +%x` and `%X` write them there: "m/d/yy" and a 24-hour "hh:mm:ss".
-    static TFormatSettings posix();
+    static const TFormatSettings& posix();
     // ISO 8601: "yyyy-mm-dd" and a 24-hour "hh:mm:ss" (minutes alone read too, as every form allows).
-    static TFormatSettings iso8601();
+    static const TFormatSettings& iso8601();
     // Whether two sets write and read date and time texts alike (the names and the other forms aside).
     bool sameTextForms(const TFormatSettings& other) const;
     // These forms as the user is told of them, with the locale's name and an example of each:

@@ -5,16 +5,6 @@
 
 namespace {
 
-const TFormatSettings& posixForms() {
-    static const TFormatSettings forms = TFormatSettings::posix();
-    return forms;
-}
-
-const TFormatSettings& isoForms() {
-    static const TFormatSettings forms = TFormatSettings::iso8601();
-    return forms;
-}
-
 // The first reading of the lists' forms, the other forms and the fixed ones that succeeds.
 template <typename Read> auto readInForms(const TFormatSettings& fs, const Read& read) -> decltype(read(fs)) {
     if (auto value = read(fs))
@@ -22,7 +12,7 @@ template <typename Read> auto readInForms(const TFormatSettings& fs, const Read&
     for (const TFormatSettings& other : fs.otherLineForms)
         if (auto value = read(other))
             return value;
-    for (const TFormatSettings* fixed : {&posixForms(), &isoForms()})
+    for (const TFormatSettings* fixed : {&TFormatSettings::posix(), &TFormatSettings::iso8601()})
         if (auto value = read(*fixed))
             return value;
     return std::nullopt;
@@ -82,6 +72,24 @@ qint32 readWhen(TReminderKind kind, const QString& whenText, const TFormatSettin
     return when ? qint32(*when) : TLineMoment::Unread;
 }
 
+QString writeWhen(TReminderKind kind, qint32 when, const TFormatSettings& fs) {
+    switch (kindInfo(kind).when) {
+    case wkDate:
+        return DateToStr(QDate::fromJulianDay(when), fs);
+    case wkDayName:
+        return WeekdayNames[size_t(when - 1)];
+    case wkDayOfMonth:
+        return IntToStr(when);
+    }
+    return {};
+}
+
+QString unreadWhenReason(TReminderKind kind, const QString& whenText) {
+    if (kindInfo(kind).when == wkDate)
+        return QStringLiteral("'%1' is not a valid date").arg(whenText);
+    return QStringLiteral("'%1' is not a %2").arg(whenText, dayTextOf(kind));
+}
+
 TLineMoment readLineMoment(TReminderKind kind, const TReminderLineView& parts, const TFormatSettings& fs,
                            const QDate& today) {
     TLineMoment moment;
@@ -100,18 +108,17 @@ QByteArray lineInForms(TReminderKind kind, const QByteArray& line, const TFormat
         line)
         return line;
     const std::optional<TTime> time = readLineTime(fromListText(parts.TimeText), fs);
-    if (!time || readWhen(kind, fromListText(parts.WhenText), fs, today) == TLineMoment::Unread)
+    const qint32 whenRead = readWhen(kind, fromListText(parts.WhenText), fs, today);
+    if (!time || whenRead == TLineMoment::Unread)
         return line;
     QByteArray when = parts.WhenText.toByteArray();
     if (kindInfo(kind).when == wkDate)
-        when = toListText(DateToStr(*readLineDate(fromListText(parts.WhenText), fs, today), to));
+        when = toListText(writeWhen(kind, whenRead, to));
     return ComposeLine(toListText(TimeToStr(*time, to)), when, parts.MessageText.toByteArray());
 }
 
 QString unreadReason(TReminderKind kind, const TReminderLineView& parts, const TLineMoment& moment) {
     if (!moment.timeRead())
         return QStringLiteral("'%1' is not a valid time").arg(fromListText(parts.TimeText));
-    if (kindInfo(kind).when == wkDate)
-        return QStringLiteral("'%1' is not a valid date").arg(fromListText(parts.WhenText));
-    return QStringLiteral("'%1' is not a %2").arg(fromListText(parts.WhenText), dayTextOf(kind));
+    return unreadWhenReason(kind, fromListText(parts.WhenText));
 }

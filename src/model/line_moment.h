@@ -35,6 +35,10 @@ struct TLineMoment {
 
 // The when-part alone, as readLineMoment reads it.
 qint32 readWhen(TReminderKind kind, const QString& whenText, const TFormatSettings& fs, const QDate& today);
+// A when-part as read, written again: a date in fs's short date form, the day's name, the day of the month.
+QString writeWhen(TReminderKind kind, qint32 when, const TFormatSettings& fs);
+// Why a when-part did not read ("'x' is not a valid date").
+QString unreadWhenReason(TReminderKind kind, const QString& whenText);
 TLineMoment readLineMoment(TReminderKind kind, const TReminderLineView& parts, const TFormatSettings& fs,
                            const QDate& today);
 // The line with its time, and a one-time or daily line's date, written anew in the forms `to`, read as

@@ -23,13 +23,6 @@ bool sameText(const QString& a, const QString& b) {
     return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
 
-bool sameForms(const TFormatSettings& a, const TFormatSettings& b) {
-    return a.dateSeparator == b.dateSeparator && a.timeSeparator == b.timeSeparator &&
-           a.decimalSeparator == b.decimalSeparator && sameText(a.longTimeFormat, b.longTimeFormat) &&
-           sameText(a.shortDateFormat, b.shortDateFormat) && sameText(a.timeAMString, b.timeAMString) &&
-           sameText(a.timePMString, b.timePMString);
-}
-
 } // namespace
 
 TReminderScheduler::TReminderScheduler(const TClock& clock, const TFormatSettings& fs, TSchedulingState& state,
@@ -247,10 +240,10 @@ void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& rang
 }
 
 bool TReminderScheduler::TReadingForm::sameAs(const TFormatSettings& fs, int formYear) const {
-    if (year != formYear || !sameForms(forms, fs) || forms.otherLineForms.size() != fs.otherLineForms.size())
+    if (year != formYear || !forms.sameTextForms(fs) || forms.otherLineForms.size() != fs.otherLineForms.size())
         return false;
     for (size_t index = 0; index < fs.otherLineForms.size(); ++index)
-        if (!sameForms(forms.otherLineForms[index], fs.otherLineForms[index]))
+        if (!forms.otherLineForms[index].sameTextForms(fs.otherLineForms[index]))
             return false;
     return true;
 }
