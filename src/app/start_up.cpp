@@ -21,6 +21,7 @@
 #include "ui/about/about_box.h"
 #include "ui/common/cursor_blink_timeout.h"
 #include "ui/common/error_box.h"
+#include "ui/common/translations.h"
 #include "ui/common/user_prompts.h"
 #include "ui/main_window/alert_channels.h"
 #include "ui/main_window/main_window.h"
@@ -212,6 +213,7 @@ std::optional<TCommandReply> askRunningProgram(TSingleInstance& instance, const 
 // A list command: through the running program, else on the files themselves under the instance lock.
 int runListCommand(int& argc, char** argv, const TCommand& command, const QStringList& arguments) {
     QCoreApplication app(argc, argv);
+    const TTranslations translations;
     const TSystemClock clock;
     TSettingsStore settings(TSettingsStore::userFileName());
     // Reading a key makes the settings file, as the registry makes a key: a command that changes nothing
@@ -278,8 +280,12 @@ int runTickwell(int& argc, char** argv) {
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const std::variant<TCommand, TCommandReply> parsed = parseCommandLine(arguments);
-    if (const auto* reply = std::get_if<TCommandReply>(&parsed))
-        return printed(*reply);
+    if (std::holds_alternative<TCommandReply>(parsed)) {
+        // The help and the errors of the options, said again in the user's language, which needs an application.
+        QCoreApplication app(argc, argv);
+        const TTranslations translations;
+        return printed(std::get<TCommandReply>(parseCommandLine(arguments)));
+    }
     const TCommand& command = std::get<TCommand>(parsed);
     if (command.action != TCommand::caStart && command.action != TCommand::caShow)
         return runListCommand(argc, argv, command, arguments);
@@ -296,6 +302,7 @@ int runTickwell(int& argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     TTickwellApplication app(argc, argv);
     opening.reset();
+    const TTranslations translations;
     QApplication::setApplicationName(QStringLiteral("Tickwell"));
     QApplication::setDesktopFileName(QStringLiteral("com.orvanesoft.Tickwell"));
     // Only the exit command ends the program, never the last window closing.
