@@ -9,6 +9,7 @@
 #include "ui/common/error_box.h"
 #include "ui/common/user_prompts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -20,7 +21,8 @@ TFormatSettings desktopForms() {
 // The list's lines in the forms `to`, saved; when the save fails the list and its file keep their lines.
 void convertList(TReminderList& list, const TFormatSettings& from, const TFormatSettings& to, const QDate& today) {
     if (list.editOpen())
-        throw ETickwellError(QStringLiteral("%1 is being edited in the main window").arg(list.fileName()));
+        throw ETickwellError(
+            QCoreApplication::translate("TErrors", "%1 is being edited in the main window").arg(list.fileName()));
     const QList<QByteArray> before = list.lines();
     QList<QByteArray> after;
     for (const QByteArray& line : before)
@@ -71,9 +73,10 @@ void offerListFormsConversion(TUserPrompts& prompts, TSettingsStore& settings,
     if (told && told->sameTextForms(desktop))
         return;
     const QString question =
-        QStringLiteral("Your reminder lists are written in the forms of %1.\nThe desktop now uses those of %2.\n\n"
-                       "Tickwell reads lines in both and writes new ones in the lists' forms, so every reminder "
-                       "comes at its time.\nWrite the lists in the desktop's forms now?")
+        QCoreApplication::translate(
+            "TListForms", "Your reminder lists are written in the forms of %1.\nThe desktop now uses those of "
+                          "%2.\n\nTickwell reads lines in both and writes new ones in the lists' forms, so "
+                          "every reminder comes at its time.\nWrite the lists in the desktop's forms now?")
             .arg(listForms->described(), desktop.described());
     if (!prompts.confirm(question, nullptr)) {
         writeForms(settings, SettingsKeys::ToldForms, desktop);
@@ -88,8 +91,8 @@ void offerListFormsConversion(TUserPrompts& prompts, TSettingsStore& settings,
         }
     }
     if (!failures.isEmpty()) {
-        showErrorBox(prompts, QStringLiteral("The lists keep the forms of %1; Tickwell asks again at its next "
-                                             "start.\n%2")
+        showErrorBox(prompts, QCoreApplication::translate("TListForms", "The lists keep the forms of %1; Tickwell asks "
+                                                                        "again at its next start.\n%2")
                                   .arg(listForms->described(), failures.join(QLatin1Char('\n'))));
         return;
     }

@@ -4,6 +4,7 @@
 #include "model/errors.h"
 #include "waiting/descriptor_wait.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -48,13 +49,13 @@ QString refusal(const QString& path, bool closeWider) {
     if (::lstat(name.constData(), &st) != 0)
         return QStringLiteral("%1: %2").arg(path, qt_error_string(errno));
     if (S_ISLNK(st.st_mode))
-        return QStringLiteral("%1 is a link").arg(path);
+        return QCoreApplication::translate("TErrors", "%1 is a link").arg(path);
     if (!S_ISDIR(st.st_mode))
-        return QStringLiteral("%1 is not a folder").arg(path);
+        return QCoreApplication::translate("TErrors", "%1 is not a folder").arg(path);
     if (st.st_uid != ::geteuid())
-        return QStringLiteral("%1 belongs to user %2").arg(path).arg(st.st_uid);
+        return QCoreApplication::translate("TErrors", "%1 belongs to user %2").arg(path).arg(st.st_uid);
     if ((st.st_mode & 077) != 0 && (!closeWider || ::chmod(name.constData(), 0700) != 0))
-        return QStringLiteral("%1 is open to others (mode %2)")
+        return QCoreApplication::translate("TErrors", "%1 is open to others (mode %2)")
             .arg(path)
             .arg(st.st_mode & 0777, 4, 8, QLatin1Char('0'));
     return {};
@@ -66,7 +67,7 @@ QString privateFolderIn(const QString& parent, const QString& name, QStringList&
         return {};
     const QString path = QDir(parent).absoluteFilePath(name);
     if (!QDir().mkpath(parent)) {
-        refused << QStringLiteral("%1 cannot be made").arg(parent);
+        refused << QCoreApplication::translate("TErrors", "%1 cannot be made").arg(parent);
         return {};
     }
     ::mkdir(QFile::encodeName(path).constData(), 0700);
@@ -126,8 +127,8 @@ bool startsAsRequest(const QByteArray& bytes) {
 }
 
 QString lockErrorText(QLockFile::LockError error) {
-    return error == QLockFile::PermissionError ? QStringLiteral("permission denied")
-                                               : QStringLiteral("the file could not be made");
+    return error == QLockFile::PermissionError ? QCoreApplication::translate("TErrors", "permission denied")
+                                               : QCoreApplication::translate("TErrors", "the file could not be made");
 }
 
 // A file descriptor closed with its owner.
@@ -351,16 +352,18 @@ TSingleInstance::~TSingleInstance() {
 
 bool TSingleInstance::lock() {
     if (m_folder.isEmpty())
-        throw EFileError(QStringLiteral("Cannot make sure that Tickwell runs only once: no folder of this user's "
-                                        "own for its lock (%1)")
+        throw EFileError(QCoreApplication::translate("TErrors",
+                                                     "Cannot make sure that Tickwell runs only once: no folder of "
+                                                     "this user's own for its lock (%1)")
                              .arg(m_refused.join(QStringLiteral("; "))));
     QDir().mkpath(m_folder);
     if (m_lock.tryLock(0))
         return true;
     if (m_lock.error() == QLockFile::LockFailedError)
         return false;
-    throw EFileError(QStringLiteral("Cannot make sure that Tickwell runs only once: cannot create the lock file "
-                                    "%1: %2")
+    throw EFileError(QCoreApplication::translate("TErrors",
+                                                 "Cannot make sure that Tickwell runs only once: cannot create the "
+                                                 "lock file %1: %2")
                          .arg(lockPath(), lockErrorText(m_lock.error())));
 }
 
@@ -378,14 +381,17 @@ bool TSingleInstance::claim() {
 }
 
 QString TSingleInstance::listen() {
-    const QString unreachable = QStringLiteral("Later starts of Tickwell cannot reach this one (they end without "
-                                               "bringing it forward or running their command): ");
+    const QString unreachable =
+        QCoreApplication::translate("TErrors", "Later starts of Tickwell cannot reach this one (they end "
+                                               "without bringing it forward or running their "
+                                               "command): %1");
     const std::optional<sockaddr_un> address = socketAddress(socketPath());
     if (!address)
-        return unreachable + QStringLiteral("the path of its socket, %1, is longer than the %2 bytes a local "
-                                            "socket's path may have")
-                                 .arg(socketPath())
-                                 .arg(sizeof(sockaddr_un::sun_path) - 1);
+        return unreachable.arg(QCoreApplication::translate("TErrors",
+                                                           "the path of its socket, %1, is longer than the %2 bytes a "
+                                                           "local socket's path may have")
+                                   .arg(socketPath())
+                                   .arg(sizeof(sockaddr_un::sun_path) - 1));
     const QByteArray name = QFile::encodeName(socketPath());
     // The socket of an instance that was killed is still there; the lock says nobody serves it.
     ::unlink(name.constData());
@@ -395,7 +401,8 @@ QString TSingleInstance::listen() {
         ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
         ::listen(fd.get(), 50) != 0) {
         const QString reason = qt_error_string(errno);
-        return unreachable + QStringLiteral("cannot listen on %1: %2").arg(socketPath(), reason);
+        return unreachable.arg(
+            QCoreApplication::translate("TErrors", "cannot listen on %1: %2").arg(socketPath(), reason));
     }
     m_listener = fd.release();
     m_accepting = new TDescriptorWait(m_listener, this);

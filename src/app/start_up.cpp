@@ -207,7 +207,8 @@ std::optional<TCommandReply> askRunningProgram(TSingleInstance& instance, const 
     const std::optional<QByteArray> answer = instance.ask(encodeCommandRequest(arguments), AnswerTimeoutMs);
     const std::optional<TCommandReply> reply = answer ? decodeCommandReply(*answer) : std::nullopt;
     return reply ? *reply
-                 : commandFailed(1, QStringLiteral("Tickwell is running but does not answer; nothing was done"));
+                 : commandFailed(1, QCoreApplication::translate(
+                                        "TCommandLine", "Tickwell is running but does not answer; nothing was done"));
 }
 
 // A list command: through the running program, else on the files themselves under the instance lock.

@@ -3,6 +3,7 @@
 
 #include "model/errors.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 const std::array<QString, 7> WeekdayNames{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
@@ -317,14 +318,14 @@ bool scanDate(const QString& text, const TFormatSettings& fs, const QDate& today
 TTime StrToTime(const QString& text, const TFormatSettings& fs) {
     const std::optional<TTime> result = tryStrToTime(text, fs);
     if (!result)
-        throw EConvertError(QString("'%1' is not a valid time").arg(text));
+        throw EConvertError(QCoreApplication::translate("TErrors", "'%1' is not a valid time").arg(text));
     return *result;
 }
 
 QDate StrToDate(const QString& text, const TFormatSettings& fs, const QDate& today) {
     const std::optional<QDate> result = tryStrToDate(text, fs, today);
     if (!result)
-        throw EConvertError(QString("'%1' is not a valid date").arg(text));
+        throw EConvertError(QCoreApplication::translate("TErrors", "'%1' is not a valid date").arg(text));
     return *result;
 }
 

@@ -3,6 +3,8 @@
 
 #include "model/date_time_text.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const std::array<QString, 7> EnglishLongDays{"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -164,13 +166,14 @@ bool TFormatSettings::sameTextForms(const TFormatSettings& other) const {
 }
 
 QString TFormatSettings::described() const {
-    QString name = localeName.isEmpty() ? QStringLiteral("Forms") : localeName;
+    QString name = localeName.isEmpty() ? QCoreApplication::translate("TFormatSettings", "Forms") : localeName;
     const QLocale locale(localeName);
     if (!localeName.isEmpty() && locale.language() != QLocale::C)
         name += QStringLiteral(" (%1, %2)")
                     .arg(QLocale::languageToString(locale.language()), QLocale::territoryToString(locale.territory()));
     // An evening in March after the tenth: day, month and year, and the clock, cannot be told apart wrongly.
-    return QStringLiteral("%1: dates as %2, times as %3")
+    //: The forms of dates and times: their name, then 10 March 2027 and 5 PM written in them.
+    return QCoreApplication::translate("TFormatSettings", "%1: dates as %2, times as %3")
         .arg(name, DateToStr(QDate(2027, 3, 10), *this), TimeToStr(TTime::fromHMS(17, 0, 0), *this));
 }
 

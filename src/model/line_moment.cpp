@@ -3,6 +3,9 @@
 
 #include "model/date_time_text.h"
 
+#include <QCoreApplication>
+#include <array>
+
 namespace {
 
 // The first reading of the lists' forms, the other forms and the fixed ones that succeeds.
@@ -18,8 +21,17 @@ template <typename Read> auto readInForms(const TFormatSettings& fs, const Read&
     return std::nullopt;
 }
 
-QString dayTextOf(TReminderKind kind) {
-    return kindInfo(kind).when == wkDayName ? QStringLiteral("day of the week") : QStringLiteral("day of the month");
+// The program's day names, for the translations (context TWeekday).
+constexpr std::array<const char*, 7> TranslatedWeekdays{
+    QT_TRANSLATE_NOOP("TWeekday", "Sunday"),   QT_TRANSLATE_NOOP("TWeekday", "Monday"),
+    QT_TRANSLATE_NOOP("TWeekday", "Tuesday"),  QT_TRANSLATE_NOOP("TWeekday", "Wednesday"),
+    QT_TRANSLATE_NOOP("TWeekday", "Thursday"), QT_TRANSLATE_NOOP("TWeekday", "Friday"),
+    QT_TRANSLATE_NOOP("TWeekday", "Saturday")};
+
+// "'%1' is not a day of the week", or of the month.
+QString notADayText(TReminderKind kind) {
+    return kindInfo(kind).when == wkDayName ? QCoreApplication::translate("TErrors", "'%1' is not a day of the week")
+                                            : QCoreApplication::translate("TErrors", "'%1' is not a day of the month");
 }
 
 } // namespace
@@ -38,6 +50,29 @@ std::optional<int> readWeekday(QStringView text) {
         if (name.compare(WeekdayNames[size_t(day)], Qt::CaseInsensitive) == 0)
             return day + 1;
     return std::nullopt;
+}
+
+QString shownWeekdayName(int day) {
+    return QCoreApplication::translate("TWeekday", TranslatedWeekdays[size_t(day - 1)]);
+}
+
+QString weekdayForList(const QString& typed) {
+    const QStringView name = QStringView(typed).trimmed();
+    for (int day = 1; day <= int(TranslatedWeekdays.size()); ++day) {
+        const QString shown = shownWeekdayName(day);
+        // Under English the text stays as typed ("friday"), as it always did.
+        if (shown != WeekdayNames[size_t(day - 1)] && name.compare(shown, Qt::CaseInsensitive) == 0)
+            return WeekdayNames[size_t(day - 1)];
+    }
+    return typed;
+}
+
+QString weekdayForField(const QString& listText) {
+    const std::optional<int> day = readWeekday(listText);
+    if (!day)
+        return listText;
+    const QString shown = shownWeekdayName(*day);
+    return shown == WeekdayNames[size_t(*day - 1)] ? listText : shown;
 }
 
 std::optional<int> readDayOfMonth(QStringView text) {
@@ -86,8 +121,8 @@ QString writeWhen(TReminderKind kind, qint32 when, const TFormatSettings& fs) {
 
 QString unreadWhenReason(TReminderKind kind, const QString& whenText) {
     if (kindInfo(kind).when == wkDate)
-        return QStringLiteral("'%1' is not a valid date").arg(whenText);
-    return QStringLiteral("'%1' is not a %2").arg(whenText, dayTextOf(kind));
+        return QCoreApplication::translate("TErrors", "'%1' is not a valid date").arg(whenText);
+    return notADayText(kind).arg(whenText);
 }
 
 TLineMoment readLineMoment(TReminderKind kind, const TReminderLineView& parts, const TFormatSettings& fs,
@@ -119,6 +154,6 @@ QByteArray lineInForms(TReminderKind kind, const QByteArray& line, const TFormat
 
 QString unreadReason(TReminderKind kind, const TReminderLineView& parts, const TLineMoment& moment) {
     if (!moment.timeRead())
-        return QStringLiteral("'%1' is not a valid time").arg(fromListText(parts.TimeText));
+        return QCoreApplication::translate("TErrors", "'%1' is not a valid time").arg(fromListText(parts.TimeText));
     return unreadWhenReason(kind, fromListText(parts.WhenText));
 }

@@ -17,6 +17,14 @@ std::optional<TTime> readLineTime(const QString& text, const TFormatSettings& fs
 std::optional<QDate> readLineDate(const QString& text, const TFormatSettings& fs, const QDate& today);
 // A weekly line's day: the program's day names, in any letter case; 1 is Sunday.
 std::optional<int> readWeekday(QStringView text);
+// A day's name as the user reads it, in the user's language; 1 is Sunday. The lists keep WeekdayNames.
+QString shownWeekdayName(int day);
+// A day typed by the user (a page, the command line), as a weekly line keeps it: a day's name in the user's
+// language, in any letter case, becomes the program's own; any other text stays as typed.
+QString weekdayForList(const QString& typed);
+// A weekly line's day for a field the user reads: a day the line names in the program's own names is shown
+// in the user's language; a text that names no day stays as it is.
+QString weekdayForField(const QString& listText);
 // A monthly line's day: 1 to 31, blanks and leading zeros allowed.
 std::optional<int> readDayOfMonth(QStringView text);
 

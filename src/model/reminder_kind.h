@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <cstddef>
 
@@ -20,7 +21,7 @@ struct TReminderKindInfo {
     TWhenKind when;
     // The alert's banner: the kind's word between blanks.
     int bannerIndent;
-    const char* bannerWord;
+    const char* bannerWord; // translated where shown (context TReminderKind), as is the question below
     int bannerTrail;
     const char* removeAllConfirmation; // asked by Remove All
     int catchUpRank;                   // the start-up catch-up shows the kinds by this rank, from 0
@@ -34,9 +35,10 @@ inline constexpr auto ReminderKinds = std::to_array<TReminderKindInfo>({
         .listFileName = "Message.lst",
         .when = wkDate,
         .bannerIndent = 20,
-        .bannerWord = "REMINDER",
+        .bannerWord = QT_TRANSLATE_NOOP("TReminderKind", "REMINDER"),
         .bannerTrail = 18,
-        .removeAllConfirmation = "Are you sure that you want to remove all your Reminders from this page?",
+        .removeAllConfirmation = QT_TRANSLATE_NOOP(
+            "TReminderKind", "Are you sure that you want to remove all your Reminders from this page?"),
         .catchUpRank = 3,
     },
     {
@@ -46,9 +48,10 @@ inline constexpr auto ReminderKinds = std::to_array<TReminderKindInfo>({
         .listFileName = "DayMessage.lst",
         .when = wkDayName,
         .bannerIndent = 18,
-        .bannerWord = "WEEKLY REMINDER",
+        .bannerWord = QT_TRANSLATE_NOOP("TReminderKind", "WEEKLY REMINDER"),
         .bannerTrail = 18,
-        .removeAllConfirmation = "Are you sure that you want to remove all your Weekly Reminders from this page?",
+        .removeAllConfirmation = QT_TRANSLATE_NOOP(
+            "TReminderKind", "Are you sure that you want to remove all your Weekly Reminders from this page?"),
         .catchUpRank = 0,
     },
     {
@@ -58,9 +61,10 @@ inline constexpr auto ReminderKinds = std::to_array<TReminderKindInfo>({
         .listFileName = "DailyMessage.lst",
         .when = wkDate,
         .bannerIndent = 18,
-        .bannerWord = "DAILY REMINDER",
+        .bannerWord = QT_TRANSLATE_NOOP("TReminderKind", "DAILY REMINDER"),
         .bannerTrail = 18,
-        .removeAllConfirmation = "Are you sure that you want to remove all your Daily Reminders from this page?",
+        .removeAllConfirmation = QT_TRANSLATE_NOOP(
+            "TReminderKind", "Are you sure that you want to remove all your Daily Reminders from this page?"),
         .catchUpRank = 1,
     },
     {
@@ -70,9 +74,10 @@ inline constexpr auto ReminderKinds = std::to_array<TReminderKindInfo>({
         .listFileName = "MonthMessage.lst",
         .when = wkDayOfMonth,
         .bannerIndent = 18,
-        .bannerWord = "MONTHLY  REMINDER",
+        .bannerWord = QT_TRANSLATE_NOOP("TReminderKind", "MONTHLY  REMINDER"),
         .bannerTrail = 14,
-        .removeAllConfirmation = "Are you sure that you want to remove all your Monthly Reminders from this page?",
+        .removeAllConfirmation = QT_TRANSLATE_NOOP(
+            "TReminderKind", "Are you sure that you want to remove all your Monthly Reminders from this page?"),
         .catchUpRank = 2,
     },
 });

@@ -4,6 +4,7 @@
 #include "model/errors.h"
 #include "model/folder_sync.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -169,7 +170,7 @@ void TReminderList::LoadFromFile(const QString& path) {
     else if (info.isDir())
         reason = qt_error_string(EISDIR);
     else if (!info.isFile())
-        reason = QStringLiteral("not a regular file");
+        reason = QCoreApplication::translate("TErrors", "not a regular file");
     else {
         errno = 0;
         if (file.open(QIODevice::ReadOnly))
@@ -180,7 +181,7 @@ void TReminderList::LoadFromFile(const QString& path) {
     if (!reason.isEmpty()) {
         m_mirroredPath.clear();
         m_readFailed = true;
-        throw EFOpenError("Cannot open file " + full + ": " + reason);
+        throw EFOpenError(QCoreApplication::translate("TErrors", "Cannot open file %1: %2").arg(full, reason));
     }
     m_mirroredPath = full;
     m_readFailed = false;
@@ -231,9 +232,11 @@ void TReminderList::refuseIfChangedOutside(const QString& path) {
     if (m_mirroredPath != full || !changedOutside(path))
         return;
     load();
-    throw EFChangedOutsideError("The file " + full +
-                                " was changed outside Tickwell, so this change was not made; nothing was lost: the "
-                                "list shows the file as it is now");
+    throw EFChangedOutsideError(QCoreApplication::translate("TErrors",
+                                                            "The file %1 was changed outside Tickwell, so this change "
+                                                            "was not made; nothing was lost: the list shows the "
+                                                            "file as it is now")
+                                    .arg(full));
 }
 
 bool TReminderList::reloadIfChangedOutside() {
@@ -257,8 +260,13 @@ void TReminderList::SaveToFile(const QString& path) {
         // With no line of its own the list has nothing to lose: the file stays as it is.
         if (savedLines().isEmpty())
             return;
-        throw EFCreateError("Cannot create file " + full + ": it " +
-                            (m_readFailed ? "could not be read" : "has not been read") + " and is kept as it is");
+        throw EFCreateError(m_readFailed
+                                ? QCoreApplication::translate(
+                                      "TErrors", "Cannot create file %1: it could not be read and is kept as it is")
+                                      .arg(full)
+                                : QCoreApplication::translate(
+                                      "TErrors", "Cannot create file %1: it has not been read and is kept as it is")
+                                      .arg(full));
     }
     refuseIfChangedOutside(path);
     const QByteArray data = composeListFile(savedLines());
@@ -266,10 +274,12 @@ void TReminderList::SaveToFile(const QString& path) {
     // Unbuffered, so that a failing write reports the system's reason (no space, file too large).
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw EFCreateError("Cannot create file " + full + ": " + reasonOf(file));
+        throw EFCreateError(
+            QCoreApplication::translate("TErrors", "Cannot create file %1: %2").arg(full, reasonOf(file)));
     errno = 0;
     if (file.write(data) != data.size() || !file.commit())
-        throw EFCreateError("Cannot create file " + full + ": " + reasonOf(file));
+        throw EFCreateError(
+            QCoreApplication::translate("TErrors", "Cannot create file %1: %2").arg(full, reasonOf(file)));
     m_mirroredPath = full;
     m_readFailed = false;
     stampMirrored(path, data);
@@ -346,7 +356,8 @@ bool removeLine(TReminderList& list, int position) {
 }
 
 bool removeAllLines(TReminderList& list, TConfirmation& confirmation) {
-    if (!confirmation.confirm(QString::fromUtf8(kindInfo(list.kind()).removeAllConfirmation)))
+    if (!confirmation.confirm(
+            QCoreApplication::translate("TReminderKind", kindInfo(list.kind()).removeAllConfirmation)))
         return false;
     // A file that cannot be deleted is read back, so the list shows what is still on disk.
     if (list.deleteFile()) {

@@ -7,6 +7,7 @@
 #include "scheduling/repeat_interval.h"
 #include "waiting/file_watch.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 #include <algorithm>
@@ -60,7 +61,7 @@ public:
         } catch (const std::exception& error) {
             showError(QString::fromLocal8Bit(error.what()));
         } catch (...) {
-            showError(QStringLiteral("Unknown error"));
+            showError(QCoreApplication::translate("TErrors", "Unknown error"));
         }
         return false;
     }

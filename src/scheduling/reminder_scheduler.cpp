@@ -5,6 +5,7 @@
 #include "model/reminder_line.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
@@ -401,11 +402,13 @@ void TReminderScheduler::reportUnreadLines(TReminderKind kind) {
     if (shown.size() > ShownLength)
         shown = shown.left(ShownLength) + QStringLiteral("...");
     const QString fileName = listOf(kind).fileName();
-    const QString text = unread.count == 1
-                             ? QStringLiteral("A line of %1 cannot be read and is skipped: \"%2\" (%3)")
-                                   .arg(fileName, shown, unread.firstError)
-                             : QStringLiteral("%1 lines of %2 cannot be read and are skipped, the first: \"%3\" (%4)")
-                                   .arg(QString::number(unread.count), fileName, shown, unread.firstError);
+    const QString text =
+        unread.count == 1
+            ? QCoreApplication::translate("TErrors", "A line of %1 cannot be read and is skipped: \"%2\" (%3)")
+                  .arg(fileName, shown, unread.firstError)
+            : QCoreApplication::translate("TErrors",
+                                          "%1 lines of %2 cannot be read and are skipped, the first: \"%3\" (%4)")
+                  .arg(QString::number(unread.count), fileName, shown, unread.firstError);
     m_presenter.reportError(text);
 }
 

@@ -4,6 +4,7 @@
 #include "model/errors.h"
 #include "settings/settings_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,9 +82,9 @@ QString unusableReason(const QString& path) {
     if (!info.exists())
         return {};
     if (!info.isFile())
-        return QStringLiteral("The settings file %1 is not a regular file");
+        return QCoreApplication::translate("TErrors", "The settings file %1 is not a regular file");
     if (info.size() > MaxFileSize)
-        return QStringLiteral("The settings file %1 is larger than 1 MB");
+        return QCoreApplication::translate("TErrors", "The settings file %1 is larger than 1 MB");
     return {};
 }
 
@@ -124,11 +125,11 @@ bool canWrite(const QString& path, qint64 growth) {
 }
 
 ESettingsError failedToSetData(const QString& ident) {
-    return ESettingsError(QStringLiteral("Failed to set data for '%1'").arg(ident));
+    return ESettingsError(QCoreApplication::translate("TErrors", "Failed to set data for '%1'").arg(ident));
 }
 
 ESettingsError failedToCreateKey(const QString& section) {
-    return ESettingsError(QStringLiteral("Failed to create key %1").arg(section));
+    return ESettingsError(QCoreApplication::translate("TErrors", "Failed to create key %1").arg(section));
 }
 
 // One key of the file, opened for one call: the group's names are indexed as the file holds them now.
@@ -137,8 +138,9 @@ struct TOpenKey {
         : fileName(path), keyPath(keyPath), group(groupParts(keyPath).join(QLatin1Char('/'))) {
         const QString reason = unusableReason(path);
         if (!reason.isEmpty()) {
-            reports().add(refusedFile(path),
-                          reason.arg(path) + QStringLiteral(": settings are read as their defaults and not saved"));
+            reports().add(refusedFile(path), QCoreApplication::translate(
+                                                 "TErrors", "%1: settings are read as their defaults and not saved")
+                                                 .arg(reason.arg(path)));
             return;
         }
         settings.emplace(path, QSettings::IniFormat);
@@ -243,7 +245,7 @@ struct TOpenKey {
         if (value.typeId() != QMetaType::QString) {
             // Told once, then read as missing: one stray value costs no more than its own default.
             reports().add(fileName + QLatin1Char('/') + raw.toLower(),
-                          QStringLiteral("Invalid data type for '%1'").arg(ident));
+                          QCoreApplication::translate("TErrors", "Invalid data type for '%1'").arg(ident));
             return std::nullopt;
         }
         return value.toString();

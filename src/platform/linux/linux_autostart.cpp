@@ -3,6 +3,7 @@
 
 #include "model/errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,7 +65,8 @@ void TLinuxAutostart::addRunEntry(const QString& executablePath) {
     // TryExec names the program by its path, so a desktop skips the entry once the program is gone.
     QSaveFile file(entryFile());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw EFCreateError(QStringLiteral("Cannot create file %1: %2").arg(entryFile(), file.errorString()));
+        throw EFCreateError(
+            QCoreApplication::translate("TErrors", "Cannot create file %1: %2").arg(entryFile(), file.errorString()));
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=Tickwell\n"
@@ -77,11 +79,13 @@ void TLinuxAutostart::addRunEntry(const QString& executablePath) {
                               .arg(keyFileString(executablePath), execValue(executablePath));
     file.write(entry.toUtf8());
     if (!file.commit())
-        throw EFCreateError(QStringLiteral("Cannot create file %1: %2").arg(entryFile(), file.errorString()));
+        throw EFCreateError(
+            QCoreApplication::translate("TErrors", "Cannot create file %1: %2").arg(entryFile(), file.errorString()));
 }
 
 void TLinuxAutostart::deleteRunEntry() {
     QFile entry(entryFile());
     if (QFileInfo::exists(entry.fileName()) && !entry.remove())
-        throw EFileError(QStringLiteral("Cannot delete file %1: %2").arg(entry.fileName(), entry.errorString()));
+        throw EFileError(QCoreApplication::translate("TErrors", "Cannot delete file %1: %2")
+                             .arg(entry.fileName(), entry.errorString()));
 }

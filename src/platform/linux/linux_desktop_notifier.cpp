@@ -34,7 +34,9 @@ void TLinuxDesktopNotifier::notify(const TNotification& notification, std::funct
     const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(notification.critical ? 2 : 1))},
                             {QStringLiteral("desktop-entry"), QStringLiteral("com.orvanesoft.Tickwell")}};
     call << QStringLiteral("Tickwell") << uint(0) << QStringLiteral("tickwell") << notification.summary
-         << notification.body << QStringList{ShowAction, QStringLiteral("Show")} << hints << int(-1);
+         << notification.body
+         << QStringList{ShowAction, tr("Show", "the notification's action that brings the box to the front")} << hints
+         << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, AnswerTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, watcher, onShow = std::move(onShow)](QDBusPendingCallWatcher*) {

@@ -20,6 +20,9 @@
 
 namespace {
 
+// The comment of the program's own version block, said in the user's language; another block's stays as written.
+constexpr const char* OwnComments = QT_TRANSLATE_NOOP("TAboutBox", "Written by the Tickwell developers");
+
 // The look the box was drawn with; where the family is missing, the hint picks a similar one.
 QFont designFont(const QString& family, int points, bool bold, QFont::StyleHint hint) {
     QFont font(family, points, bold ? QFont::Bold : QFont::Normal);
@@ -133,11 +136,11 @@ TAboutBox::TAboutBox(const TSystemData& systemData, TUserPrompts& prompts, QWidg
     fillWith(pnlUser, QApplication::palette().color(QPalette::Window));
 
     CompanyName = button(pnlUser, "CompanyName", QRect(2, 1, 105, 25), QString());
-    CompanyName->setToolTip(QStringLiteral("Orvanesoft Web Page"));
-    SendMail = button(pnlUser, "SendMail", QRect(2, 26, 105, 25), QStringLiteral("Send Mail"));
-    btnSysInfo = button(pnlUser, "btnSysInfo", QRect(2, 51, 105, 25), QStringLiteral("System Information"));
+    CompanyName->setToolTip(tr("Orvanesoft Web Page"));
+    SendMail = button(pnlUser, "SendMail", QRect(2, 26, 105, 25), tr("Send Mail"));
+    btnSysInfo = button(pnlUser, "btnSysInfo", QRect(2, 51, 105, 25), tr("System Information"));
     lblRegistered = label(pnlUser, "lblRegistered", 115, 3);
-    setLabelText(lblRegistered, QStringLiteral("This Program is Registered To:"));
+    setLabelText(lblRegistered, tr("This Program is Registered To:"));
     lblUser = label(pnlUser, "lblUser", 115, 17);
     lblCompany = label(pnlUser, "lblCompany", 115, 32);
     lblWinVersion = label(pnlUser, "lblWinVersion", 115, 46);
@@ -145,7 +148,7 @@ TAboutBox::TAboutBox(const TSystemData& systemData, TUserPrompts& prompts, QWidg
     lblForms = label(pnlUser, "lblForms", 115, 75);
     lblForms->hide();
 
-    OKButton = button(this, "OKButton", QRect(134, 167, 75, 25), QStringLiteral("OK"));
+    OKButton = button(this, "OKButton", QRect(134, 167, 75, 25), tr("OK"));
     OKButton->setFont(designFont(QStringLiteral("Courier New"), 12, true, QFont::Monospace));
     // Enter presses the default button; Escape rejects the dialog, which hides it the same way.
     OKButton->setDefault(true);
@@ -176,14 +179,18 @@ void TAboutBox::FormCreate() {
     const TSystemRegistration registration = m_systemData.registration();
     setLabelText(lblUser, registration.owner);
     setLabelText(lblCompany, registration.organisation);
-    setLabelText(lblWinVersion, QStringLiteral("System Version:  ") + registration.productName);
-    setLabelText(lblVerNumber, QStringLiteral("Version Number:  ") + registration.version);
+    setLabelText(lblWinVersion, tr("System Version:  %1").arg(registration.productName));
+    setLabelText(lblVerNumber, tr("Version Number:  %1").arg(registration.version));
 
     ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(40, 40));
     setLabelText(ProductName, VersionInfo1->ProductName());
-    setLabelText(Version, QStringLiteral("File Version   ") + VersionInfo1->FileVersion());
-    setWindowTitle(QStringLiteral("About  ") + VersionInfo1->ProductName());
-    Comments->setText(VersionInfo1->ProductName() + QStringLiteral(" was ") + VersionInfo1->Comments());
+    setLabelText(Version, tr("File Version   %1").arg(VersionInfo1->FileVersion()));
+    setWindowTitle(tr("About  %1").arg(VersionInfo1->ProductName()));
+    const QString comments = VersionInfo1->Comments();
+    //: The product's name, then the comment of its version block ("Written by the Tickwell developers").
+    Comments->setText(
+        tr("%1 was %2")
+            .arg(VersionInfo1->ProductName(), comments == QLatin1String(OwnComments) ? tr(OwnComments) : comments));
     CompanyName->setText(VersionInfo1->CompanyName());
 }
 
@@ -237,7 +244,7 @@ void TAboutBox::fitContents() {
 }
 
 void TAboutBox::showListForms(const QString& described) {
-    setLabelText(lblForms, QStringLiteral("Lists' Forms:  ") + described);
+    setLabelText(lblForms, tr("Lists' Forms:  %1").arg(described));
     lblForms->setVisible(!described.isEmpty());
     fitContents();
 }

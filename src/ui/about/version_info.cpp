@@ -75,7 +75,7 @@ void TVersionInfo::load(const QByteArray& resource) {
 void TVersionInfo::parse() {
     const QByteArray& block = *m_block;
     if (!textIs(block, FirstChildKeyAt, u"StringFileInfo"))
-        throw ETickwellError(QStringLiteral("Unrecognised version block"));
+        throw ETickwellError(QCoreApplication::translate("TErrors", "Unrecognised version block"));
 
     // A table that runs past the block's end, or an entry that cannot be read within it, makes the
     // whole block unreadable: it then reads as no block rather than as part of one.

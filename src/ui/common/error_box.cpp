@@ -5,6 +5,7 @@
 #include "settings/settings_store.h"
 #include "ui/common/user_prompts.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 QString errorBoxText(const QString& message) {
@@ -37,7 +38,7 @@ bool runGuarded(TUserPrompts& prompts, THandlerRef handler) {
     } catch (const std::exception& e) {
         showErrorBox(prompts, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        showErrorBox(prompts, QStringLiteral("Unknown error"));
+        showErrorBox(prompts, QCoreApplication::translate("TErrors", "Unknown error"));
     }
     if (TSettingsStore::hasReports())
         showSettingsReports(prompts);

@@ -2,6 +2,7 @@
 #include "ui/common/user_prompts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -10,8 +11,8 @@ namespace {
 class TAlertBox final : public QMessageBox {
 public:
     explicit TAlertBox(const QString& alertText)
-        : QMessageBox(QMessageBox::NoIcon, QStringLiteral("Tickwell"), QString(alertText).replace(u'\r', u'\n'),
-                      QMessageBox::Ok) {
+        : QMessageBox(QMessageBox::NoIcon, QCoreApplication::translate("TUserPrompts", "Tickwell"),
+                      QString(alertText).replace(u'\r', u'\n'), QMessageBox::Ok) {
         setTextFormat(Qt::PlainText);
         // The main window is usually hidden: a reminder must not open beneath other programs' windows.
         setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -34,16 +35,16 @@ void TQtUserPrompts::prepareAlert() {
 }
 
 bool TQtUserPrompts::confirm(const QString& question, QWidget* parent) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question, QMessageBox::Yes | QMessageBox::No,
-                    parent);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("TUserPrompts", "Confirm"), question,
+                    QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 void TQtUserPrompts::showError(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tickwell"), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("TUserPrompts", "Tickwell"), text,
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 

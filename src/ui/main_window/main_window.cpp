@@ -15,6 +15,7 @@
 #include "ui/main_window/page/reminder_page.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHideEvent>
 #include <QShortcut>
 #include <QShowEvent>
@@ -113,7 +114,7 @@ void TfrmMain::buildPages() {
     for (TReminderKind kind : AllReminderKinds) {
         auto* page = new TReminderPage(kind, m_engine.list(kind), m_pageStates[kind], pageContext, PageControl1);
         page->setObjectName(QLatin1String(pageInfoOf(kind).tabSheet));
-        PageControl1->addTab(page, QLatin1String(pageInfoOf(kind).caption));
+        PageControl1->addTab(page, QCoreApplication::translate("TReminderPage", pageInfoOf(kind).caption));
         m_pages[kind] = page;
         connect(page, &TReminderPage::closeRequested, this, &TfrmMain::btnHideClick);
         connect(page, &TReminderPage::pageSwitchRequested, PageControl1, &QTabWidget::setCurrentIndex);
@@ -247,9 +248,9 @@ void TfrmMain::exitRequest() {
     // The Cancels read the files back, so they wait until the files hold every line.
     const QStringList failed = m_engine.saveLists();
     if (!failed.isEmpty())
-        throw EFCreateError(failed.join(QLatin1Char('\n')) +
-                            QStringLiteral("\nTickwell keeps running and keeps every reminder; exit again once the "
-                                           "list can be saved"));
+        throw EFCreateError(tr("%1\nTickwell keeps running and keeps every reminder; exit again once the list can "
+                               "be saved")
+                                .arg(failed.join(QLatin1Char('\n'))));
     cancelAll();
     FormClose();
     hide();

@@ -28,8 +28,12 @@
 #include <QUrl>
 #include <QWindow>
 
-const QString TfrmRemind::TrayTip = QStringLiteral("Tickwell: Right Click for Menu");
-const QString TfrmRemind::WidgetHint = QStringLiteral("Tickwell: Right click for Menu");
+QString TfrmRemind::TrayTip() {
+    return tr("Tickwell: Right Click for Menu");
+}
+QString TfrmRemind::WidgetHint() {
+    return tr("Tickwell: Right click for Menu");
+}
 
 namespace {
 constexpr int WidgetSize = 32;
@@ -66,7 +70,7 @@ TfrmRemind::TfrmRemind(TAutostart& autostart, TStatusNotifier& statusNotifier, T
     imgStart->installEventFilter(this);
 
     // The tray's click opens the main window; its menu request opens the shared menu where the tray asks.
-    m_trayIcon = new TTrayIcon(statusNotifier, icon, TrayTip, this);
+    m_trayIcon = new TTrayIcon(statusNotifier, icon, TrayTip(), this);
     connect(m_trayIcon, &TTrayIcon::activated, this, [this] { runGuarded(m_prompts, [this] { MainForm1Click(); }); });
     connect(m_trayIcon, &TTrayIcon::menuRequested, this, &TfrmRemind::popupMenu);
     connect(m_trayIcon, &TTrayIcon::presenceChanged, this, &TfrmRemind::trayPresenceChanged);
@@ -243,12 +247,13 @@ void TfrmRemind::toggleNotifications() {
 void TfrmRemind::Help1Click() {
     const QString page = m_folders.resourceFile(QStringLiteral("Tickwell.html"));
     if (!QFileInfo(page).isFile())
-        throw EFOpenError(QStringLiteral("Cannot open file %1: the help page is missing").arg(page));
-    if (!m_prompts.openUrl(QUrl::fromLocalFile(page)))
         throw EFOpenError(
-            QStringLiteral("Cannot open the help page %1: a program that opens it in the browser, such as xdg-open, "
-                           "is needed")
-                .arg(page));
+            QCoreApplication::translate("TErrors", "Cannot open file %1: the help page is missing").arg(page));
+    if (!m_prompts.openUrl(QUrl::fromLocalFile(page)))
+        throw EFOpenError(QCoreApplication::translate(
+                              "TErrors", "Cannot open the help page %1: a program that opens it in the browser, "
+                                         "such as xdg-open, is needed")
+                              .arg(page));
 }
 
 void TfrmRemind::AboutTickwell1Click() {
@@ -284,10 +289,8 @@ void TfrmRemind::commitDataRequest(QSessionManager& manager) {
     if (failed.isEmpty())
         return;
     if (manager.allowsInteraction()) {
-        showErrorBox(
-            m_prompts,
-            failed.join(QLatin1Char('\n')) +
-                QStringLiteral("\nTickwell keeps running and keeps every reminder until the list can be saved"));
+        showErrorBox(m_prompts, tr("%1\nTickwell keeps running and keeps every reminder until the list can be saved")
+                                    .arg(failed.join(QLatin1Char('\n'))));
         manager.release();
     }
     manager.cancel();
@@ -333,7 +336,7 @@ void TfrmRemind::FormShow() {
     const int left = m_settings.read(SettingsKeys::WidgetLeft, x());
     move(reachableBounds(left, top, width(), height(), FirstPosition).topLeft());
     m_placed = true;
-    setToolTip(WidgetHint);
+    setToolTip(WidgetHint());
 }
 
 void TfrmRemind::FormHide() {

@@ -48,8 +48,8 @@ public:
     // The main window and the About box exist only after the widget; until then their items do nothing.
     void setPeers(TRemindPeers* peers);
 
-    static const QString TrayTip;    // "Tickwell: Right Click for Menu"
-    static const QString WidgetHint; // "Tickwell: Right click for Menu"
+    static QString TrayTip();    // "Tickwell: Right Click for Menu"
+    static QString WidgetHint(); // "Tickwell: Right click for Menu"
 
     // Shows the tray icon; false when the desktop has no tray or it has not answered yet. An icon already
     // shown stays as it is.

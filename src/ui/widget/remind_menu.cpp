@@ -3,14 +3,30 @@
 
 #include <QAction>
 
-const QString TRemindMenu::ShowOnDesktopCaption = QStringLiteral("&Show On Desktop");
-const QString TRemindMenu::DoNotShowOnDesktopCaption = QStringLiteral("&Do Not Show On Desktop");
-const QString TRemindMenu::DoNotShowInTrayCaption = QStringLiteral("Do &Not Show In Tray");
-const QString TRemindMenu::ShowInTrayCaption = QStringLiteral("Show In &Tray");
-const QString TRemindMenu::StartWithLoginCaption = QStringLiteral("Start With &Login");
-const QString TRemindMenu::DoNotStartWithLoginCaption = QStringLiteral("D&o not Start With Login");
-const QString TRemindMenu::ShowNotificationsCaption = QStringLiteral("Show &Notifications");
-const QString TRemindMenu::DoNotShowNotificationsCaption = QStringLiteral("Do &not Show Notifications");
+QString TRemindMenu::ShowOnDesktopCaption() {
+    return tr("&Show On Desktop");
+}
+QString TRemindMenu::DoNotShowOnDesktopCaption() {
+    return tr("&Do Not Show On Desktop");
+}
+QString TRemindMenu::DoNotShowInTrayCaption() {
+    return tr("Do &Not Show In Tray");
+}
+QString TRemindMenu::ShowInTrayCaption() {
+    return tr("Show In &Tray");
+}
+QString TRemindMenu::StartWithLoginCaption() {
+    return tr("Start With &Login");
+}
+QString TRemindMenu::DoNotStartWithLoginCaption() {
+    return tr("D&o not Start With Login");
+}
+QString TRemindMenu::ShowNotificationsCaption() {
+    return tr("Show &Notifications");
+}
+QString TRemindMenu::DoNotShowNotificationsCaption() {
+    return tr("Do &not Show Notifications");
+}
 
 namespace {
 QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
@@ -27,31 +43,32 @@ void addNamedSeparator(QMenu* menu, const char* name) {
 // The captions a menu starts with; the widget's creation gives each toggle its run-time caption.
 TRemindMenu::TRemindMenu(QWidget* parent) : QMenu(parent) {
     setObjectName(QStringLiteral("pmnSysTrayEx"));
-    MainForm1 = addItem(this, "MainForm1", QStringLiteral("Tickwell"));
+    //: The item that opens the main window.
+    MainForm1 = addItem(this, "MainForm1", tr("Tickwell"));
     addNamedSeparator(this, "N1");
-    Hide1 = addItem(this, "Hide1", QStringLiteral("Show On Desktop"));
-    DoNotShowInTray1 = addItem(this, "DoNotShowInTray1", DoNotShowInTrayCaption);
-    Windows1 = addItem(this, "Windows1", StartWithLoginCaption);
-    Notify1 = addItem(this, "Notify1", ShowNotificationsCaption);
+    Hide1 = addItem(this, "Hide1", tr("Show On Desktop"));
+    DoNotShowInTray1 = addItem(this, "DoNotShowInTray1", DoNotShowInTrayCaption());
+    Windows1 = addItem(this, "Windows1", StartWithLoginCaption());
+    Notify1 = addItem(this, "Notify1", ShowNotificationsCaption());
     addNamedSeparator(this, "N2");
-    Help1 = addItem(this, "Help1", QStringLiteral("Help"));
-    AboutTickwell1 = addItem(this, "AboutTickwell1", QStringLiteral("About Tickwell"));
+    Help1 = addItem(this, "Help1", tr("Help"));
+    AboutTickwell1 = addItem(this, "AboutTickwell1", tr("About Tickwell"));
     addNamedSeparator(this, "N3");
-    mnuClose = addItem(this, "mnuClose", QStringLiteral("Exit Tickwell"));
+    mnuClose = addItem(this, "mnuClose", tr("Exit Tickwell"));
 }
 
 void TRemindMenu::showOnDesktop(bool onDesktop) {
-    Hide1->setText(onDesktop ? DoNotShowOnDesktopCaption : ShowOnDesktopCaption);
+    Hide1->setText(onDesktop ? DoNotShowOnDesktopCaption() : ShowOnDesktopCaption());
 }
 
 void TRemindMenu::showInTray(bool inTray) {
-    DoNotShowInTray1->setText(inTray ? DoNotShowInTrayCaption : ShowInTrayCaption);
+    DoNotShowInTray1->setText(inTray ? DoNotShowInTrayCaption() : ShowInTrayCaption());
 }
 
 void TRemindMenu::showStartWithLogin(bool on) {
-    Windows1->setText(on ? DoNotStartWithLoginCaption : StartWithLoginCaption);
+    Windows1->setText(on ? DoNotStartWithLoginCaption() : StartWithLoginCaption());
 }
 
 void TRemindMenu::showNotifications(bool on) {
-    Notify1->setText(on ? DoNotShowNotificationsCaption : ShowNotificationsCaption);
+    Notify1->setText(on ? DoNotShowNotificationsCaption() : ShowNotificationsCaption());
 }

@@ -11,15 +11,15 @@ class TRemindMenu : public QMenu {
 public:
     explicit TRemindMenu(QWidget* parent);
 
-    // Run-time captions of the toggles.
-    static const QString ShowOnDesktopCaption;          // "&Show On Desktop"
-    static const QString DoNotShowOnDesktopCaption;     // "&Do Not Show On Desktop"
-    static const QString DoNotShowInTrayCaption;        // "Do &Not Show In Tray"
-    static const QString ShowInTrayCaption;             // "Show In &Tray"
-    static const QString StartWithLoginCaption;         // "Start With &Login"
-    static const QString DoNotStartWithLoginCaption;    // "D&o not Start With Login"
-    static const QString ShowNotificationsCaption;      // "Show &Notifications"
-    static const QString DoNotShowNotificationsCaption; // "Do &not Show Notifications"
+    // Run-time captions of the toggles, in the user's language.
+    static QString ShowOnDesktopCaption();          // "&Show On Desktop"
+    static QString DoNotShowOnDesktopCaption();     // "&Do Not Show On Desktop"
+    static QString DoNotShowInTrayCaption();        // "Do &Not Show In Tray"
+    static QString ShowInTrayCaption();             // "Show In &Tray"
+    static QString StartWithLoginCaption();         // "Start With &Login"
+    static QString DoNotStartWithLoginCaption();    // "D&o not Start With Login"
+    static QString ShowNotificationsCaption();      // "Show &Notifications"
+    static QString DoNotShowNotificationsCaption(); // "Do &not Show Notifications"
 
     void showOnDesktop(bool onDesktop);
     void showInTray(bool inTray);

@@ -155,8 +155,8 @@ private slots:
         QCOMPARE(m_errors, QStringList{QStringLiteral("Invalid data type for 'TrayShow'.")});
         m_errors.clear();
         QVERIFY(form.isVisible());
-        QCOMPARE(item(form, "DoNotShowInTray1")->text(), TRemindMenu::DoNotShowInTrayCaption);
-        QCOMPARE(item(form, "Windows1")->text(), TRemindMenu::DoNotStartWithLoginCaption);
+        QCOMPARE(item(form, "DoNotShowInTray1")->text(), TRemindMenu::DoNotShowInTrayCaption());
+        QCOMPARE(item(form, "Windows1")->text(), TRemindMenu::DoNotStartWithLoginCaption());
         QCOMPARE(settings().read(SettingsKeys::PathName, QStringLiteral("absent")),
                  ProgramFolders::executableFolder() + QStringLiteral("/Tickwell.exe"));
     }
@@ -168,7 +168,7 @@ private slots:
         TFakeAutostart autostart;
         TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         QVERIFY(form.isVisible());
-        QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::DoNotShowOnDesktopCaption);
+        QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::DoNotShowOnDesktopCaption());
         // The icon stays asked for: it comes once a tray host takes over (a panel started after the program).
         QVERIFY(trayIcon(form)->isVisible());
         QVERIFY(!form.trayIconShown());
@@ -189,10 +189,10 @@ private slots:
         QTest::addColumn<QString>("storedNotShowOnDesktop");
         QTest::addColumn<QString>("storedTrayShow");
 
-        const QString onDesk = TRemindMenu::DoNotShowOnDesktopCaption;
-        const QString offDesk = TRemindMenu::ShowOnDesktopCaption;
-        const QString inTray = TRemindMenu::DoNotShowInTrayCaption;
-        const QString outTray = TRemindMenu::ShowInTrayCaption;
+        const QString onDesk = TRemindMenu::DoNotShowOnDesktopCaption();
+        const QString offDesk = TRemindMenu::ShowOnDesktopCaption();
+        const QString inTray = TRemindMenu::DoNotShowInTrayCaption();
+        const QString outTray = TRemindMenu::ShowInTrayCaption();
         // clang-format off
         QTest::newRow("stored hidden widget")       << "1" << ""  << ""                 << false << true  << offDesk << inTray  << "1" << "absent";
         QTest::newRow("stored neither present")     << "1" << "0" << ""                 << true  << false << onDesk  << outTray << "1" << "0";
@@ -404,7 +404,7 @@ private slots:
 
         QTest::mouseMove(form.windowHandle(), QPoint(10, 10));
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), TfrmRemind::WidgetHint);
+        QCOMPARE(QToolTip::text(), TfrmRemind::WidgetHint());
         QToolTip::hideText();
     }
 
@@ -489,7 +489,7 @@ private slots:
             } else {
                 QTRY_VERIFY(form.isVisible());
                 QVERIFY(!form.trayIconShown());
-                QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::DoNotShowOnDesktopCaption);
+                QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::DoNotShowOnDesktopCaption());
             }
             QCOMPARE(stored(SettingsKeys::NotShowOnDeskTopRead), QStringLiteral("1"));
             QVERIFY(next.start());
@@ -498,7 +498,7 @@ private slots:
         QTRY_VERIFY(form.trayIconShown());
         QTRY_VERIFY(!form.isVisible());
         QVERIFY(!trayIcon(form) || !trayIcon(form)->isVisible());
-        QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::ShowOnDesktopCaption);
+        QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::ShowOnDesktopCaption());
         QCOMPARE(stored(SettingsKeys::NotShowOnDeskTopRead), QStringLiteral("1"));
     }
 
@@ -536,7 +536,7 @@ private slots:
         QVERIFY(!desktop.tray.waitFor(QStringLiteral("held")).isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(form.isVisible(), TLinuxStatusNotifier::AnswerTimeoutMs + 5000);
         QVERIFY(!form.trayIconShown());
-        QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::DoNotShowOnDesktopCaption);
+        QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::DoNotShowOnDesktopCaption());
     }
 
     // The X tray killed mid-run (a panel that crashed) puts the widget on the desktop; a tray started again
@@ -560,7 +560,7 @@ private slots:
         QVERIFY(::kill(pid_t(trayer), SIGKILL) == 0);
         QTRY_VERIFY_WITH_TIMEOUT(form.isVisible(), 10000);
         QVERIFY(!form.trayIconShown());
-        QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::DoNotShowOnDesktopCaption);
+        QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::DoNotShowOnDesktopCaption());
 
         // A tray again for the rest of the tests, this one the test's own.
         m_trayer = std::make_unique<QProcess>();
@@ -571,7 +571,7 @@ private slots:
         QVERIFY(m_trayer->waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(form.trayIconShown(), 30000);
         QTRY_VERIFY(!form.isVisible());
-        QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::ShowOnDesktopCaption);
+        QCOMPARE(item(form, "Hide1")->text(), TRemindMenu::ShowOnDesktopCaption());
         QCOMPARE(stored(SettingsKeys::NotShowOnDeskTopRead), QStringLiteral("1"));
     }
 

@@ -7,6 +7,7 @@
 #include "ui/common/user_prompts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QToolButton>
@@ -37,7 +38,7 @@ void TReminderPage::loadGlyph(bool on) {
     const QString path = m_folders.resourceFile(on ? QStringLiteral("check.bmp") : QStringLiteral("undo.bmp"));
     QImage image;
     if (!image.load(path, "BMP"))
-        throw EFOpenError(QStringLiteral("Cannot open file %1").arg(path));
+        throw EFOpenError(QCoreApplication::translate("TErrors", "Cannot open file %1").arg(path));
     // The colour of the bottom-left pixel is the glyph's transparent colour.
     image = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb transparent = image.pixel(0, image.height() - 1);
@@ -59,7 +60,7 @@ void TReminderPage::loadGlyph(bool on) {
 
 void TReminderPage::chooseSound() {
     const QString startFolder = waveFile().isEmpty() ? QString() : QFileInfo(waveFile()).absolutePath();
-    const QString chosen = m_prompts.chooseFileToOpen(QStringLiteral("Wave files (*.wav)"), startFolder, this);
+    const QString chosen = m_prompts.chooseFileToOpen(tr("Wave files (*.wav)"), startFolder, this);
     if (!chosen.isEmpty())
         setWaveFile(QFileInfo(chosen).absoluteFilePath());
 }

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +19,8 @@
 
 QString TReminderPage::whenText() const {
     if (m_dayField)
-        return m_dayField->currentText();
+        return kindInfo(m_kind).when == wkDayName ? weekdayForList(m_dayField->currentText())
+                                                  : m_dayField->currentText();
     return DateToStr(m_datePicker->date(), m_formatSettings);
 }
 
@@ -67,7 +69,7 @@ void TReminderPage::Edit() {
         const QString timeText = fromListText(line.TimeText);
         const std::optional<TTime> time = readLineTime(timeText, m_formatSettings);
         if (!time)
-            throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(timeText));
+            throw EConvertError(QCoreApplication::translate("TErrors", "'%1' is not a valid time").arg(timeText));
         m_timePicker->setTime(time->toQTime());
         if (m_datePicker) {
             const QDate today = m_clock.Date();

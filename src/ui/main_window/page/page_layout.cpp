@@ -3,6 +3,7 @@
 #include "ui/main_window/page/reminder_page.h"
 
 #include "model/date_time_text.h"
+#include "model/line_moment.h"
 #include "ui/common/error_box.h"
 #include "ui/controls/number_spin_box.h"
 #include "ui/controls/tabbed_list_box.h"
@@ -161,7 +162,8 @@ void TReminderPage::nameForAssistiveTechnology() {
     if (m_pickingCalendar)
         m_pickingCalendar->setAccessibleName(m_pickingCalendar->toolTip());
     const TPageInfo& info = pageInfoOf(m_kind);
-    m_listBox->setAccessibleName(QString::fromLatin1(info.firstSectionText).simplified() + QStringLiteral(", Message"));
+    m_listBox->setAccessibleName(tr("%1, Message", "the list's name for screen readers: its header's two columns")
+                                     .arg(tr(info.firstSectionText).simplified()));
 }
 
 void TReminderPage::buildEntryPanel(QGroupBox* box) {
@@ -175,8 +177,8 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
 
     m_message = new QLineEdit(box);
     m_message->setObjectName(QString::fromLatin1(info.messageField));
-    m_message->setToolTip(QStringLiteral("Enter Message Here"));
-    grid->addWidget(entryLabel(QStringLiteral("Message"), QStringLiteral("lblMessage"), box), 0, 0);
+    m_message->setToolTip(tr("Enter Message Here"));
+    grid->addWidget(entryLabel(tr("Message"), QStringLiteral("lblMessage"), box), 0, 0);
     grid->addWidget(m_message, 0, 1, 1, 3);
 
     QWidget* whenField = nullptr;
@@ -188,8 +190,8 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
         // The text stays as typed: no completion rewrites "friday" into a choice.
         m_dayField->setCompleter(nullptr);
         if (when == wkDayName) {
-            for (const QString& name : WeekdayNames)
-                m_dayField->addItem(name);
+            for (int day = 1; day <= int(WeekdayNames.size()); ++day)
+                m_dayField->addItem(shownWeekdayName(day));
         } else {
             for (int day = 1; day <= 31; ++day)
                 m_dayField->addItem(IntToStr(day));
@@ -199,7 +201,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
         m_pickingCalendar = new TLongDateEdit(box);
         m_pickingCalendar->setObjectName(QString::fromLatin1(info.pickingCalendar));
         m_pickingCalendar->setCalendarPopup(true);
-        m_pickingCalendar->setToolTip(QStringLiteral("Select Date here"));
+        m_pickingCalendar->setToolTip(tr("Select Date here"));
         m_pickingCalendar->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
         m_pickingCalendar->calendarWidget()->window()->installEventFilter(
             new TCloseUpFilter(m_pickingCalendar, [this] { pickingCalendarClosed(); }));
@@ -211,14 +213,14 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
         whenField = m_datePicker;
     }
     whenField->setObjectName(QString::fromLatin1(info.whenField));
-    grid->addWidget(entryLabel(QString::fromLatin1(info.whenLabel), QStringLiteral("lblWhen"), box), 1, 0);
+    grid->addWidget(entryLabel(tr(info.whenLabel), QStringLiteral("lblWhen"), box), 1, 0);
     grid->addWidget(whenField, 1, 1);
 
     m_timePicker = new QTimeEdit(box);
     m_timePicker->setObjectName(QString::fromLatin1(info.timePicker));
-    m_timePicker->setToolTip(QStringLiteral("Select Time here"));
+    m_timePicker->setToolTip(tr("Select Time here"));
     m_timePicker->setDisplayFormat(timeDisplayFormat(m_formatSettings));
-    grid->addWidget(entryLabel(QStringLiteral("Reminder Time"), QStringLiteral("lblTime"), box), 2, 0);
+    grid->addWidget(entryLabel(tr("Reminder Time"), QStringLiteral("lblTime"), box), 2, 0);
     grid->addWidget(m_timePicker, 2, 1);
 
     auto* clockCell = new TClockCell(box);
@@ -244,9 +246,9 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
         grid->addWidget(button, row, 4);
         return button;
     };
-    m_ok = makeButton(info.okButton, QStringLiteral("OK"), 0);
-    m_cancel = makeButton(info.cancelButton, QStringLiteral("Cancel"), 1);
-    m_test = makeButton(info.testButton, QStringLiteral("Test"), 2);
+    m_ok = makeButton(info.okButton, tr("OK"), 0);
+    m_cancel = makeButton(info.cancelButton, tr("Cancel"), 1);
+    m_test = makeButton(info.testButton, tr("Test"), 2);
     m_ok->setEnabled(false);
     m_cancel->setEnabled(false);
     // Fields are at least as wide as drawn; the message field takes what is left.
@@ -260,22 +262,22 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
         auto* intervalGrid = new QGridLayout(interval);
         intervalGrid->setContentsMargins(6, 2, 6, 2);
         intervalGrid->setVerticalSpacing(3);
-        auto makeSpin = [interval, intervalGrid](const char* name, const char* labelName, const char* caption,
-                                                 int maximum, int row) {
+        auto makeSpin = [this, interval, intervalGrid](const char* name, const char* labelName, const QString& caption,
+                                                       int maximum, int row) {
             auto* spin = new TNumberSpinBox(interval);
             spin->setObjectName(QString::fromLatin1(name));
             spin->setRange(0, maximum);
-            spin->setToolTip(QStringLiteral("Set Reminder Interval"));
+            spin->setToolTip(tr("Set Reminder Interval"));
             // As wide as the style needs for its numbers, never squeezed.
             spin->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-            auto* label = entryLabel(QString::fromLatin1(caption), QString::fromLatin1(labelName), interval);
-            label->setToolTip(QStringLiteral("Set Reminder Interval"));
+            auto* label = entryLabel(caption, QString::fromLatin1(labelName), interval);
+            label->setToolTip(tr("Set Reminder Interval"));
             intervalGrid->addWidget(label, row, 0);
             intervalGrid->addWidget(spin, row, 1);
             return spin;
         };
-        m_hours = makeSpin("spneditHours", "stxtNumHours", "Reminder Interval    (Hours)", 24, 0);
-        m_minutes = makeSpin("spneditMinutes", "stxtMinutes", "Reminder Interval  (Minutes)", 60, 1);
+        m_hours = makeSpin("spneditHours", "stxtNumHours", tr("Reminder Interval    (Hours)"), 24, 0);
+        m_minutes = makeSpin("spneditMinutes", "stxtMinutes", tr("Reminder Interval  (Minutes)"), 60, 1);
         m_hours->setValue(m_state.intervalHours);
         m_minutes->setValue(m_state.intervalMinutes);
         for (TNumberSpinBox* spin : {m_hours, m_minutes}) {
@@ -306,7 +308,7 @@ void TReminderPage::buildListPanel(QWidget* panel) {
 
     auto* headerModel = new QStandardItemModel(0, 2, panel);
     headerModel->setHorizontalHeaderLabels(
-        {QString::fromLatin1(info.firstSectionText), QString(info.messageIndent, QLatin1Char(' ')) + "Message"});
+        {tr(info.firstSectionText), QString(info.messageIndent, QLatin1Char(' ')) + tr("Message")});
     m_header = new QHeaderView(Qt::Horizontal, panel);
     m_header->setObjectName(QString::fromLatin1(info.header));
     m_header->setModel(headerModel);
@@ -348,7 +350,7 @@ void TReminderPage::buildListPanel(QWidget* panel) {
     look.setColor(QPalette::Base, Qt::white);
     look.setColor(QPalette::AlternateBase, Qt::white);
     m_listBox->setPalette(look);
-    m_listBox->setToolTip(QStringLiteral("Right Click for Context Menu"));
+    m_listBox->setToolTip(tr("Right Click for Context Menu"));
     m_listBox->setTabsString(QStringLiteral("0;100;200;300;400;500;600;700;800;900;"));
     m_listBox->setContextMenuPolicy(Qt::CustomContextMenu);
     row->addWidget(m_listBox, 1);
@@ -381,31 +383,29 @@ void TReminderPage::buildButtonColumn() {
                 [this, operation] { runGuarded(m_prompts, [this, operation] { (this->*operation)(); }); });
         return button;
     };
-    m_btnRemove = makeButton("btnRemove" + suffix, QStringLiteral("&Remove Message "), 0, &TReminderPage::Remove);
-    m_btnEdit = makeButton("btnEdit" + suffix, QStringLiteral("&Edit Message"), 25, &TReminderPage::Edit);
-    m_btnClearAll = makeButton("btnClearAll" + suffix, QStringLiteral("Remove &All"), 50, &TReminderPage::RemoveAll);
-    m_btnUp = makeButton("btnUp" + suffix, QStringLiteral("Move &Up"), 76, &TReminderPage::MoveUp);
-    m_btnDown = makeButton("btnDown" + suffix, QStringLiteral("Move &Down"), 101, &TReminderPage::MoveDown);
-    m_btnMoveTop = makeButton("btnMoveTop" + suffix, QStringLiteral("Move To &Top"), 126, &TReminderPage::MoveToTop);
-    m_btnMoveBottom =
-        makeButton("btnMoveBottom" + suffix, QStringLiteral("Move To &Bottom"), 151, &TReminderPage::MoveToBottom);
-    m_btnSound = makeButton(QString::fromLatin1(info.soundButton), QStringLiteral("Alarm &Sound"), 177,
-                            &TReminderPage::chooseSound);
-    m_btnSound->setToolTip(QStringLiteral("Choose Alarm Sound"));
+    m_btnRemove = makeButton("btnRemove" + suffix, tr("&Remove Message "), 0, &TReminderPage::Remove);
+    m_btnEdit = makeButton("btnEdit" + suffix, tr("&Edit Message"), 25, &TReminderPage::Edit);
+    m_btnClearAll = makeButton("btnClearAll" + suffix, tr("Remove &All"), 50, &TReminderPage::RemoveAll);
+    m_btnUp = makeButton("btnUp" + suffix, tr("Move &Up"), 76, &TReminderPage::MoveUp);
+    m_btnDown = makeButton("btnDown" + suffix, tr("Move &Down"), 101, &TReminderPage::MoveDown);
+    m_btnMoveTop = makeButton("btnMoveTop" + suffix, tr("Move To &Top"), 126, &TReminderPage::MoveToTop);
+    m_btnMoveBottom = makeButton("btnMoveBottom" + suffix, tr("Move To &Bottom"), 151, &TReminderPage::MoveToBottom);
+    m_btnSound =
+        makeButton(QString::fromLatin1(info.soundButton), tr("Alarm &Sound"), 177, &TReminderPage::chooseSound);
+    m_btnSound->setToolTip(tr("Choose Alarm Sound"));
 
     m_btnPlay = new QToolButton(m_buttonColumn);
     m_btnPlay->setObjectName(QStringLiteral("btnPlay") + suffix);
-    m_btnPlay->setText(QStringLiteral("Play Sound"));
+    m_btnPlay->setText(tr("Play Sound"));
     m_btnPlay->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_btnPlay->setIconSize(QSize(16, 16));
     m_btnPlay->setFocusPolicy(Qt::NoFocus);
-    m_btnPlay->setToolTip(QStringLiteral("Click to Choose whether or not to play Alarm Sound"));
+    m_btnPlay->setToolTip(tr("Click to Choose whether or not to play Alarm Sound"));
     place(m_btnPlay, 203);
     connect(m_btnPlay, &QToolButton::clicked, this, [this] { runGuarded(m_prompts, [this] { togglePlay(); }); });
 
-    m_btnHideButtons =
-        makeButton("btnHideButtons" + suffix, QStringLiteral("&Hide Buttons"), 228, &TReminderPage::HideButtons);
-    m_btnClose = new QPushButton(QStringLiteral("&Close"), m_buttonColumn);
+    m_btnHideButtons = makeButton("btnHideButtons" + suffix, tr("&Hide Buttons"), 228, &TReminderPage::HideButtons);
+    m_btnClose = new QPushButton(tr("&Close"), m_buttonColumn);
     m_btnClose->setObjectName(QString::fromLatin1(info.closeButton));
     place(m_btnClose, 254);
     connect(m_btnClose, &QPushButton::clicked, this, [this] { emit closeRequested(); });
@@ -433,7 +433,7 @@ void TReminderPage::buildContextMenu() {
     m_menu->setObjectName(QString::fromLatin1(info.menu));
 
     for (const TSwitchItem& item : info.switchItems) {
-        QAction* action = m_menu->addAction(QString::fromLatin1(item.caption));
+        QAction* action = m_menu->addAction(tr(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
         const int page = item.page;
         connect(action, &QAction::triggered, this, [this, page] { emit pageSwitchRequested(page); });
@@ -449,20 +449,18 @@ void TReminderPage::buildContextMenu() {
         return action;
     };
     separator(0);
-    m_mnuDelete = makeItem(QStringLiteral("DeleteMessage"), QStringLiteral("Delete Message"), &TReminderPage::Remove);
-    m_mnuEdit = makeItem(QStringLiteral("EditMessage"), QStringLiteral("Edit Message"), &TReminderPage::Edit);
-    m_mnuRemoveAll = makeItem(QStringLiteral("RemoveAll"), QStringLiteral("Remove &All"), &TReminderPage::RemoveAll);
+    m_mnuDelete = makeItem(QStringLiteral("DeleteMessage"), tr("Delete Message"), &TReminderPage::Remove);
+    m_mnuEdit = makeItem(QStringLiteral("EditMessage"), tr("Edit Message"), &TReminderPage::Edit);
+    m_mnuRemoveAll = makeItem(QStringLiteral("RemoveAll"), tr("Remove &All"), &TReminderPage::RemoveAll);
     separator(1);
-    m_mnuUp = makeItem(QStringLiteral("MoveUp"), QStringLiteral("Move Up"), &TReminderPage::MoveUp);
-    m_mnuDown = makeItem(QStringLiteral("MoveDown"), QStringLiteral("Move Down"), &TReminderPage::MoveDown);
-    m_mnuTop = makeItem(QStringLiteral("MoveToTop"), QStringLiteral("Move To Top"), &TReminderPage::MoveToTop);
-    m_mnuBottom =
-        makeItem(QStringLiteral("MoveToBottom"), QStringLiteral("Move To Bottom"), &TReminderPage::MoveToBottom);
+    m_mnuUp = makeItem(QStringLiteral("MoveUp"), tr("Move Up"), &TReminderPage::MoveUp);
+    m_mnuDown = makeItem(QStringLiteral("MoveDown"), tr("Move Down"), &TReminderPage::MoveDown);
+    m_mnuTop = makeItem(QStringLiteral("MoveToTop"), tr("Move To Top"), &TReminderPage::MoveToTop);
+    m_mnuBottom = makeItem(QStringLiteral("MoveToBottom"), tr("Move To Bottom"), &TReminderPage::MoveToBottom);
     separator(2);
-    m_mnuSound = makeItem(QStringLiteral("AlarmSound"), QString::fromLatin1(info.alarmSoundItemCaption),
-                          &TReminderPage::chooseSound);
+    m_mnuSound = makeItem(QStringLiteral("AlarmSound"), tr(info.alarmSoundItemCaption), &TReminderPage::chooseSound);
 
-    m_mnuPlay = m_menu->addAction(QStringLiteral("Play Sounds"));
+    m_mnuPlay = m_menu->addAction(tr("Play Sounds"));
     m_mnuPlay->setObjectName(QStringLiteral("PlaySound") + number);
     m_mnuPlay->setCheckable(true);
     m_mnuPlay->setChecked(m_state.playOn);
@@ -472,12 +470,10 @@ void TReminderPage::buildContextMenu() {
         runGuarded(m_prompts, [this] { togglePlay(); });
     });
 
-    m_mnuHideButtons =
-        makeItem(QStringLiteral("HideButtons"), QStringLiteral("Hide Buttons"), &TReminderPage::HideButtons);
-    m_mnuShowButtons =
-        makeItem(QStringLiteral("ShowButtons"), QStringLiteral("Show Buttons"), &TReminderPage::ShowButtons);
+    m_mnuHideButtons = makeItem(QStringLiteral("HideButtons"), tr("Hide Buttons"), &TReminderPage::HideButtons);
+    m_mnuShowButtons = makeItem(QStringLiteral("ShowButtons"), tr("Show Buttons"), &TReminderPage::ShowButtons);
     separator(3);
-    m_mnuClose = m_menu->addAction(QString::fromLatin1(info.closeItemCaption));
+    m_mnuClose = m_menu->addAction(tr(info.closeItemCaption));
     m_mnuClose->setObjectName(QStringLiteral("Close") + number);
     connect(m_mnuClose, &QAction::triggered, this, [this] { emit closeRequested(); });
 }

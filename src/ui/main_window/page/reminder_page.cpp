@@ -4,6 +4,7 @@
 #include "ui/main_window/page/reminder_page.h"
 
 #include "model/date_time_text.h"
+#include "model/line_moment.h"
 #include "ui/controls/number_spin_box.h"
 #include "ui/controls/tabbed_list_box.h"
 #include "ui/main_window/page/page_info.h"
@@ -126,7 +127,7 @@ void TReminderPage::setEntryDate(const QDate& date) {
 
 void TReminderPage::setDayField(const QString& text) {
     if (m_dayField)
-        m_dayField->setEditText(text);
+        m_dayField->setEditText(kindInfo(m_kind).when == wkDayName ? weekdayForField(text) : text);
 }
 
 void TReminderPage::setDayFieldTo(const QDate& date) {
