@@ -10,6 +10,7 @@
 #include "ui/common/error_box.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,7 +39,10 @@ TCommandReply badInput(const QString& message) {
 TCommandReply usageError(const QString& message) {
     return {2,
             {},
-            (ErrorPrefix + message + QStringLiteral("\nTry 'tickwell --help' for more information.\n")).toLocal8Bit(),
+            (ErrorPrefix + message + QLatin1Char('\n') +
+             QCoreApplication::translate("TCommandLine", "Try 'tickwell --help' for more information.") +
+             QLatin1Char('\n'))
+                .toLocal8Bit(),
             std::nullopt};
 }
 
@@ -70,16 +74,20 @@ std::optional<TReminderKind> kindNamed(const QString& name) {
 // "once, weekly, daily or monthly"
 QString kindNames() {
     QString names;
-    for (const TReminderKind kind : AllReminderKinds)
-        names += (kind == AllReminderKinds.front()  ? QString()
-                  : kind == AllReminderKinds.back() ? QStringLiteral(" or ")
-                                                    : QStringLiteral(", ")) +
-                 kindName(kind);
+    for (const TReminderKind kind : AllReminderKinds) {
+        if (kind == AllReminderKinds.front())
+            names = kindName(kind);
+        else if (kind == AllReminderKinds.back())
+            //: The last two of a list of choices: "once, weekly, daily or monthly".
+            names = QCoreApplication::translate("TCommandLine", "%1 or %2").arg(names, kindName(kind));
+        else
+            names = QCoreApplication::translate("TCommandLine", "%1, %2").arg(names, kindName(kind));
+    }
     return names;
 }
 
 QString notAKind(const QString& name) {
-    return QStringLiteral("'%1' is not a kind of reminder (%2)").arg(name, kindNames());
+    return QCoreApplication::translate("TCommandLine", "'%1' is not a kind of reminder (%2)").arg(name, kindNames());
 }
 
 // A field as it stands in the file, but a tab, another control byte and the backslash that begins an escape
@@ -118,12 +126,13 @@ QByteArray listed(TReminderKind kind, const QByteArray& line, int number = 0) {
 // characters either.
 QString messageFault(const QString& message) {
     if (message.isEmpty())
-        return QStringLiteral("The message is empty");
+        return QCoreApplication::translate("TCommandLine", "The message is empty");
     for (const QChar c : message) {
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            return QStringLiteral("A message is one line");
+            return QCoreApplication::translate("TCommandLine", "A message is one line");
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return QStringLiteral("A message cannot hold tabs or control characters (it holds U+%1)")
+            return QCoreApplication::translate("TCommandLine",
+                                               "A message cannot hold tabs or control characters (it holds U+%1)")
                 .arg(QString::number(c.unicode(), 16).rightJustified(4, QLatin1Char('0')).toUpper());
     }
     return {};
@@ -145,7 +154,8 @@ QByteArray listedInIso(TReminderKind kind, const QByteArray& line, const TFormat
 // The when-part as the page's own fields give it: a date text, a day name, a day of the month. A date is read
 // in any form a line may be in (ISO 8601 among them) and written in the lists' forms.
 QString whenTextOf(TReminderKind kind, const QString& when, const TFormatSettings& fs, const QDate& today) {
-    const qint32 read = readWhen(kind, when, fs, today);
+    // A day's name in the user's language is taken too, and written as the lists keep it.
+    const qint32 read = readWhen(kind, kindInfo(kind).when == wkDayName ? weekdayForList(when) : when, fs, today);
     if (read == TLineMoment::Unread)
         throw EConvertError(unreadWhenReason(kind, when));
     return writeWhen(kind, read, fs);
@@ -183,12 +193,13 @@ TCommandReply add(const QStringList& values, const std::function<TReminderList&(
         const QString when = whenTextOf(*kind, values[1], fs, today);
         const std::optional<TTime> time = readLineTime(values[2], fs);
         if (!time)
-            throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(values[2]));
+            throw EConvertError(QCoreApplication::translate("TErrors", "'%1' is not a valid time").arg(values[2]));
         // "9.30" reads as 9:00:00.030 (after the decimal separator come milliseconds); a line keeps whole
         // seconds, so the time the user meant would be lost without a word.
         if (time->usecs() % 1'000'000 != 0)
             return badInput(
-                QStringLiteral("'%1' is not a valid time: it reads as %2, and a reminder keeps whole seconds")
+                QCoreApplication::translate(
+                    "TCommandLine", "'%1' is not a valid time: it reads as %2, and a reminder keeps whole seconds")
                     .arg(values[2], time->toQTime().toString(QStringLiteral("HH:mm:ss.zzz"))));
         line = ComposeLine(toListText(TimeToStr(*time, fs)), toListText(when), toListText(message));
     } catch (const EConvertError& error) {
@@ -214,11 +225,13 @@ TCommandReply remove(const QStringList& values, const std::function<TReminderLis
     bool ok = false;
     const int number = values[1].toInt(&ok);
     if (!ok || number < 1 || number > target.savedLines().size())
-        return badInput(QStringLiteral("There is no line %1 in the %2 list").arg(values[1], kindName(*kind)));
+        return badInput(QCoreApplication::translate("TCommandLine", "There is no line %1 in the %2 list")
+                            .arg(values[1], kindName(*kind)));
     // Lines are numbered as listed, a line under edit included; that one is the edit's to keep or drop.
     if (target.editOpen())
         return commandFailed(
-            1, QStringLiteral("The %1 list is being edited in Tickwell's main window; finish the edit first")
+            1, QCoreApplication::translate(
+                   "TCommandLine", "The %1 list is being edited in Tickwell's main window; finish the edit first")
                    .arg(kindName(*kind)));
     const QList<QByteArray> before = target.lines();
     const QByteArray line = before[number - 1];
@@ -252,7 +265,8 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
     // A word after one dash is one option, as Qt's own are (-reverse, -style): letters never run together.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral(
+        QCoreApplication::translate(
+            "TCommandLine",
             "Tickwell, a desktop reminder utility. Without an option it starts, or brings the running "
             "Tickwell forward.\nKIND is %1, in any case. WHEN is a date (once, daily: the first day), a "
             "day of the week (weekly) or a day of the month (monthly); TIME is a time; a time is kept in whole "
@@ -262,27 +276,35 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
             "own options (-reverse, -style NAME, -platform NAME, ...) are passed on to Qt.\nExit codes: 0 done, "
             "1 failed, 2 bad input.")
             .arg(kindNames()));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QCoreApplication::translate("TCommandLine", "Shows this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version."));
+                                     QCoreApplication::translate("TCommandLine", "Shows the version."));
     const QCommandLineOption listOption(
         QStringLiteral("list"),
-        QStringLiteral("[KIND]  Prints the lines of the lists (or of one kind), each as KIND, "
-                       "TIME, WHEN and MESSAGE separated by tabs; in a field, a tab, another "
-                       "control character and a backslash are printed as \\t, \\xHH and \\\\."));
+        QCoreApplication::translate("TCommandLine",
+                                    "[KIND]  Prints the lines of the lists (or of one kind), each as KIND, "
+                                    "TIME, WHEN and MESSAGE separated by tabs; in a field, a tab, another "
+                                    "control character and a backslash are printed as \\t, \\xHH and \\\\."));
     const QCommandLineOption numberedOption(
         QStringLiteral("numbered"),
-        QStringLiteral("With --list: prints each line's number in its kind first (the N of --remove)."));
-    const QCommandLineOption addOption(QStringLiteral("add"),
-                                       QStringLiteral("KIND WHEN TIME MESSAGE  Adds a reminder and prints it."));
-    const QCommandLineOption removeOption(QStringLiteral("remove"),
-                                          QStringLiteral("KIND N  Removes line N of a kind and prints it."));
-    const QCommandLineOption isoOption(QStringLiteral("iso"),
-                                       QStringLiteral("With --list: prints each line's moment in ISO 8601 forms, TIME "
-                                                      "as hh:mm:ss and WHEN as yyyy-mm-dd (once, daily), a day name "
-                                                      "(weekly) or a day of the month (monthly); a line that does not "
-                                                      "read is printed as it stands."));
-    const QCommandLineOption showOption(QStringLiteral("show"), QStringLiteral("Opens the main window."));
+        QCoreApplication::translate("TCommandLine",
+                                    "With --list: prints each line's number in its kind first (the N of --remove)."));
+    const QCommandLineOption addOption(
+        QStringLiteral("add"),
+        QCoreApplication::translate("TCommandLine", "KIND WHEN TIME MESSAGE  Adds a reminder and prints it."));
+    const QCommandLineOption removeOption(
+        QStringLiteral("remove"),
+        QCoreApplication::translate("TCommandLine", "KIND N  Removes line N of a kind and prints it."));
+    const QCommandLineOption isoOption(
+        QStringLiteral("iso"),
+
+        QCoreApplication::translate("TCommandLine", "With --list: prints each line's moment in ISO 8601 forms, TIME "
+                                                    "as hh:mm:ss and WHEN as yyyy-mm-dd (once, daily), a day name "
+                                                    "(weekly) or a day of the month (monthly); a line that does not "
+                                                    "read is printed as it stands."));
+    const QCommandLineOption showOption(QStringLiteral("show"),
+                                        QCoreApplication::translate("TCommandLine", "Opens the main window."));
     parser.addOptions({help, version, listOption, numberedOption, isoOption, addOption, removeOption, showOption});
     for (const char* name : ToolkitValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -304,21 +326,24 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
                 error.chop(1);
             return usageError(error.left(1).toLower() + error.mid(1));
         }
-        QString error = QStringLiteral("unknown option '%1'").arg(typedOption(arguments, unknown.first()));
+        QString error = QCoreApplication::translate("TCommandLine", "unknown option '%1'")
+                            .arg(typedOption(arguments, unknown.first()));
         if (parser.isSet(addOption))
-            error += QStringLiteral(" (a message that begins with a dash goes after --)");
+            error = QCoreApplication::translate("TCommandLine", "%1 (a message that begins with a dash goes after --)")
+                        .arg(error);
         return usageError(error);
     }
     if (parser.isSet(help)) {
         // The parser's own usage line knows neither the program's name before it runs nor the arguments.
         const QString text = parser.helpText();
-        return TCommandReply{0,
-                             (QStringLiteral("Usage: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN "
-                                             "TIME [--] MESSAGE | --remove KIND N | --show]") +
-                              text.mid(text.indexOf(QLatin1Char('\n'))))
-                                 .toLocal8Bit(),
-                             {},
-                             std::nullopt};
+        return TCommandReply{
+            0,
+            (QCoreApplication::translate("TCommandLine", "Usage: tickwell [--list [--numbered] [--iso] [KIND] | --add "
+                                                         "KIND WHEN TIME [--] MESSAGE | --remove KIND N | --show]") +
+             text.mid(text.indexOf(QLatin1Char('\n'))))
+                .toLocal8Bit(),
+            {},
+            std::nullopt};
     }
     if (parser.isSet(version))
         return TCommandReply{0, QByteArrayLiteral("Tickwell " TICKWELL_VERSION "\n"), {}, std::nullopt};
@@ -336,13 +361,14 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
             ++chosen;
         }
     if (chosen > 1)
-        return usageError(QStringLiteral("give one of --list, --add, --remove and --show"));
+        return usageError(
+            QCoreApplication::translate("TCommandLine", "give one of --list, --add, --remove and --show"));
     command.numbered = parser.isSet(numberedOption);
     if (command.numbered && command.action != TCommand::caList)
-        return usageError(QStringLiteral("--numbered goes with --list"));
+        return usageError(QCoreApplication::translate("TCommandLine", "--numbered goes with --list"));
     command.iso = parser.isSet(isoOption);
     if (command.iso && command.action != TCommand::caList)
-        return usageError(QStringLiteral("--iso goes with --list"));
+        return usageError(QCoreApplication::translate("TCommandLine", "--iso goes with --list"));
     command.values = parser.positionalArguments();
     const qsizetype count = command.values.size();
     const bool countOk = command.action == TCommand::caList     ? count <= 1
@@ -351,11 +377,12 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
                                                                 : count == 0;
     if (!countOk) {
         if (command.action == TCommand::caStart)
-            return usageError(QStringLiteral("unexpected argument '%1'").arg(command.values.first()));
+            return usageError(
+                QCoreApplication::translate("TCommandLine", "unexpected argument '%1'").arg(command.values.first()));
         static const std::array<QString, 5> usage{
             QString(), QStringLiteral("--show"), QStringLiteral("--list [--numbered] [--iso] [KIND]"),
             QStringLiteral("--add KIND WHEN TIME MESSAGE"), QStringLiteral("--remove KIND N")};
-        return usageError(QStringLiteral("usage: tickwell %1").arg(usage[command.action]));
+        return usageError(QCoreApplication::translate("TCommandLine", "usage: tickwell %1").arg(usage[command.action]));
     }
     return command;
 }
