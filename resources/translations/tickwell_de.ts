@@ -370,6 +370,11 @@ Rückgabewerte: 0 erledigt, 1 fehlgeschlagen, 2 falsche Eingabe.</translation>
         <source>Cannot open the help page %1: a program that opens it in the browser, such as xdg-open, is needed</source>
         <translation>Die Hilfeseite %1 kann nicht geöffnet werden: Ein Programm, das sie im Browser öffnet, etwa xdg-open, wird benötigt</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop added to an error message that has none.</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>TFormatSettings</name>

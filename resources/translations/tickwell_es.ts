@@ -370,6 +370,11 @@ Códigos de salida: 0 hecho, 1 fallo, 2 entrada incorrecta.</translation>
         <source>Cannot open the help page %1: a program that opens it in the browser, such as xdg-open, is needed</source>
         <translation>No se puede abrir la página de ayuda %1: se necesita un programa que la abra en el navegador, como xdg-open</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop added to an error message that has none.</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>TFormatSettings</name>

@@ -370,6 +370,11 @@ Codes de sortie : 0 fait, 1 échec, 2 saisie incorrecte.</translation>
         <source>Cannot open the help page %1: a program that opens it in the browser, such as xdg-open, is needed</source>
         <translation>Impossible d’ouvrir la page d’aide %1 : il faut un programme qui l’ouvre dans le navigateur, comme xdg-open</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop added to an error message that has none.</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>TFormatSettings</name>

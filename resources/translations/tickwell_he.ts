@@ -370,6 +370,11 @@ KIND הוא %1, באותיות גדולות או קטנות. WHEN הוא תאר�
         <source>Cannot open the help page %1: a program that opens it in the browser, such as xdg-open, is needed</source>
         <translation>לא ניתן לפתוח את דף העזרה %1: נדרשת תוכנה שפותחת אותו בדפדפן, כגון xdg-open</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop added to an error message that has none.</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>TFormatSettings</name>

@@ -370,6 +370,11 @@ Qt のオプション (-reverse、-style NAME、-platform NAME など) は Qt �
         <source>Cannot open the help page %1: a program that opens it in the browser, such as xdg-open, is needed</source>
         <translation>ヘルプページ %1 を開けません: ブラウザーで開くプログラム (xdg-open など) が必要です</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop added to an error message that has none.</extracomment>
+        <translation>。</translation>
+    </message>
 </context>
 <context>
     <name>TFormatSettings</name>

@@ -631,7 +631,8 @@ private slots:
                 ::setrlimit(RLIMIT_FSIZE, &fileSize);
         };
         TProgram program(m_exe, inLanguage("de_DE"), limit);
-        const auto isQuestion = [](const TXWindow& w) { return w.topLevel && w.name == "Confirm"; };
+        // The question in the language of the desktop it starts on.
+        const auto isQuestion = [](const TXWindow& w) { return w.topLevel && w.name == "Bestätigen"; };
         QVERIFY(program.waitFor(isQuestion));
         xdotool({"key", answer == "No" ? "Escape" : "Return"});
         QVERIFY(program.waitGone(isQuestion));

@@ -9,9 +9,11 @@
 #include <exception>
 
 QString errorBoxText(const QString& message) {
-    if (message.endsWith(QLatin1Char('.')))
+    //: The full stop added to an error message that has none.
+    const QString fullStop = QCoreApplication::translate("TErrors", ".");
+    if (message.endsWith(fullStop))
         return message;
-    return message + QLatin1Char('.');
+    return message + fullStop;
 }
 
 void showErrorBox(TUserPrompts& prompts, const QString& message) {
