@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
+#include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
 
@@ -59,4 +65,55 @@ inline bool applyLook(const QString& style, bool dark) {
     QApplication::setStyle(s);
     QApplication::setPalette(dark ? darkPalette() : s->standardPalette());
     return true;
+}
+
+// Every label, button, spin box and drop-down list shown under root shows its text whole (a push button's
+// caption inside its frame) and lies inside its parent; with apart, no two of one parent overlap but those
+// named in mayOverlap.
+inline void verifyTextsFit(QWidget& root, bool apart = false, const QStringList& mayOverlap = {}) {
+    const auto checked = [&root](QWidget* w) {
+        return w->isVisibleTo(&root) && (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                                         qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w));
+    };
+    const QList<QWidget*> controls = root.findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        if (!checked(control))
+            continue;
+        const QString name =
+            control->objectName() + QStringLiteral(" (") + control->property("text").toString() + QLatin1Char(')');
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            QStyleOptionButton opt;
+            opt.initFrom(button);
+            opt.text = button->text();
+            if (button->isDefault())
+                opt.features |= QStyleOptionButton::DefaultButton;
+            const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+            const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+            const int iconRoom = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+            QVERIFY2(inside.width() >= button->fontMetrics().horizontalAdvance(shown) + iconRoom &&
+                         inside.height() >= button->fontMetrics().tightBoundingRect(shown).height(),
+                     qPrintable(name + " cuts its caption"));
+        } else if (auto* tool = qobject_cast<QAbstractButton*>(control)) {
+            // A glyph beside its caption.
+            const QString shown = QString(tool->text()).remove(QLatin1Char('&'));
+            QVERIFY2(tool->width() >= tool->fontMetrics().horizontalAdvance(shown) + tool->iconSize().width() + 4 &&
+                         tool->height() >= tool->fontMetrics().height(),
+                     qPrintable(name + " cuts its caption"));
+        } else if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap()) {
+            // Wrapped within its width, all its lines below one another.
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(name + " is cut at the bottom"));
+        } else {
+            QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(name + " is cut at the right"));
+            QVERIFY2(control->height() >= control->minimumSizeHint().height(),
+                     qPrintable(name + " is cut at the bottom"));
+        }
+        QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), qPrintable(name + " leaves its panel"));
+        if (!apart || mayOverlap.contains(control->objectName()))
+            continue;
+        for (QWidget* other : controls)
+            if (other != control && other->parentWidget() == control->parentWidget() && checked(other) &&
+                !mayOverlap.contains(other->objectName()))
+                QVERIFY2(!control->geometry().intersects(other->geometry()),
+                         qPrintable(name + " overlaps " + other->objectName()));
+    }
 }
