@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The translation files against the sources: lupdate, run on a copy of each, finds nothing new, gone or
 // unfinished, so a text added to the code without its translations fails here; each translation keeps its
-// source's place markers, mnemonic and lines; the desktop entry and the AppStream file carry every language.
+// source's place markers, mnemonic and lines; the desktop entry, the AppStream file and the help page carry every
+// language.
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -162,6 +163,28 @@ private slots:
         QCOMPARE(metainfo.count(QStringLiteral("<summary ") + lang + QLatin1Char('>')), 1);
         // Every paragraph of the description.
         QCOMPARE(metainfo.count(QStringLiteral("<p ") + lang + QLatin1Char('>')), metainfo.count(QLatin1String("<p>")));
+    }
+
+    // The guide is English; each language has its first section and every heading, linked to the English one.
+    void theHelpPageSpeaksEveryLanguage() {
+        const QString page = readText(TICKWELL_HELP_PAGE);
+        const QRegularExpression heading(QStringLiteral("<h2 id=\"(\\w+)\">"));
+        QStringList anchors;
+        for (const QRegularExpressionMatch& match : heading.globalMatch(page))
+            anchors << match.captured(1);
+        QVERIFY(anchors.size() >= 8);
+        for (const QString& language : languages()) {
+            const qsizetype start =
+                page.indexOf(QStringLiteral("<section class=\"translated\" lang=\"%1\"").arg(language));
+            QVERIFY2(start >= 0, qPrintable(QStringLiteral("no section in %1").arg(language)));
+            const QString section = page.mid(start, page.indexOf(QLatin1String("</section>"), start) - start);
+            QVERIFY2(section.contains(QLatin1String("<p>")), qPrintable(language + " has no first section"));
+            QStringList linked;
+            for (const QRegularExpressionMatch& match :
+                 QRegularExpression(QStringLiteral("<a href=\"#(\\w+)\">")).globalMatch(section))
+                linked << match.captured(1);
+            QCOMPARE(linked, anchors);
+        }
     }
 };
 
