@@ -47,12 +47,22 @@ public:
         const bool selected = opt.state & QStyle::State_Selected;
         painter->save();
         painter->setFont(opt.font);
-        // A run ends where the line does, not where the style thinks its text ends.
+        // A run ends where the line does, not where the style thinks its text ends. Under a right-to-left
+        // layout the stops count from the right; each run reads in its own text's direction, so a line of
+        // Latin text keeps its order in a Hebrew window.
+        const bool mirrored = opt.direction == Qt::RightToLeft;
+        // The style gives the text's place as seen; the runs are laid out from the line's start.
+        const QRect lineStart = QStyle::visualRect(opt.direction, opt.rect, textRect);
         for (const TTabbedListBox::TRun& run : m_list->layoutLine(text)) {
-            const int left = textRect.left() + run.x;
-            const QRect runRect(left, textRect.top(), std::max(0, opt.rect.right() + 1 - left), textRect.height());
-            style->drawItemText(painter, runRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, opt.palette,
-                                opt.state & QStyle::State_Enabled, run.text,
+            const int left = lineStart.left() + run.x;
+            const QRect runRect = QStyle::visualRect(
+                opt.direction, opt.rect,
+                QRect(left, lineStart.top(), std::max(0, opt.rect.right() + 1 - left), lineStart.height()));
+            painter->setLayoutDirection(run.text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+            style->drawItemText(painter, runRect,
+                                (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter |
+                                    Qt::TextSingleLine,
+                                opt.palette, opt.state & QStyle::State_Enabled, run.text,
                                 selected ? QPalette::HighlightedText : QPalette::Text);
         }
         painter->restore();

@@ -42,6 +42,23 @@ void setLines(TTabbedListBox& list, const QStringList& lines) {
 QRect rowRect(const TTabbedListBox& list, int row) {
     return list.visualRect(list.model()->index(row, 0));
 }
+// Per column of a row, how many of its pixels are ink: the row's drawing, wherever it stands.
+QList<int> inkProfile(const QImage& image, const QRect& row) {
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1); // below the lines
+    QList<int> profile;
+    for (int x = row.left(); x < row.right(); ++x) {
+        int ink = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            ink += std::abs(qGray(image.pixel(x, y)) - qGray(background)) > 80;
+        profile << ink;
+    }
+    while (!profile.isEmpty() && profile.first() == 0)
+        profile.removeFirst();
+    while (!profile.isEmpty() && profile.last() == 0)
+        profile.removeLast();
+    return profile;
+}
+
 } // namespace
 
 class TestTabbedListBox : public QObject {
@@ -60,6 +77,8 @@ private slots:
     void fontChangeReappliesTheStops();
     void everyLineIsDrawnWholeUnderEveryLook_data();
     void everyLineIsDrawnWholeUnderEveryLook();
+    void rightToLeftCountsTheStopsFromTheRight_data();
+    void rightToLeftCountsTheStopsFromTheRight();
     void lineOfMegabytesIsLaidOutAsFarAsItCanBeSeen_data();
     void lineOfMegabytesIsLaidOutAsFarAsItCanBeSeen();
     void clickOnALineSelectsItAndIsReported();
@@ -270,6 +289,72 @@ void TestTabbedListBox::everyLineIsDrawnWholeUnderEveryLook() {
                                 .arg(last - first)
                                 .arg(aloneLast - aloneFirst)));
     }
+}
+
+// Mirrored for a right-to-left language: the first column at the right, the next at its stop counted from the
+// right, never one over the other; a line of Latin text reads in its own order, as in a left-to-right list.
+void TestTabbedListBox::rightToLeftCountsTheStopsFromTheRight_data() {
+    addLookRows();
+}
+
+void TestTabbedListBox::rightToLeftCountsTheStopsFromTheRight() {
+    QFETCH(QString, style);
+    QFETCH(bool, darkPalette);
+    if (!applyLook(style, darkPalette))
+        QSKIP("this style is not installed");
+    const QStringList lines{QStringLiteral("9:00:00 AM-3/7/01--Dentist at ten"), QStringLiteral("WWWW\ti")};
+    std::array<TTabbedListBox, 2> lists;
+    lists[1].setLayoutDirection(Qt::RightToLeft);
+    std::array<QImage, 2> shots;
+    for (size_t i = 0; i < lists.size(); ++i) {
+        setLines(lists[i], lines);
+        lists[i].resize(500, 80);
+        lists[i].show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lists[i]));
+        // No row current: the first window shown takes the focus, which marks its current row.
+        lists[i].setCurrentIndex(QModelIndex());
+        shots[i] = lists[i].viewport()->grab().toImage();
+    }
+    // The same drawing, glyph for glyph, counted in slices of ten columns: a glyph may fall elsewhere within a
+    // pixel, the order of the words may not change.
+    const QList<int> mirrored = inkProfile(shots[1], rowRect(lists[1], 0));
+    const QList<int> plain = inkProfile(shots[0], rowRect(lists[0], 0));
+    QVERIFY(std::abs(mirrored.size() - plain.size()) <= 2);
+    int ink = 0;
+    int difference = 0;
+    for (qsizetype slice = 0; slice < plain.size(); slice += 10) {
+        int inPlain = 0;
+        int inMirrored = 0;
+        for (qsizetype x = slice; x < slice + 10; ++x) {
+            inPlain += plain.value(x);
+            inMirrored += mirrored.value(x);
+        }
+        ink += inPlain;
+        difference += std::abs(inPlain - inMirrored);
+    }
+    QVERIFY2(difference * 5 <= ink, qPrintable(QStringLiteral("%1 of %2 ink pixels differ").arg(difference).arg(ink)));
+    const QRect first = rowRect(lists[1], 0);
+    int last = first.right();
+    while (last > first.left() && inkProfile(shots[1], QRect(last, first.top(), 2, first.height())).isEmpty())
+        --last;
+    QVERIFY2(last > first.right() - 20, "the line does not start at the right");
+
+    // Two runs apart: the wide first one at the right, the narrow one left of it past a gap.
+    const QRect row = rowRect(lists[1], 1);
+    QList<std::pair<int, int>> runs; // ink spans, left to right
+    for (int x = row.left(); x < row.right(); ++x) {
+        bool ink = false;
+        for (int y = row.top(); y <= row.bottom() && !ink; ++y)
+            ink = std::abs(qGray(shots[1].pixel(x, y)) - qGray(shots[1].pixel(x, shots[1].height() - 1))) > 80;
+        if (ink && (runs.isEmpty() || runs.last().second < x - 4))
+            runs.append({x, x});
+        else if (ink)
+            runs.last().second = x;
+    }
+    QCOMPARE(runs.size(), 2);
+    QVERIFY2(runs[1].second - runs[1].first > 3 * (runs[0].second - runs[0].first),
+             "the first column is not at the right");
+    QVERIFY2(runs[1].first - runs[0].second > 20, "the columns stand together");
 }
 
 void TestTabbedListBox::lineOfMegabytesIsLaidOutAsFarAsItCanBeSeen_data() {
