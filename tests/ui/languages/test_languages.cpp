@@ -14,6 +14,7 @@
 #include "ui/widget/remind_menu.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -201,6 +202,9 @@ private slots:
             verifyTextsFit(page);
             if (QTest::currentTestFailed())
                 return;
+            // Dates and times in the order their forms write them, whichever way the window reads.
+            for (const QDateTimeEdit* picker : page.findChildren<QDateTimeEdit*>())
+                QCOMPARE(picker->text(), picker->locale().toString(picker->dateTime(), picker->displayFormat()));
             auto* header = page.findChild<QHeaderView*>();
             const QString first = header->model()->headerData(0, Qt::Horizontal).toString();
             QVERIFY2(header->sectionSize(0) >= header->fontMetrics().horizontalAdvance(first),

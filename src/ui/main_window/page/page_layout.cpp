@@ -74,6 +74,14 @@ private:
     std::function<void()> m_closeUp;
 };
 
+// Dates and times read in the direction of the language they are written in, the desktop's forms', which may
+// differ from the window's: English times in a Hebrew window stay "9:30:00 AM". Set before the display format,
+// whose parts Qt orders by it.
+template <typename Picker> Picker* inFormsDirection(Picker* picker) {
+    picker->setLayoutDirection(QLocale().textDirection());
+    return picker;
+}
+
 // A date picker wide enough for the longest date its format writes, not only for its first and last.
 class TLongDateEdit final : public QDateEdit {
 public:
@@ -198,7 +206,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
         }
         whenField = m_dayField;
 
-        m_pickingCalendar = new TLongDateEdit(box);
+        m_pickingCalendar = inFormsDirection(new TLongDateEdit(box));
         m_pickingCalendar->setObjectName(QString::fromLatin1(info.pickingCalendar));
         m_pickingCalendar->setCalendarPopup(true);
         m_pickingCalendar->setToolTip(tr("Select Date here"));
@@ -207,7 +215,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
             new TCloseUpFilter(m_pickingCalendar, [this] { pickingCalendarClosed(); }));
         grid->addWidget(m_pickingCalendar, 1, 2);
     } else {
-        m_datePicker = new TLongDateEdit(box);
+        m_datePicker = inFormsDirection(new TLongDateEdit(box));
         m_datePicker->setCalendarPopup(true);
         m_datePicker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
         whenField = m_datePicker;
@@ -216,7 +224,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
     grid->addWidget(entryLabel(tr(info.whenLabel), QStringLiteral("lblWhen"), box), 1, 0);
     grid->addWidget(whenField, 1, 1);
 
-    m_timePicker = new QTimeEdit(box);
+    m_timePicker = inFormsDirection(new QTimeEdit(box));
     m_timePicker->setObjectName(QString::fromLatin1(info.timePicker));
     m_timePicker->setToolTip(tr("Select Time here"));
     m_timePicker->setDisplayFormat(timeDisplayFormat(m_formatSettings));
