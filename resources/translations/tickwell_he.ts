@@ -37,15 +37,15 @@
     </message>
     <message>
         <source>System Version:  %1</source>
-        <translation>גרסת המערכת:  %1</translation>
+        <translation>גרסת המערכת:  ⁨%1⁩</translation>
     </message>
     <message>
         <source>Version Number:  %1</source>
-        <translation>מספר גרסה:  %1</translation>
+        <translation>מספר גרסה:  ⁨%1⁩</translation>
     </message>
     <message>
         <source>File Version   %1</source>
-        <translation>גרסת הקובץ   %1</translation>
+        <translation>גרסת הקובץ   ⁨%1⁩</translation>
     </message>
     <message>
         <source>About  %1</source>
@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>Lists&apos; Forms:  %1</source>
-        <translation>תבניות הרשימות:  %1</translation>
+        <translation>תבניות הרשימות:  ⁨%1⁩</translation>
     </message>
 </context>
 <context>

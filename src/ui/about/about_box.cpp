@@ -17,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -197,6 +198,8 @@ void TAboutBox::FormCreate() {
 // The drawn places and sizes are the least the box takes; a wider font or a roomier style moves the
 // controls right and down and grows the box, so that no text is cut.
 void TAboutBox::fitContents() {
+    if (std::exchange(m_mirrored, false))
+        mirrorPlaces();
     for (QLabel* l : {ProductName, Version, lblRegistered, lblUser, lblCompany, lblWinVersion, lblVerNumber, lblForms})
         l->adjustSize();
     Version->move(Version->x(), std::max(34, ProductName->geometry().bottom() + 1));
@@ -241,6 +244,16 @@ void TAboutBox::fitContents() {
     Panel1->resize(std::max(Panel1->width(), width() - 7), Panel1->height());
     // The comments line spans the panel whatever the length of its text.
     Comments->setGeometry(Panel1->x() + 5, Comments->y(), width() - 20, Comments->height());
+    if (isRightToLeft()) {
+        mirrorPlaces();
+        m_mirrored = true;
+    }
+}
+
+void TAboutBox::mirrorPlaces() {
+    for (QWidget* panel : {static_cast<QWidget*>(this), static_cast<QWidget*>(Panel1), static_cast<QWidget*>(pnlUser)})
+        for (QWidget* child : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            child->setGeometry(QStyle::visualRect(Qt::RightToLeft, panel->rect(), child->geometry()));
 }
 
 void TAboutBox::showListForms(const QString& described) {
@@ -251,7 +264,8 @@ void TAboutBox::showListForms(const QString& described) {
 
 void TAboutBox::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (m_built && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+    if (m_built && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+                    event->type() == QEvent::LayoutDirectionChange))
         fitContents();
 }
 

@@ -40,6 +40,8 @@ protected:
 private:
     void FormCreate();
     void fitContents();
+    // Under a language written from right to left the places are mirrored within their panels; again, back.
+    void mirrorPlaces();
     void OKButtonClick();
     void CompanyNameClick(); // the company button, captioned with the company name, opens the web page
     void SendMailClick();
@@ -67,4 +69,5 @@ private:
     TVersionInfo* VersionInfo1;
     // Set once every control exists, so that font and style changes may lay them out.
     bool m_built = false;
+    bool m_mirrored = false;
 };

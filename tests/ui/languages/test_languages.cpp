@@ -239,6 +239,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         verifyTextsFit(box, true, {"Comments"});
         QCOMPARE(box.isRightToLeft(), rightToLeft);
+        // Mirrored: the icon right of the name, the buttons right of the registration.
+        const auto at = [&box](const char* name) {
+            const QWidget* w = box.findChild<QWidget*>(QLatin1String(name));
+            return w->mapTo(&box, QPoint(w->width() / 2, 0)).x();
+        };
+        QCOMPARE(at("ProgramIcon") > at("ProductName"), rightToLeft);
+        QCOMPARE(at("SendMail") > at("lblRegistered"), rightToLeft);
         if (QTest::currentTestFailed())
             return;
 
