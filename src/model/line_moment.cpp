@@ -5,6 +5,8 @@
 
 namespace {
 
+const QLatin1StringView LastDayText("Last");
+
 // The first reading of the lists' forms, the other forms and the fixed ones that succeeds.
 template <typename Read> auto readInForms(const TFormatSettings& fs, const Read& read) -> decltype(read(fs)) {
     if (auto value = read(fs))
@@ -55,6 +57,12 @@ std::optional<int> readDayOfMonth(QStringView text) {
     return day;
 }
 
+std::optional<int> readMonthlyDay(QStringView text) {
+    if (text.trimmed().compare(LastDayText, Qt::CaseInsensitive) == 0)
+        return TLineMoment::LastDayOfMonth;
+    return readDayOfMonth(text);
+}
+
 qint32 readWhen(TReminderKind kind, const QString& whenText, const TFormatSettings& fs, const QDate& today) {
     std::optional<qint64> when;
     switch (kindInfo(kind).when) {
@@ -66,7 +74,7 @@ qint32 readWhen(TReminderKind kind, const QString& whenText, const TFormatSettin
         when = readWeekday(whenText);
         break;
     case wkDayOfMonth:
-        when = readDayOfMonth(whenText);
+        when = readMonthlyDay(whenText);
         break;
     }
     return when ? qint32(*when) : TLineMoment::Unread;
@@ -79,7 +87,7 @@ QString writeWhen(TReminderKind kind, qint32 when, const TFormatSettings& fs) {
     case wkDayName:
         return WeekdayNames[size_t(when - 1)];
     case wkDayOfMonth:
-        return IntToStr(when);
+        return when == TLineMoment::LastDayOfMonth ? QString(LastDayText) : IntToStr(when);
     }
     return {};
 }

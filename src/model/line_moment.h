@@ -17,13 +17,18 @@ std::optional<TTime> readLineTime(const QString& text, const TFormatSettings& fs
 std::optional<QDate> readLineDate(const QString& text, const TFormatSettings& fs, const QDate& today);
 // A weekly line's day: the program's day names, in any letter case; 1 is Sunday.
 std::optional<int> readWeekday(QStringView text);
-// A monthly line's day: 1 to 31, blanks and leading zeros allowed.
+// A day of the month: 1 to 31, blanks and leading zeros allowed.
 std::optional<int> readDayOfMonth(QStringView text);
+// A monthly line's day: a day of the month, or "Last" in any letter case (TLineMoment::LastDayOfMonth).
+std::optional<int> readMonthlyDay(QStringView text);
 
 // What decides when a line is due, read once from its texts: its time of day and its when-part as a number
 // (a one-time or daily line's date as a Julian day, a weekly line's DayOfWeek, a monthly line's day).
 struct TLineMoment {
     static constexpr qint32 Unread = -1;
+    // A monthly line's "Last": the month's last day, whatever its length. Its text is a word, not a number, so
+    // that a program that knows only the days 1 to 31 reports such a line as unreadable rather than move it.
+    static constexpr qint32 LastDayOfMonth = 32;
     qint32 msecs = Unread;
     qint32 when = Unread;
     bool timeRead() const { return msecs != Unread; }

@@ -17,8 +17,12 @@
 #include <QTimeEdit>
 
 QString TReminderPage::whenText() const {
-    if (m_dayField)
-        return m_dayField->currentText();
+    if (m_dayField) {
+        // The last day, typed in any case, is written as the list shows it; other days stay as typed.
+        const QString typed = m_dayField->currentText();
+        const qint32 day = readWhen(m_kind, typed, m_formatSettings, m_clock.Date());
+        return day == TLineMoment::LastDayOfMonth ? writeWhen(m_kind, day, m_formatSettings) : typed;
+    }
     return DateToStr(m_datePicker->date(), m_formatSettings);
 }
 

@@ -3,6 +3,7 @@
 #include "ui/main_window/page/reminder_page.h"
 
 #include "model/date_time_text.h"
+#include "model/line_moment.h"
 #include "ui/common/error_box.h"
 #include "ui/controls/number_spin_box.h"
 #include "ui/controls/tabbed_list_box.h"
@@ -193,6 +194,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
         } else {
             for (int day = 1; day <= 31; ++day)
                 m_dayField->addItem(IntToStr(day));
+            m_dayField->addItem(writeWhen(m_kind, TLineMoment::LastDayOfMonth, m_formatSettings));
         }
         whenField = m_dayField;
 
