@@ -3,6 +3,7 @@
 
 #include "model/clock_timer.h"
 #include "model/errors.h"
+#include "model/reminder_line.h"
 #include "scheduling/reminder_scheduler.h"
 #include "scheduling/repeat_interval.h"
 #include "waiting/file_watch.h"
@@ -236,6 +237,7 @@ void TAlarmEngine::tmrTimeTimer() {
         tmrTime->start(toNext);
     else if (!repeating)
         tmrTime->start(TickPeriodMs);
+    followNextReminder(now);
     const bool outer = std::exchange(m_inTickSlot, true);
     runSecondScans({now, 0});
     runTickStep([this, &now] { m_scheduler->prepareForComingAlerts(now); });
@@ -289,6 +291,30 @@ void TAlarmEngine::deferRestOfSecond() {
 
 void TAlarmEngine::tmrEventTimer() {
     m_scheduler->repeatTick();
+}
+
+void TAlarmEngine::followNextReminder(const TDateTime& now) {
+    std::array<quint64, ReminderKindCount> revisions{};
+    for (const TReminderKind kind : AllReminderKinds)
+        revisions[kind] = list(kind).revision();
+    const bool momentCame =
+        m_nextMoment &&
+        (m_nextMoment->date < now.date ||
+         (m_nextMoment->date == now.date && m_nextMoment->time.wholeSeconds() <= now.time.wholeSeconds()));
+    if (revisions == m_nextForRevisions && now.date == m_nextForDate && !momentCame)
+        return;
+    m_nextForRevisions = revisions;
+    m_nextForDate = now.date;
+    const std::vector<TComingMoment> coming = comingMoments(m_scheduler->momentsOf(now.date), now, 1);
+    m_nextMoment = coming.empty() ? std::nullopt : std::optional(coming.front().at);
+    const QString text =
+        coming.empty()
+            ? QString()
+            : comingText(coming.front(),
+                         ParseLine(list(coming.front().kind).savedLines().at(coming.front().position)).MessageText,
+                         now.date);
+    if (text != std::exchange(m_nextReminder, text))
+        emit nextReminderChanged(m_nextReminder);
 }
 
 // ---- alerts ----------------------------------------------------------------------------------------

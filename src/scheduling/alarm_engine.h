@@ -75,9 +75,14 @@ public:
     // Every line of the kind's list as a test alert.
     void TestAlerts(TReminderKind kind);
 
+    // The reminder due next after now, as comingText writes it; empty when none is due in the coming weeks.
+    const QString& nextReminder() const { return m_nextReminder; }
+
 signals:
     // A list was read again after a change outside the program.
     void listReloaded(TReminderKind kind);
+    // nextReminder() changed: a list changed, the day changed or the reminder's moment came.
+    void nextReminderChanged(const QString& text);
 
 private:
     class TWindowSide;
@@ -114,6 +119,8 @@ private:
     void watchListFiles();
     void rewatchListFiles();
     void reloadChangedLists();
+    // Finds the next reminder anew when a list, the day or the clock has moved past what it was found for.
+    void followNextReminder(const TDateTime& now);
 
     const TClock& m_clock;
     const TFormatSettings& m_formatSettings;
@@ -131,4 +138,9 @@ private:
     // The second timer's handler is running and has not yet let the timer fire inside a box.
     bool m_inTickSlot = false;
     int m_interval = 0;
+    // What the next reminder was found for: the lists' revisions, the day, and its moment (none: past the day).
+    std::array<quint64, ReminderKindCount> m_nextForRevisions{};
+    QDate m_nextForDate;
+    std::optional<TDateTime> m_nextMoment;
+    QString m_nextReminder;
 };

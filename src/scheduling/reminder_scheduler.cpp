@@ -137,6 +137,13 @@ void TReminderScheduler::TestAlerts(TReminderKind kind) {
                 [&](const QByteArray& line) { raiseLine(kind, aoTest, line, ParseLine(line).MessageText); });
 }
 
+TKindMoments TReminderScheduler::momentsOf(const QDate& today) {
+    TKindMoments moments;
+    for (const TReminderKind kind : AllReminderKinds)
+        moments[kind] = readMoments(kind, today).moments;
+    return moments;
+}
+
 void TReminderScheduler::RaiseAlert(TReminderKind kind, const QString& alertText) {
     m_presenter.alert({++m_alerts, kind, alertText, m_window.alarmSound(kind)});
 }
