@@ -2,6 +2,7 @@
 #include "scheduling/alarm_engine.h"
 
 #include "model/clock_timer.h"
+#include "model/date_time_text.h"
 #include "model/errors.h"
 #include "model/reminder_line.h"
 #include "scheduling/reminder_scheduler.h"
@@ -9,6 +10,7 @@
 #include "waiting/file_watch.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -94,6 +96,7 @@ public:
         for (TAlertChannel* channel : m_channels)
             channel->prepare();
     }
+    void snooze(const QByteArray& message, int minutes) override { m_engine.snooze(message, minutes); }
 
 private:
     TAlarmEngine& m_engine;
@@ -325,4 +328,15 @@ void TAlarmEngine::CatchUpMissed() {
 
 void TAlarmEngine::TestAlerts(TReminderKind kind) {
     m_scheduler->TestAlerts(kind);
+}
+
+void TAlarmEngine::snooze(const QByteArray& message, int minutes) {
+    const TDateTime at = laterBy(m_clock.Now(), minutes * 60LL);
+    const QByteArray line = ComposeLine(toListText(TimeToStr(at.time, m_formatSettings)),
+                                        toListText(DateToStr(at.date, m_formatSettings)), message);
+    TReminderList& once = list(rkOnce);
+    once.Add(line);
+    // Shown on the page whether or not the save succeeds: in the list, the line fires all the same.
+    const auto shown = qScopeGuard([this] { emit listReloaded(rkOnce); });
+    saveAdded(once, line);
 }

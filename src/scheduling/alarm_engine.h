@@ -74,12 +74,16 @@ public:
     void CatchUpMissed();
     // Every line of the kind's list as a test alert.
     void TestAlerts(TReminderKind kind);
+    // A one-time line with the message (as the list holds it) at now plus the minutes, added to the list and
+    // saved as a page's OK does; a save that fails throws, and the line stays in the list meanwhile.
+    void snooze(const QByteArray& message, int minutes);
 
     // The reminder due next after now, as comingText writes it; empty when none is due in the coming weeks.
     const QString& nextReminder() const { return m_nextReminder; }
 
 signals:
-    // A list was read again after a change outside the program.
+    // A list changed other than through its page: read again after a change outside the program, or a
+    // snooze added a line.
     void listReloaded(TReminderKind kind);
     // nextReminder() changed: a list changed, the day changed or the reminder's moment came.
     void nextReminderChanged(const QString& text);

@@ -22,9 +22,9 @@ struct TComingMoment {
     qsizetype position = 0;
 };
 
-// The first `count` moments after now's second at which the lines are due by their kinds' rules (against
-// each day's own weekday and day of the month), soonest first, then in page and list order; a line that
-// does not read has none. The repeat of one-time lines is not among them.
+// The first `count` of the lines' next moments after now's second, one a line, by their kinds' rules (against
+// each day's own weekday and day of the month), soonest first, then in page and list order; a line that does
+// not read has none. The repeat of one-time lines is not among them.
 std::vector<TComingMoment> comingMoments(const TKindMoments& moments, const TDateTime& now, qsizetype count);
 
 // The lines' moments read as a scan reads them, for the lines of the kind as they are given.
