@@ -333,6 +333,7 @@ int runTickwell(int& argc, char** argv) {
     const TAlertChannels channels(soundPlayer, notifier, prompts, settings);
     TAlarmEngine engine(TAlarmEngineContext{clock, formatSettings, listLocation, channels.channels()});
     TfrmMain frmMain(TMainWindowContext{clock, formatSettings, engine, prompts, folders, settings});
+    QObject::connect(&engine, &TAlarmEngine::nextReminderChanged, &frmRemind, &TfrmRemind::showNextReminder);
     TProgramPeers peers(frmMain, systemData, prompts, formatSettings);
     frmRemind.setPeers(&peers);
     TWindowRaiser raiser([&peers] { peers.showMainWindow(); });
