@@ -858,6 +858,46 @@ private slots:
             QCOMPARE(server.unanswered.size(), 2);
     }
 
+    // Snooze on a box (Alt+S, with the minutes last used) adds a one-time line a minute on, in its file, whose
+    // box comes at its second.
+    void snoozeFromTheBox() {
+        soundsOff();
+        QSettings(m_ini, QSettings::IniFormat).setValue("Events/Time/SnoozeMinutes", "1");
+        writeMorningReminders();
+        TProgram program(m_exe, fakedClock("2027-03-15 10:00:00"));
+        const auto standup = program.waitFor(isBox);
+        QVERIFY(standup);
+        xdotool({"key", "alt+s"});
+        QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == standup->id; }));
+        QElapsedTimer sinceSnooze;
+        sinceSnooze.start();
+        const auto dentist = program.waitFor(isBox, 10000);
+        QVERIFY(dentist);
+        xdotool({"key", "Return"});
+        QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == dentist->id; }));
+
+        // The one-time list: Dentist, then Standup a minute after the snooze (the faked clock began at 10:00).
+        QByteArrayList lines;
+        QTRY_VERIFY_WITH_TIMEOUT((lines = readFile(m_listDir + "/Message.lst").split('\n')).size() == 3, 10000);
+        const TReminderLine snoozed = ParseLine(lines[1].chopped(1));
+        QCOMPARE(snoozed.WhenText, text(DateToStr(QDate(2027, 3, 15), m_fs)));
+        QCOMPARE(snoozed.MessageText, QByteArray("Standup"));
+        const std::optional<TTime> at = tryStrToTime(QString::fromUtf8(snoozed.TimeText), m_fs);
+        QVERIFY2(at && *at >= TTime::fromHMS(10, 1, 0) && *at < TTime::fromHMS(10, 1, 30),
+                 snoozed.TimeText.constData());
+        QCOMPARE(QSettings(m_ini, QSettings::IniFormat).value("Events/Time/SnoozeMinutes").toString(), "1");
+
+        const auto again = program.waitFor(isBox, 90'000);
+        QVERIFY(again);
+        // A minute after the snooze, give or take the seconds a busy machine takes to show a box.
+        QVERIFY2(sinceSnooze.elapsed() >= 58'000 && sinceSnooze.elapsed() < 70'000,
+                 qPrintable(QString::number(sinceSnooze.elapsed())));
+        xdotool({"key", "Return"});
+        QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == again->id; }));
+        exitThroughWidgetMenu(program);
+        QCOMPARE(program.waitExit(), 0);
+    }
+
     // The sound module in the copy's folder is kept, gone, or not a library: every box is shown all the same,
     // and a module that cannot be loaded is said once on stderr, however many sounds follow.
     void soundModuleThatCannotBeLoaded_data() {
