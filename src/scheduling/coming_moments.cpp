@@ -6,6 +6,7 @@
 #include "scheduling/due_tests.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <tuple>
 
@@ -16,25 +17,24 @@ namespace {
 constexpr int MonthlySearchDays = 62;
 constexpr int WeeklySearchDays = 8;
 
-// The line's first due day from today on whose moment lies after nowSecond (today) or at all (later days).
-std::optional<QDate> firstDueDay(TReminderKind kind, const TLineMoment& moment, const std::vector<TDueDay>& days,
-                                 const QDate& today, int nowSecond) {
-    const auto dueOn = [&](const QDate& date, const TDueDay& day) {
-        return dueOnDay(kind, moment.when, day) && (date > today || moment.second() > nowSecond);
-    };
+// The first day from today on (or from tomorrow on) on which a line of the kind whose when-part reads as `when`
+// is due; `days` are the days from today on.
+std::optional<QDate> firstDueDay(TReminderKind kind, qint32 when, bool fromTomorrow, const std::vector<TDueDay>& days,
+                                 const QDate& today) {
     if (kindInfo(kind).when == wkDate) {
         // A date's line is due on that date (once) or from it on (daily): no need to walk up to it.
-        const QDate from = std::max(today, QDate::fromJulianDay(moment.when));
-        for (const QDate& date : {from, from.addDays(1)})
-            if (dueOn(date, TDueDay::of(date)))
-                return date;
-        return std::nullopt;
+        const QDate from = std::max(today.addDays(fromTomorrow ? 1 : 0), QDate::fromJulianDay(when));
+        return dueOnDay(kind, when, TDueDay::of(from)) ? std::optional(from) : std::nullopt;
     }
     const int searched = kindInfo(kind).when == wkDayName ? WeeklySearchDays : MonthlySearchDays;
-    for (int offset = 0; offset < searched; ++offset)
-        if (dueOn(today.addDays(offset), days[size_t(offset)]))
+    for (int offset = fromTomorrow ? 1 : 0; offset < searched; ++offset)
+        if (dueOnDay(kind, when, days[size_t(offset)]))
             return today.addDays(offset);
     return std::nullopt;
+}
+
+bool sooner(const TComingMoment& a, const TComingMoment& b) {
+    return std::tuple(a.at.date, a.at.time, a.kind, a.position) < std::tuple(b.at.date, b.at.time, b.kind, b.position);
 }
 
 } // namespace
@@ -45,26 +45,43 @@ std::vector<TComingMoment> comingMoments(const TKindMoments& moments, const TDat
     for (int offset = 0; offset < MonthlySearchDays; ++offset)
         days.push_back(TDueDay::of(now.date.addDays(offset)));
     const int nowSecond = now.time.wholeSeconds();
+    // The soonest `count` so far, the latest of them on top: a list of millions keeps only those.
     std::vector<TComingMoment> coming;
     for (const TReminderKind kind : AllReminderKinds) {
-        if (!moments[kind])
+        if (!moments[kind] || count < 1)
             continue;
+        // A day name's or a day of the month's first due days, found once for each (from today, from tomorrow).
+        std::array<std::array<std::optional<std::optional<QDate>>, 2>, TLineMoment::LastDayOfMonth + 1> found;
+        const bool smallWhen = kindInfo(kind).when != wkDate;
         const std::vector<TLineMoment>& kindMoments = *moments[kind];
         for (size_t position = 0; position < kindMoments.size(); ++position) {
             const TLineMoment& moment = kindMoments[position];
             if (!moment.read())
                 continue;
-            if (const std::optional<QDate> day = firstDueDay(kind, moment, days, now.date, nowSecond))
-                coming.push_back({{*day, TTime::fromMSecs(moment.second() * 1000LL)}, kind, qsizetype(position)});
+            const bool fromTomorrow = moment.second() <= nowSecond;
+            std::optional<QDate> day;
+            if (smallWhen && moment.when >= 0 && moment.when < qint32(found.size())) {
+                std::optional<std::optional<QDate>>& known = found[size_t(moment.when)][fromTomorrow];
+                if (!known)
+                    known = firstDueDay(kind, moment.when, fromTomorrow, days, now.date);
+                day = *known;
+            } else {
+                day = firstDueDay(kind, moment.when, fromTomorrow, days, now.date);
+            }
+            if (!day)
+                continue;
+            const TComingMoment next{{*day, TTime::fromMSecs(moment.second() * 1000LL)}, kind, qsizetype(position)};
+            if (qsizetype(coming.size()) < count) {
+                coming.push_back(next);
+                std::push_heap(coming.begin(), coming.end(), sooner);
+            } else if (sooner(next, coming.front())) {
+                std::pop_heap(coming.begin(), coming.end(), sooner);
+                coming.back() = next;
+                std::push_heap(coming.begin(), coming.end(), sooner);
+            }
         }
     }
-    const auto soonest = [](const TComingMoment& a, const TComingMoment& b) {
-        return std::tuple(a.at.date, a.at.time, a.kind, a.position) <
-               std::tuple(b.at.date, b.at.time, b.kind, b.position);
-    };
-    const auto shown = coming.begin() + std::min<qsizetype>(std::max<qsizetype>(count, 0), qsizetype(coming.size()));
-    std::partial_sort(coming.begin(), shown, coming.end(), soonest);
-    coming.erase(shown, coming.end());
+    std::sort_heap(coming.begin(), coming.end(), sooner);
     return coming;
 }
 

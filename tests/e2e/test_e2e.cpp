@@ -315,6 +315,10 @@ private slots:
             run = cli({"--next", "2"}, fakedClock("2027-03-15 10:00:00"));
             QCOMPARE(run.out, expected[0] + expected[1]);
         }
+        // The last day, in any case, is written as the list shows it.
+        const TRun added = cli({"--add", "monthly", "LAST", "20:00", "Rent again"});
+        QCOMPARE(added.out, QByteArray("monthly\t20:00:00\tLast\tRent again\n"));
+        QVERIFY(readFile(m_listDir + "/MonthMessage.lst").endsWith("-Last--Rent again\r\n"));
     }
 
     void commandLineBadInputChangesNothing_data() {
