@@ -236,7 +236,7 @@ int runListCommand(int& argc, char** argv, const TCommand& command, const QStrin
         command, [&](TReminderKind kind) -> TReminderList& { return *lists[kind]; }, formatSettings, clock.Now());
     // The first writer keeps its forms for the lists. The line is in the file already: a failure here is said,
     // not reported as the add's, which a retry would make twice.
-    if (reply.exitCode == 0 && command.action == TCommand::caAdd) {
+    if (reply.exitCode == 0 && (command.action == TCommand::caAdd || command.action == TCommand::caIn)) {
         try {
             rememberListForms(settings);
         } catch (const ETickwellError& error) {
