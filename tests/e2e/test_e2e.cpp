@@ -281,6 +281,9 @@ private slots:
         QVERIFY2(late >= 0 && late < 30, fields[1].constData());
         QCOMPARE(readFile(m_listDir + "/Message.lst"),
                  ComposeLine(text(TimeToStr(*time, m_fs)), fields[2], "Tea") + "\r\n");
+        // As the first writer, it keeps its forms for the lists.
+        QCOMPARE(QSettings(m_ini, QSettings::IniFormat).value("Events/Forms/ShortDate").toString(),
+                 m_fs.shortDateFormat);
     }
 
     // --next: the lines' next moments, soonest first, worked out here from the calendar: Monday 15 March 2027
