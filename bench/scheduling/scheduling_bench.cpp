@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of all four kinds over lists of growing length, with nothing due; the first tick after a
-// three-hour suspend; the first tick after a line was added; the start-up catch-up.
+// three-hour suspend; the first tick after a line was added; the start-up catch-up; the next reminder.
 #include "scheduling/scheduling_fixture.h"
 
 #include <QRandomGenerator>
@@ -124,6 +124,17 @@ void BM_CatchUp(benchmark::State& state) {
         [](TSchedulingRig& rig) { rig.scheduler->CatchUpMissed(); });
 }
 BENCHMARK(BM_CatchUp)->Apply(largeListsFewRuns);
+
+// The next reminder after a list changed (the tool tips'), from the moments the ticks read: every line of
+// the four lists looked at, a monthly one over up to two months of days.
+void BM_NextReminder(benchmark::State& state) {
+    TSchedulingRig rig(Day, TTime::fromHMS(8, 0, 0));
+    fillLists(rig, int(state.range(0)));
+    const TDateTime now = rig.clock.Now();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(comingMoments(rig.scheduler->momentsOf(now.date), now, 1));
+}
+BENCHMARK(BM_NextReminder)->Apply(largeListsFewRuns);
 
 } // namespace
 

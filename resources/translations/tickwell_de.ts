@@ -142,16 +142,6 @@
         <translation>Die Liste %1 wird im Hauptfenster von Tickwell bearbeitet; schließen Sie zuerst die Bearbeitung ab</translation>
     </message>
     <message>
-        <source>Tickwell, a desktop reminder utility. Without an option it starts, or brings the running Tickwell forward.
-KIND is %1, in any case. WHEN is a date (once, daily: the first day), a day of the week (weekly) or a day of the month (monthly); TIME is a time; a time is kept in whole seconds. Dates and times are read in the forms of the lists, of the desktop, the C forms or ISO 8601 (2027-03-10, 17:00). MESSAGE is one line without tabs or control characters; one that begins with a dash goes after --. N counts from 1, as --list --numbered shows the lines of a kind.
-Qt&apos;s own options (-reverse, -style NAME, -platform NAME, ...) are passed on to Qt.
-Exit codes: 0 done, 1 failed, 2 bad input.</source>
-        <translation>Tickwell, ein Erinnerungsprogramm für den Desktop. Ohne Option startet es oder holt das laufende Tickwell nach vorn.
-KIND ist %1, in beliebiger Schreibung. WHEN ist ein Datum (once, daily: der erste Tag), ein Wochentag (weekly) oder ein Tag des Monats (monthly); TIME ist eine Uhrzeit, gespeichert in ganzen Sekunden. Datum und Uhrzeit werden in den Formen der Listen, des Desktops, den C-Formen oder ISO 8601 (2027-03-10, 17:00) gelesen. MESSAGE ist eine Zeile ohne Tabulatoren oder Steuerzeichen; eine, die mit einem Bindestrich beginnt, steht nach --. N zählt ab 1, wie --list --numbered die Zeilen einer Art zeigt.
-Die Optionen von Qt (-reverse, -style NAME, -platform NAME, ...) werden an Qt weitergegeben.
-Rückgabewerte: 0 erledigt, 1 fehlgeschlagen, 2 falsche Eingabe.</translation>
-    </message>
-    <message>
         <source>Shows this help.</source>
         <translation>Zeigt diese Hilfe.</translation>
     </message>
@@ -192,14 +182,6 @@ Rückgabewerte: 0 erledigt, 1 fehlgeschlagen, 2 falsche Eingabe.</translation>
         <translation>%1 (eine Nachricht, die mit einem Bindestrich beginnt, steht nach --)</translation>
     </message>
     <message>
-        <source>Usage: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --show]</source>
-        <translation>Aufruf: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --show]</translation>
-    </message>
-    <message>
-        <source>give one of --list, --add, --remove and --show</source>
-        <translation>geben Sie eine von --list, --add, --remove und --show an</translation>
-    </message>
-    <message>
         <source>--numbered goes with --list</source>
         <translation>--numbered gehört zu --list</translation>
     </message>
@@ -218,6 +200,76 @@ Rückgabewerte: 0 erledigt, 1 fehlgeschlagen, 2 falsche Eingabe.</translation>
     <message>
         <source>Tickwell is running but does not answer; nothing was done</source>
         <translation>Tickwell läuft, antwortet aber nicht; es wurde nichts getan</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a duration (such as 45s, 10m, 1h30m or 2h, up to a year)</source>
+        <translation>„%1“ ist keine Dauer (etwa 45s, 10m, 1h30m oder 2h, bis zu einem Jahr)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of reminders (1 or more)</source>
+        <translation>„%1“ ist keine Anzahl von Erinnerungen (1 oder mehr)</translation>
+    </message>
+    <message>
+        <source>Tickwell, a desktop reminder utility. Without an option it starts, or brings the running Tickwell forward.
+KIND is %1, in any case. WHEN is a date (once, daily: the first day), a day of the week (weekly) or a day of the month, 1 to 31 or Last (monthly); TIME is a time; a time is kept in whole seconds. Dates and times are read in the forms of the lists, of the desktop, the C forms or ISO 8601 (2027-03-10, 17:00). MESSAGE is one line without tabs or control characters; one that begins with a dash goes after --. N counts from 1, as --list --numbered shows the lines of a kind. DURATION is hours, minutes and seconds, each optional: 45s, 10m, 1h30m, 2h.
+Qt&apos;s own options (-reverse, -style NAME, -platform NAME, ...) are passed on to Qt.
+Exit codes: 0 done, 1 failed, 2 bad input.</source>
+        <translation>Tickwell, ein Erinnerungsprogramm für den Desktop. Ohne Option startet es oder holt das laufende Tickwell nach vorn.
+KIND ist %1, in beliebiger Schreibung. WHEN ist ein Datum (once, daily: der erste Tag), ein Wochentag (weekly) oder ein Tag des Monats, 1 bis 31 oder Last (monthly); TIME ist eine Uhrzeit, gespeichert in ganzen Sekunden. Datum und Uhrzeit werden in den Formen der Listen, des Desktops, den C-Formen oder ISO 8601 (2027-03-10, 17:00) gelesen. MESSAGE ist eine Zeile ohne Tabulatoren oder Steuerzeichen; eine, die mit einem Bindestrich beginnt, steht nach --. N zählt ab 1, wie --list --numbered die Zeilen einer Art zeigt. DURATION sind Stunden, Minuten und Sekunden, jede Angabe wahlweise: 45s, 10m, 1h30m, 2h.
+Die Optionen von Qt (-reverse, -style NAME, -platform NAME, ...) werden an Qt weitergegeben.
+Rückgabewerte: 0 erledigt, 1 fehlgeschlagen, 2 falsche Eingabe.</translation>
+    </message>
+    <message>
+        <source>DURATION MESSAGE  Adds a one-time reminder at now plus DURATION and prints it.</source>
+        <translation>DURATION MESSAGE  Fügt eine einmalige Erinnerung zur jetzigen Zeit plus DURATION hinzu und gibt sie aus.</translation>
+    </message>
+    <message>
+        <source>[N]  Prints the next N moments of the lists (5 without N), soonest first, each as YYYY-MM-DDTHH:MM:SS, KIND and MESSAGE separated by tabs.</source>
+        <translation>[N]  Gibt die nächsten N Zeitpunkte der Listen aus (5 ohne N), den frühesten zuerst, jeden als YYYY-MM-DDTHH:MM:SS, KIND und MESSAGE, durch Tabulatoren getrennt.</translation>
+    </message>
+    <message>
+        <source>Usage: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --in DURATION [--] MESSAGE | --next [N] | --show]</source>
+        <translation>Aufruf: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --in DURATION [--] MESSAGE | --next [N] | --show]</translation>
+    </message>
+    <message>
+        <source>give one of --list, --add, --remove, --in, --next and --show</source>
+        <translation>geben Sie eine von --list, --add, --remove, --in, --next und --show an</translation>
+    </message>
+</context>
+<context>
+    <name>TDayNames</name>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <extracomment>The last day of the month, in the monthly page&apos;s day field.</extracomment>
+        <translation>Letzter</translation>
     </message>
 </context>
 <context>
@@ -730,36 +782,18 @@ Die Listen jetzt in den Formen des Desktops schreiben?</translation>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
-</context>
-<context>
-    <name>TWeekday</name>
     <message>
-        <source>Sunday</source>
-        <translation>Sonntag</translation>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Schlummern</translation>
     </message>
     <message>
-        <source>Monday</source>
-        <translation>Montag</translation>
+        <source> min</source>
+        <extracomment>After the number of minutes to snooze for.</extracomment>
+        <translation> Min.</translation>
     </message>
     <message>
-        <source>Tuesday</source>
-        <translation>Dienstag</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Mittwoch</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Donnerstag</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Freitag</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Samstag</translation>
+        <source>Snooze minutes</source>
+        <translation>Minuten bis zur Wiederholung</translation>
     </message>
 </context>
 <context>
@@ -786,6 +820,13 @@ Tickwell läuft weiter und behält jede Erinnerung; beenden Sie es erneut, sobal
 Tickwell keeps running and keeps every reminder until the list can be saved</source>
         <translation>%1
 Tickwell läuft weiter und behält jede Erinnerung, bis die Liste gespeichert werden kann</translation>
+    </message>
+    <message>
+        <source>%1
+Next: %2</source>
+        <comment>the tool tip, then the reminder due next</comment>
+        <translation>%1
+Als Nächstes: %2</translation>
     </message>
 </context>
 </TS>

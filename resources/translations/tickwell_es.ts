@@ -142,16 +142,6 @@
         <translation>La lista %1 se está editando en la ventana principal de Tickwell; termine primero la edición</translation>
     </message>
     <message>
-        <source>Tickwell, a desktop reminder utility. Without an option it starts, or brings the running Tickwell forward.
-KIND is %1, in any case. WHEN is a date (once, daily: the first day), a day of the week (weekly) or a day of the month (monthly); TIME is a time; a time is kept in whole seconds. Dates and times are read in the forms of the lists, of the desktop, the C forms or ISO 8601 (2027-03-10, 17:00). MESSAGE is one line without tabs or control characters; one that begins with a dash goes after --. N counts from 1, as --list --numbered shows the lines of a kind.
-Qt&apos;s own options (-reverse, -style NAME, -platform NAME, ...) are passed on to Qt.
-Exit codes: 0 done, 1 failed, 2 bad input.</source>
-        <translation>Tickwell, una utilidad de recordatorios para el escritorio. Sin opciones se inicia, o trae al frente el Tickwell en marcha.
-KIND es %1, en mayúsculas o minúsculas. WHEN es una fecha (once, daily: el primer día), un día de la semana (weekly) o un día del mes (monthly); TIME es una hora, guardada en segundos enteros. Las fechas y horas se leen en las formas de las listas, del escritorio, las formas C o ISO 8601 (2027-03-10, 17:00). MESSAGE es una línea sin tabuladores ni caracteres de control; uno que empieza con un guion va después de --. N cuenta desde 1, como --list --numbered muestra las líneas de un tipo.
-Las opciones propias de Qt (-reverse, -style NOMBRE, -platform NOMBRE, ...) se pasan a Qt.
-Códigos de salida: 0 hecho, 1 fallo, 2 entrada incorrecta.</translation>
-    </message>
-    <message>
         <source>Shows this help.</source>
         <translation>Muestra esta ayuda.</translation>
     </message>
@@ -192,14 +182,6 @@ Códigos de salida: 0 hecho, 1 fallo, 2 entrada incorrecta.</translation>
         <translation>%1 (un mensaje que empieza con un guion va después de --)</translation>
     </message>
     <message>
-        <source>Usage: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --show]</source>
-        <translation>Uso: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --show]</translation>
-    </message>
-    <message>
-        <source>give one of --list, --add, --remove and --show</source>
-        <translation>indique una de --list, --add, --remove y --show</translation>
-    </message>
-    <message>
         <source>--numbered goes with --list</source>
         <translation>--numbered va con --list</translation>
     </message>
@@ -218,6 +200,76 @@ Códigos de salida: 0 hecho, 1 fallo, 2 entrada incorrecta.</translation>
     <message>
         <source>Tickwell is running but does not answer; nothing was done</source>
         <translation>Tickwell está en marcha pero no responde; no se hizo nada</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a duration (such as 45s, 10m, 1h30m or 2h, up to a year)</source>
+        <translation>«%1» no es una duración (como 45s, 10m, 1h30m o 2h, hasta un año)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of reminders (1 or more)</source>
+        <translation>«%1» no es un número de recordatorios (1 o más)</translation>
+    </message>
+    <message>
+        <source>Tickwell, a desktop reminder utility. Without an option it starts, or brings the running Tickwell forward.
+KIND is %1, in any case. WHEN is a date (once, daily: the first day), a day of the week (weekly) or a day of the month, 1 to 31 or Last (monthly); TIME is a time; a time is kept in whole seconds. Dates and times are read in the forms of the lists, of the desktop, the C forms or ISO 8601 (2027-03-10, 17:00). MESSAGE is one line without tabs or control characters; one that begins with a dash goes after --. N counts from 1, as --list --numbered shows the lines of a kind. DURATION is hours, minutes and seconds, each optional: 45s, 10m, 1h30m, 2h.
+Qt&apos;s own options (-reverse, -style NAME, -platform NAME, ...) are passed on to Qt.
+Exit codes: 0 done, 1 failed, 2 bad input.</source>
+        <translation>Tickwell, una utilidad de recordatorios para el escritorio. Sin opciones se inicia, o trae al frente el Tickwell en marcha.
+KIND es %1, en mayúsculas o minúsculas. WHEN es una fecha (once, daily: el primer día), un día de la semana (weekly) o un día del mes, 1 a 31 o Last (monthly); TIME es una hora, guardada en segundos enteros. Las fechas y horas se leen en las formas de las listas, del escritorio, las formas C o ISO 8601 (2027-03-10, 17:00). MESSAGE es una línea sin tabuladores ni caracteres de control; uno que empieza con un guion va después de --. N cuenta desde 1, como --list --numbered muestra las líneas de un tipo. DURATION son horas, minutos y segundos, cada uno opcional: 45s, 10m, 1h30m, 2h.
+Las opciones propias de Qt (-reverse, -style NOMBRE, -platform NOMBRE, ...) se pasan a Qt.
+Códigos de salida: 0 hecho, 1 fallo, 2 entrada incorrecta.</translation>
+    </message>
+    <message>
+        <source>DURATION MESSAGE  Adds a one-time reminder at now plus DURATION and prints it.</source>
+        <translation>DURATION MESSAGE  Añade un recordatorio único para ahora más DURATION y lo muestra.</translation>
+    </message>
+    <message>
+        <source>[N]  Prints the next N moments of the lists (5 without N), soonest first, each as YYYY-MM-DDTHH:MM:SS, KIND and MESSAGE separated by tabs.</source>
+        <translation>[N]  Muestra los N próximos momentos de las listas (5 sin N), el más cercano primero, cada uno como YYYY-MM-DDTHH:MM:SS, KIND y MESSAGE separados por tabuladores.</translation>
+    </message>
+    <message>
+        <source>Usage: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --in DURATION [--] MESSAGE | --next [N] | --show]</source>
+        <translation>Uso: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --in DURATION [--] MESSAGE | --next [N] | --show]</translation>
+    </message>
+    <message>
+        <source>give one of --list, --add, --remove, --in, --next and --show</source>
+        <translation>indique una de --list, --add, --remove, --in, --next y --show</translation>
+    </message>
+</context>
+<context>
+    <name>TDayNames</name>
+    <message>
+        <source>Sunday</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <extracomment>The last day of the month, in the monthly page&apos;s day field.</extracomment>
+        <translation>Último</translation>
     </message>
 </context>
 <context>
@@ -730,36 +782,18 @@ Tickwell lee las líneas en ambas y escribe las nuevas en las formas de las list
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
-</context>
-<context>
-    <name>TWeekday</name>
     <message>
-        <source>Sunday</source>
-        <translation>domingo</translation>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Posponer</translation>
     </message>
     <message>
-        <source>Monday</source>
-        <translation>lunes</translation>
+        <source> min</source>
+        <extracomment>After the number of minutes to snooze for.</extracomment>
+        <translation> min</translation>
     </message>
     <message>
-        <source>Tuesday</source>
-        <translation>martes</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>miércoles</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>jueves</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>viernes</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>sábado</translation>
+        <source>Snooze minutes</source>
+        <translation>Minutos para posponer</translation>
     </message>
 </context>
 <context>
@@ -786,6 +820,13 @@ Tickwell sigue en marcha y conserva todos los recordatorios; vuelva a salir cuan
 Tickwell keeps running and keeps every reminder until the list can be saved</source>
         <translation>%1
 Tickwell sigue en marcha y conserva todos los recordatorios hasta que la lista se pueda guardar</translation>
+    </message>
+    <message>
+        <source>%1
+Next: %2</source>
+        <comment>the tool tip, then the reminder due next</comment>
+        <translation>%1
+Siguiente: %2</translation>
     </message>
 </context>
 </TS>

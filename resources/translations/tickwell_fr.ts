@@ -142,16 +142,6 @@
         <translation>La liste %1 est en cours de modification dans la fenêtre principale de Tickwell ; terminez d’abord la modification</translation>
     </message>
     <message>
-        <source>Tickwell, a desktop reminder utility. Without an option it starts, or brings the running Tickwell forward.
-KIND is %1, in any case. WHEN is a date (once, daily: the first day), a day of the week (weekly) or a day of the month (monthly); TIME is a time; a time is kept in whole seconds. Dates and times are read in the forms of the lists, of the desktop, the C forms or ISO 8601 (2027-03-10, 17:00). MESSAGE is one line without tabs or control characters; one that begins with a dash goes after --. N counts from 1, as --list --numbered shows the lines of a kind.
-Qt&apos;s own options (-reverse, -style NAME, -platform NAME, ...) are passed on to Qt.
-Exit codes: 0 done, 1 failed, 2 bad input.</source>
-        <translation>Tickwell, un utilitaire de rappels pour le bureau. Sans option, il démarre, ou amène au premier plan le Tickwell en cours.
-KIND vaut %1, en majuscules ou minuscules. WHEN est une date (once, daily : le premier jour), un jour de la semaine (weekly) ou un jour du mois (monthly) ; TIME est une heure, gardée en secondes entières. Dates et heures se lisent dans les formes des listes, du bureau, les formes C ou ISO 8601 (2027-03-10, 17:00). MESSAGE est une ligne sans tabulation ni caractère de contrôle ; celui qui commence par un tiret se place après --. N compte à partir de 1, comme --list --numbered montre les lignes d’un type.
-Les options de Qt (-reverse, -style NOM, -platform NOM, ...) sont transmises à Qt.
-Codes de sortie : 0 fait, 1 échec, 2 saisie incorrecte.</translation>
-    </message>
-    <message>
         <source>Shows this help.</source>
         <translation>Affiche cette aide.</translation>
     </message>
@@ -192,14 +182,6 @@ Codes de sortie : 0 fait, 1 échec, 2 saisie incorrecte.</translation>
         <translation>%1 (un message qui commence par un tiret se place après --)</translation>
     </message>
     <message>
-        <source>Usage: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --show]</source>
-        <translation>Usage : tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --show]</translation>
-    </message>
-    <message>
-        <source>give one of --list, --add, --remove and --show</source>
-        <translation>indiquez une seule option parmi --list, --add, --remove et --show</translation>
-    </message>
-    <message>
         <source>--numbered goes with --list</source>
         <translation>--numbered va avec --list</translation>
     </message>
@@ -218,6 +200,76 @@ Codes de sortie : 0 fait, 1 échec, 2 saisie incorrecte.</translation>
     <message>
         <source>Tickwell is running but does not answer; nothing was done</source>
         <translation>Tickwell est en cours d’exécution mais ne répond pas ; rien n’a été fait</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a duration (such as 45s, 10m, 1h30m or 2h, up to a year)</source>
+        <translation>« %1 » n’est pas une durée (comme 45s, 10m, 1h30m ou 2h, jusqu’à un an)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of reminders (1 or more)</source>
+        <translation>« %1 » n’est pas un nombre de rappels (1 ou plus)</translation>
+    </message>
+    <message>
+        <source>Tickwell, a desktop reminder utility. Without an option it starts, or brings the running Tickwell forward.
+KIND is %1, in any case. WHEN is a date (once, daily: the first day), a day of the week (weekly) or a day of the month, 1 to 31 or Last (monthly); TIME is a time; a time is kept in whole seconds. Dates and times are read in the forms of the lists, of the desktop, the C forms or ISO 8601 (2027-03-10, 17:00). MESSAGE is one line without tabs or control characters; one that begins with a dash goes after --. N counts from 1, as --list --numbered shows the lines of a kind. DURATION is hours, minutes and seconds, each optional: 45s, 10m, 1h30m, 2h.
+Qt&apos;s own options (-reverse, -style NAME, -platform NAME, ...) are passed on to Qt.
+Exit codes: 0 done, 1 failed, 2 bad input.</source>
+        <translation>Tickwell, un utilitaire de rappels pour le bureau. Sans option, il démarre, ou amène au premier plan le Tickwell en cours.
+KIND vaut %1, en majuscules ou minuscules. WHEN est une date (once, daily : le premier jour), un jour de la semaine (weekly) ou un jour du mois, 1 à 31 ou Last (monthly) ; TIME est une heure, gardée en secondes entières. Dates et heures se lisent dans les formes des listes, du bureau, les formes C ou ISO 8601 (2027-03-10, 17:00). MESSAGE est une ligne sans tabulation ni caractère de contrôle ; celui qui commence par un tiret se place après --. N compte à partir de 1, comme --list --numbered montre les lignes d’un type. DURATION est fait d’heures, de minutes et de secondes, chacune facultative : 45s, 10m, 1h30m, 2h.
+Les options de Qt (-reverse, -style NOM, -platform NOM, ...) sont transmises à Qt.
+Codes de sortie : 0 fait, 1 échec, 2 saisie incorrecte.</translation>
+    </message>
+    <message>
+        <source>DURATION MESSAGE  Adds a one-time reminder at now plus DURATION and prints it.</source>
+        <translation>DURATION MESSAGE  Ajoute un rappel ponctuel à maintenant plus DURATION et l’affiche.</translation>
+    </message>
+    <message>
+        <source>[N]  Prints the next N moments of the lists (5 without N), soonest first, each as YYYY-MM-DDTHH:MM:SS, KIND and MESSAGE separated by tabs.</source>
+        <translation>[N]  Affiche les N prochains moments des listes (5 sans N), le plus proche d’abord, chacun comme YYYY-MM-DDTHH:MM:SS, KIND et MESSAGE séparés par des tabulations.</translation>
+    </message>
+    <message>
+        <source>Usage: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --in DURATION [--] MESSAGE | --next [N] | --show]</source>
+        <translation>Usage : tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --in DURATION [--] MESSAGE | --next [N] | --show]</translation>
+    </message>
+    <message>
+        <source>give one of --list, --add, --remove, --in, --next and --show</source>
+        <translation>indiquez une seule option parmi --list, --add, --remove, --in, --next et --show</translation>
+    </message>
+</context>
+<context>
+    <name>TDayNames</name>
+    <message>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <extracomment>The last day of the month, in the monthly page&apos;s day field.</extracomment>
+        <translation>Dernier</translation>
     </message>
 </context>
 <context>
@@ -730,36 +782,18 @@ Tickwell lit les lignes dans les deux et écrit les nouvelles dans les formes de
         <source>Confirm</source>
         <translation>Confirmer</translation>
     </message>
-</context>
-<context>
-    <name>TWeekday</name>
     <message>
-        <source>Sunday</source>
-        <translation>dimanche</translation>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Répéter</translation>
     </message>
     <message>
-        <source>Monday</source>
-        <translation>lundi</translation>
+        <source> min</source>
+        <extracomment>After the number of minutes to snooze for.</extracomment>
+        <translation> min</translation>
     </message>
     <message>
-        <source>Tuesday</source>
-        <translation>mardi</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>mercredi</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>jeudi</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>vendredi</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>samedi</translation>
+        <source>Snooze minutes</source>
+        <translation>Minutes avant de répéter</translation>
     </message>
 </context>
 <context>
@@ -786,6 +820,13 @@ Tickwell continue de tourner et garde tous les rappels ; quittez à nouveau quan
 Tickwell keeps running and keeps every reminder until the list can be saved</source>
         <translation>%1
 Tickwell continue de tourner et garde tous les rappels jusqu’à ce que la liste puisse être enregistrée</translation>
+    </message>
+    <message>
+        <source>%1
+Next: %2</source>
+        <comment>the tool tip, then the reminder due next</comment>
+        <translation>%1
+Prochain : %2</translation>
     </message>
 </context>
 </TS>

@@ -142,16 +142,6 @@
         <translation>הרשימה %1 נערכת בחלון הראשי של Tickwell; סיימו קודם את העריכה</translation>
     </message>
     <message>
-        <source>Tickwell, a desktop reminder utility. Without an option it starts, or brings the running Tickwell forward.
-KIND is %1, in any case. WHEN is a date (once, daily: the first day), a day of the week (weekly) or a day of the month (monthly); TIME is a time; a time is kept in whole seconds. Dates and times are read in the forms of the lists, of the desktop, the C forms or ISO 8601 (2027-03-10, 17:00). MESSAGE is one line without tabs or control characters; one that begins with a dash goes after --. N counts from 1, as --list --numbered shows the lines of a kind.
-Qt&apos;s own options (-reverse, -style NAME, -platform NAME, ...) are passed on to Qt.
-Exit codes: 0 done, 1 failed, 2 bad input.</source>
-        <translation>Tickwell, כלי תזכורות לשולחן העבודה. בלי אפשרות הוא מופעל, או מקדים את Tickwell הפועל.
-KIND הוא %1, באותיות גדולות או קטנות. WHEN הוא תאריך (once, daily: היום הראשון), יום בשבוע (weekly) או יום בחודש (monthly); TIME היא שעה, הנשמרת בשניות שלמות. תאריכים ושעות נקראים בתבניות של הרשימות, של שולחן העבודה, בתבניות C או ב־ISO 8601 (2027-03-10, 17:00). MESSAGE היא שורה אחת בלי טאבים או תווי בקרה; הודעה שמתחילה במקף באה אחרי --. N נספר מ־1, כפי ש־--list --numbered מציג את שורות הסוג.
-האפשרויות של Qt עצמו (-reverse, -style NAME, -platform NAME, ...) מועברות ל־Qt.
-קודי יציאה: 0 בוצע, 1 נכשל, 2 קלט שגוי.</translation>
-    </message>
-    <message>
         <source>Shows this help.</source>
         <translation>מציג עזרה זו.</translation>
     </message>
@@ -192,14 +182,6 @@ KIND הוא %1, באותיות גדולות או קטנות. WHEN הוא תאר�
         <translation>%1 (הודעה שמתחילה במקף באה אחרי --)</translation>
     </message>
     <message>
-        <source>Usage: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --show]</source>
-        <translation>שימוש: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --show]</translation>
-    </message>
-    <message>
-        <source>give one of --list, --add, --remove and --show</source>
-        <translation>ציינו אחת מ־--list, --add, --remove ו־--show</translation>
-    </message>
-    <message>
         <source>--numbered goes with --list</source>
         <translation>--numbered בא עם --list</translation>
     </message>
@@ -218,6 +200,76 @@ KIND הוא %1, באותיות גדולות או קטנות. WHEN הוא תאר�
     <message>
         <source>Tickwell is running but does not answer; nothing was done</source>
         <translation>Tickwell פועל אך אינו עונה; דבר לא בוצע</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a duration (such as 45s, 10m, 1h30m or 2h, up to a year)</source>
+        <translation>&apos;%1&apos; אינו משך זמן (כגון 45s, 10m, 1h30m או 2h, עד שנה)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of reminders (1 or more)</source>
+        <translation>&apos;%1&apos; אינו מספר תזכורות (1 או יותר)</translation>
+    </message>
+    <message>
+        <source>Tickwell, a desktop reminder utility. Without an option it starts, or brings the running Tickwell forward.
+KIND is %1, in any case. WHEN is a date (once, daily: the first day), a day of the week (weekly) or a day of the month, 1 to 31 or Last (monthly); TIME is a time; a time is kept in whole seconds. Dates and times are read in the forms of the lists, of the desktop, the C forms or ISO 8601 (2027-03-10, 17:00). MESSAGE is one line without tabs or control characters; one that begins with a dash goes after --. N counts from 1, as --list --numbered shows the lines of a kind. DURATION is hours, minutes and seconds, each optional: 45s, 10m, 1h30m, 2h.
+Qt&apos;s own options (-reverse, -style NAME, -platform NAME, ...) are passed on to Qt.
+Exit codes: 0 done, 1 failed, 2 bad input.</source>
+        <translation>Tickwell, כלי תזכורות לשולחן העבודה. בלי אפשרות הוא מופעל, או מקדים את Tickwell הפועל.
+KIND הוא %1, באותיות גדולות או קטנות. WHEN הוא תאריך (once, daily: היום הראשון), יום בשבוע (weekly) או יום בחודש, 1 עד 31 או Last (monthly); TIME היא שעה, הנשמרת בשניות שלמות. תאריכים ושעות נקראים בתבניות של הרשימות, של שולחן העבודה, בתבניות C או ב־ISO 8601 (2027-03-10, 17:00). MESSAGE היא שורה אחת בלי טאבים או תווי בקרה; הודעה שמתחילה במקף באה אחרי --. N נספר מ־1, כפי ש־--list --numbered מציג את שורות הסוג. DURATION הוא שעות, דקות ושניות, כל אחד מהם רשות: 45s, 10m, 1h30m, 2h.
+האפשרויות של Qt עצמו (-reverse, -style NAME, -platform NAME, ...) מועברות ל־Qt.
+קודי יציאה: 0 בוצע, 1 נכשל, 2 קלט שגוי.</translation>
+    </message>
+    <message>
+        <source>DURATION MESSAGE  Adds a one-time reminder at now plus DURATION and prints it.</source>
+        <translation>DURATION MESSAGE  מוסיף תזכורת חד־פעמית לעכשיו ועוד DURATION ומדפיס אותה.</translation>
+    </message>
+    <message>
+        <source>[N]  Prints the next N moments of the lists (5 without N), soonest first, each as YYYY-MM-DDTHH:MM:SS, KIND and MESSAGE separated by tabs.</source>
+        <translation>[N]  מדפיס את N המועדים הבאים של הרשימות (5 בלי N), הקרוב ביותר קודם, כל אחד כ־YYYY-MM-DDTHH:MM:SS, KIND ו־MESSAGE מופרדים בטאבים.</translation>
+    </message>
+    <message>
+        <source>Usage: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --in DURATION [--] MESSAGE | --next [N] | --show]</source>
+        <translation>שימוש: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --in DURATION [--] MESSAGE | --next [N] | --show]</translation>
+    </message>
+    <message>
+        <source>give one of --list, --add, --remove, --in, --next and --show</source>
+        <translation>ציינו אחת מ־--list, --add, --remove, --in, --next ו־--show</translation>
+    </message>
+</context>
+<context>
+    <name>TDayNames</name>
+    <message>
+        <source>Sunday</source>
+        <translation>יום ראשון</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>יום שני</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>יום שלישי</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>יום רביעי</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>יום חמישי</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>יום שישי</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>שבת</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <extracomment>The last day of the month, in the monthly page&apos;s day field.</extracomment>
+        <translation>אחרון</translation>
     </message>
 </context>
 <context>
@@ -730,36 +782,18 @@ Tickwell קורא שורות בשתיהן וכותב שורות חדשות בת�
         <source>Confirm</source>
         <translation>אישור</translation>
     </message>
-</context>
-<context>
-    <name>TWeekday</name>
     <message>
-        <source>Sunday</source>
-        <translation>יום ראשון</translation>
+        <source>&amp;Snooze</source>
+        <translation>&amp;נודניק</translation>
     </message>
     <message>
-        <source>Monday</source>
-        <translation>יום שני</translation>
+        <source> min</source>
+        <extracomment>After the number of minutes to snooze for.</extracomment>
+        <translation> דק׳</translation>
     </message>
     <message>
-        <source>Tuesday</source>
-        <translation>יום שלישי</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>יום רביעי</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>יום חמישי</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>יום שישי</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>שבת</translation>
+        <source>Snooze minutes</source>
+        <translation>דקות נודניק</translation>
     </message>
 </context>
 <context>
@@ -786,6 +820,13 @@ Tickwell ממשיך לפעול ושומר כל תזכורת; צאו שוב כש�
 Tickwell keeps running and keeps every reminder until the list can be saved</source>
         <translation>%1
 Tickwell ממשיך לפעול ושומר כל תזכורת עד שאפשר יהיה לשמור את הרשימה</translation>
+    </message>
+    <message>
+        <source>%1
+Next: %2</source>
+        <comment>the tool tip, then the reminder due next</comment>
+        <translation>%1
+הבא: %2</translation>
     </message>
 </context>
 </TS>

@@ -142,16 +142,6 @@
         <translation>%1 のリストは Tickwell のメインウィンドウで編集中です。先に編集を終えてください</translation>
     </message>
     <message>
-        <source>Tickwell, a desktop reminder utility. Without an option it starts, or brings the running Tickwell forward.
-KIND is %1, in any case. WHEN is a date (once, daily: the first day), a day of the week (weekly) or a day of the month (monthly); TIME is a time; a time is kept in whole seconds. Dates and times are read in the forms of the lists, of the desktop, the C forms or ISO 8601 (2027-03-10, 17:00). MESSAGE is one line without tabs or control characters; one that begins with a dash goes after --. N counts from 1, as --list --numbered shows the lines of a kind.
-Qt&apos;s own options (-reverse, -style NAME, -platform NAME, ...) are passed on to Qt.
-Exit codes: 0 done, 1 failed, 2 bad input.</source>
-        <translation>Tickwell はデスクトップのリマインダーです。オプションなしで起動するか、実行中の Tickwell を前面に出します。
-KIND は %1 です (大文字小文字を問いません)。WHEN は日付 (once、daily: 最初の日)、曜日 (weekly)、または月の日 (monthly) です。TIME は時刻で、秒単位で保存されます。日付と時刻は、リストの形式、デスクトップの形式、C の形式、または ISO 8601 (2027-03-10、17:00) で読まれます。MESSAGE はタブや制御文字を含まない 1 行で、ダッシュで始まるものは -- の後に置きます。N は 1 から数え、--list --numbered が種類ごとに行を示すとおりです。
-Qt のオプション (-reverse、-style NAME、-platform NAME など) は Qt に渡されます。
-終了コード: 0 完了、1 失敗、2 入力の誤り。</translation>
-    </message>
-    <message>
         <source>Shows this help.</source>
         <translation>このヘルプを表示します。</translation>
     </message>
@@ -192,14 +182,6 @@ Qt のオプション (-reverse、-style NAME、-platform NAME など) は Qt �
         <translation>%1 (ダッシュで始まるメッセージは -- の後に置きます)</translation>
     </message>
     <message>
-        <source>Usage: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --show]</source>
-        <translation>使い方: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --show]</translation>
-    </message>
-    <message>
-        <source>give one of --list, --add, --remove and --show</source>
-        <translation>--list、--add、--remove、--show のいずれか 1 つを指定してください</translation>
-    </message>
-    <message>
         <source>--numbered goes with --list</source>
         <translation>--numbered は --list と共に使います</translation>
     </message>
@@ -218,6 +200,76 @@ Qt のオプション (-reverse、-style NAME、-platform NAME など) は Qt �
     <message>
         <source>Tickwell is running but does not answer; nothing was done</source>
         <translation>Tickwell は実行中ですが応答しません。何も行われませんでした</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a duration (such as 45s, 10m, 1h30m or 2h, up to a year)</source>
+        <translation>「%1」は期間ではありません (45s、10m、1h30m、2h など、1 年まで)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of reminders (1 or more)</source>
+        <translation>「%1」はリマインダーの数ではありません (1 以上)</translation>
+    </message>
+    <message>
+        <source>Tickwell, a desktop reminder utility. Without an option it starts, or brings the running Tickwell forward.
+KIND is %1, in any case. WHEN is a date (once, daily: the first day), a day of the week (weekly) or a day of the month, 1 to 31 or Last (monthly); TIME is a time; a time is kept in whole seconds. Dates and times are read in the forms of the lists, of the desktop, the C forms or ISO 8601 (2027-03-10, 17:00). MESSAGE is one line without tabs or control characters; one that begins with a dash goes after --. N counts from 1, as --list --numbered shows the lines of a kind. DURATION is hours, minutes and seconds, each optional: 45s, 10m, 1h30m, 2h.
+Qt&apos;s own options (-reverse, -style NAME, -platform NAME, ...) are passed on to Qt.
+Exit codes: 0 done, 1 failed, 2 bad input.</source>
+        <translation>Tickwell はデスクトップのリマインダーです。オプションなしで起動するか、実行中の Tickwell を前面に出します。
+KIND は %1 です (大文字小文字を問いません)。WHEN は日付 (once、daily: 最初の日)、曜日 (weekly)、または月の日 (1 から 31、または Last) (monthly) です。TIME は時刻で、秒単位で保存されます。日付と時刻は、リストの形式、デスクトップの形式、C の形式、または ISO 8601 (2027-03-10、17:00) で読まれます。MESSAGE はタブや制御文字を含まない 1 行で、ダッシュで始まるものは -- の後に置きます。N は 1 から数え、--list --numbered が種類ごとに行を示すとおりです。DURATION は時間、分、秒で、どれも省略できます: 45s、10m、1h30m、2h。
+Qt のオプション (-reverse、-style NAME、-platform NAME など) は Qt に渡されます。
+終了コード: 0 完了、1 失敗、2 入力の誤り。</translation>
+    </message>
+    <message>
+        <source>DURATION MESSAGE  Adds a one-time reminder at now plus DURATION and prints it.</source>
+        <translation>DURATION MESSAGE  現在時刻に DURATION を足した時刻の 1 回限りのリマインダーを追加して出力します。</translation>
+    </message>
+    <message>
+        <source>[N]  Prints the next N moments of the lists (5 without N), soonest first, each as YYYY-MM-DDTHH:MM:SS, KIND and MESSAGE separated by tabs.</source>
+        <translation>[N]  リストの次の N 個の時点 (N がなければ 5 個) を近い順に、YYYY-MM-DDTHH:MM:SS、KIND、MESSAGE をタブで区切って出力します。</translation>
+    </message>
+    <message>
+        <source>Usage: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --in DURATION [--] MESSAGE | --next [N] | --show]</source>
+        <translation>使い方: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] MESSAGE | --remove KIND N | --in DURATION [--] MESSAGE | --next [N] | --show]</translation>
+    </message>
+    <message>
+        <source>give one of --list, --add, --remove, --in, --next and --show</source>
+        <translation>--list、--add、--remove、--in、--next、--show のいずれか 1 つを指定してください</translation>
+    </message>
+</context>
+<context>
+    <name>TDayNames</name>
+    <message>
+        <source>Sunday</source>
+        <translation>日曜日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>月曜日</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>火曜日</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>水曜日</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>木曜日</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>金曜日</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>土曜日</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <extracomment>The last day of the month, in the monthly page&apos;s day field.</extracomment>
+        <translation>末日</translation>
     </message>
 </context>
 <context>
@@ -730,36 +782,18 @@ Tickwell は両方の形式の行を読み、新しい行はリストの形式�
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
-</context>
-<context>
-    <name>TWeekday</name>
     <message>
-        <source>Sunday</source>
-        <translation>日曜日</translation>
+        <source>&amp;Snooze</source>
+        <translation>スヌーズ(&amp;S)</translation>
     </message>
     <message>
-        <source>Monday</source>
-        <translation>月曜日</translation>
+        <source> min</source>
+        <extracomment>After the number of minutes to snooze for.</extracomment>
+        <translation> 分</translation>
     </message>
     <message>
-        <source>Tuesday</source>
-        <translation>火曜日</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>水曜日</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>木曜日</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>金曜日</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>土曜日</translation>
+        <source>Snooze minutes</source>
+        <translation>スヌーズの分数</translation>
     </message>
 </context>
 <context>
@@ -786,6 +820,13 @@ Tickwell は実行を続け、すべてのリマインダーを保持します�
 Tickwell keeps running and keeps every reminder until the list can be saved</source>
         <translation>%1
 Tickwell は実行を続け、リストを保存できるまですべてのリマインダーを保持します</translation>
+    </message>
+    <message>
+        <source>%1
+Next: %2</source>
+        <comment>the tool tip, then the reminder due next</comment>
+        <translation>%1
+次: %2</translation>
     </message>
 </context>
 </TS>

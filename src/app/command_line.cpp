@@ -7,6 +7,7 @@
 #include "model/errors.h"
 #include "model/line_moment.h"
 #include "model/reminder_line.h"
+#include "scheduling/coming_moments.h"
 #include "ui/common/error_box.h"
 
 #include <QCommandLineParser>
@@ -14,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -154,8 +156,8 @@ QByteArray listedInIso(TReminderKind kind, const QByteArray& line, const TFormat
 // The when-part as the page's own fields give it: a date text, a day name, a day of the month. A date is read
 // in any form a line may be in (ISO 8601 among them) and written in the lists' forms.
 QString whenTextOf(TReminderKind kind, const QString& when, const TFormatSettings& fs, const QDate& today) {
-    // A day's name in the user's language is taken too, and written as the lists keep it.
-    const qint32 read = readWhen(kind, kindInfo(kind).when == wkDayName ? weekdayForList(when) : when, fs, today);
+    // A day's name or the last day in the user's language is taken too, and written as the lists keep it.
+    const qint32 read = readWhen(kind, dayForList(kind, when), fs, today);
     if (read == TLineMoment::Unread)
         throw EConvertError(unreadWhenReason(kind, when));
     return writeWhen(kind, read, fs);
@@ -250,11 +252,66 @@ TCommandReply remove(const QStringList& values, const std::function<TReminderLis
     return {0, listed(*kind, line), {}, *kind};
 }
 
+// A one-time line at now + the duration, added as --add adds one.
+TCommandReply in(const QStringList& values, const std::function<TReminderList&(TReminderKind)>& lists,
+                 const TFormatSettings& fs, const TDateTime& now) {
+    const std::optional<qint64> seconds = readDuration(values[0]);
+    if (!seconds)
+        return badInput(QCoreApplication::translate(
+                            "TCommandLine", "'%1' is not a duration (such as 45s, 10m, 1h30m or 2h, up to a year)")
+                            .arg(values[0]));
+    const TDateTime at = laterBy(now, *seconds);
+    const TFormatSettings& iso = TFormatSettings::iso8601();
+    return add({kindName(rkOnce), DateToStr(at.date, iso), TimeToStr(at.time, iso), values[1]}, lists, fs, now.date);
+}
+
+// The next moments of the four lists: YYYY-MM-DDTHH:MM:SS, KIND and MESSAGE, tab-separated, soonest first.
+TCommandReply next(const QStringList& values, const std::function<TReminderList&(TReminderKind)>& lists,
+                   const TFormatSettings& fs, const TDateTime& now) {
+    constexpr qsizetype DefaultCount = 5;
+    qsizetype count = DefaultCount;
+    if (!values.isEmpty()) {
+        bool ok = false;
+        count = values[0].toLongLong(&ok);
+        if (!ok || count < 1)
+            return badInput(QCoreApplication::translate("TCommandLine", "'%1' is not a number of reminders (1 or more)")
+                                .arg(values[0]));
+    }
+    TKindMoments moments;
+    std::array<QList<QByteArray>, ReminderKindCount> lines;
+    for (const TReminderKind kind : AllReminderKinds) {
+        lines[kind] = lists(kind).savedLines();
+        moments[kind] = readListMoments(kind, lines[kind], fs, now.date);
+    }
+    const TFormatSettings& iso = TFormatSettings::iso8601();
+    TCommandReply reply;
+    for (const TComingMoment& coming : comingMoments(moments, now, count))
+        reply.out += toListText(DateToStr(coming.at.date, iso) + QLatin1Char('T') + TimeToStr(coming.at.time, iso)) +
+                     '\t' + kindInfo(coming.kind).name + '\t' +
+                     escaped(splitLine(lines[coming.kind].at(coming.position)).MessageText) + '\n';
+    return reply;
+}
+
 QByteArray base64(const QByteArray& bytes) {
     return bytes.toBase64();
 }
 
 } // namespace
+
+std::optional<qint64> readDuration(const QString& text) {
+    // Nine digits a part keep the sum far from overflow; a year is the most a one-time line is set ahead by.
+    static const QRegularExpression form(QStringLiteral("^(?:(\\d{1,9})h)?(?:(\\d{1,9})m)?(?:(\\d{1,9})s)?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    constexpr qint64 MostSeconds = 366LL * 24 * 3600;
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (text.trimmed().isEmpty() || !match.hasMatch())
+        return std::nullopt;
+    const qint64 seconds =
+        (match.captured(1).toLongLong() * 60 + match.captured(2).toLongLong()) * 60 + match.captured(3).toLongLong();
+    if (seconds < 1 || seconds > MostSeconds)
+        return std::nullopt;
+    return seconds;
+}
 
 TCommandReply commandFailed(int exitCode, const QString& message) {
     return {exitCode, {}, (ErrorPrefix + errorBoxText(message) + QLatin1Char('\n')).toLocal8Bit(), std::nullopt};
@@ -269,10 +326,12 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
             "TCommandLine",
             "Tickwell, a desktop reminder utility. Without an option it starts, or brings the running "
             "Tickwell forward.\nKIND is %1, in any case. WHEN is a date (once, daily: the first day), a "
-            "day of the week (weekly) or a day of the month (monthly); TIME is a time; a time is kept in whole "
+            "day of the week (weekly) or a day of the month, 1 to 31 or Last (monthly); TIME is a time; a time is "
+            "kept in whole "
             "seconds. Dates and times are read in the forms of the lists, of the desktop, the C forms or ISO "
             "8601 (2027-03-10, 17:00). MESSAGE is one line without tabs or control characters; one that begins "
-            "with a dash goes after --. N counts from 1, as --list --numbered shows the lines of a kind.\nQt's "
+            "with a dash goes after --. N counts from 1, as --list --numbered shows the lines of a kind. DURATION "
+            "is hours, minutes and seconds, each optional: 45s, 10m, 1h30m, 2h.\nQt's "
             "own options (-reverse, -style NAME, -platform NAME, ...) are passed on to Qt.\nExit codes: 0 done, "
             "1 failed, 2 bad input.")
             .arg(kindNames()));
@@ -298,14 +357,23 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
         QCoreApplication::translate("TCommandLine", "KIND N  Removes line N of a kind and prints it."));
     const QCommandLineOption isoOption(
         QStringLiteral("iso"),
-
         QCoreApplication::translate("TCommandLine", "With --list: prints each line's moment in ISO 8601 forms, TIME "
                                                     "as hh:mm:ss and WHEN as yyyy-mm-dd (once, daily), a day name "
                                                     "(weekly) or a day of the month (monthly); a line that does not "
                                                     "read is printed as it stands."));
+    const QCommandLineOption inOption(
+        QStringLiteral("in"),
+        QCoreApplication::translate("TCommandLine",
+                                    "DURATION MESSAGE  Adds a one-time reminder at now plus DURATION and prints it."));
+    const QCommandLineOption nextOption(
+        QStringLiteral("next"),
+        QCoreApplication::translate("TCommandLine",
+                                    "[N]  Prints the next N moments of the lists (5 without N), soonest first, each as "
+                                    "YYYY-MM-DDTHH:MM:SS, KIND and MESSAGE separated by tabs."));
     const QCommandLineOption showOption(QStringLiteral("show"),
                                         QCoreApplication::translate("TCommandLine", "Opens the main window."));
-    parser.addOptions({help, version, listOption, numberedOption, isoOption, addOption, removeOption, showOption});
+    parser.addOptions({help, version, listOption, numberedOption, isoOption, addOption, removeOption, inOption,
+                       nextOption, showOption});
     for (const char* name : ToolkitValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -328,7 +396,7 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
         }
         QString error = QCoreApplication::translate("TCommandLine", "unknown option '%1'")
                             .arg(typedOption(arguments, unknown.first()));
-        if (parser.isSet(addOption))
+        if (parser.isSet(addOption) || parser.isSet(inOption))
             error = QCoreApplication::translate("TCommandLine", "%1 (a message that begins with a dash goes after --)")
                         .arg(error);
         return usageError(error);
@@ -338,8 +406,10 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
         const QString text = parser.helpText();
         return TCommandReply{
             0,
-            (QCoreApplication::translate("TCommandLine", "Usage: tickwell [--list [--numbered] [--iso] [KIND] | --add "
-                                                         "KIND WHEN TIME [--] MESSAGE | --remove KIND N | --show]") +
+            (QCoreApplication::translate("TCommandLine",
+                                         "Usage: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN "
+                                         "TIME [--] MESSAGE | --remove KIND N | --in DURATION [--] MESSAGE | "
+                                         "--next [N] | --show]") +
              text.mid(text.indexOf(QLatin1Char('\n'))))
                 .toLocal8Bit(),
             {},
@@ -348,10 +418,12 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
     if (parser.isSet(version))
         return TCommandReply{0, QByteArrayLiteral("Tickwell " TICKWELL_VERSION "\n"), {}, std::nullopt};
 
-    const std::array<std::pair<const QCommandLineOption*, TCommand::TAction>, 4> actions{
+    const std::array<std::pair<const QCommandLineOption*, TCommand::TAction>, 6> actions{
         {{&listOption, TCommand::caList},
          {&addOption, TCommand::caAdd},
          {&removeOption, TCommand::caRemove},
+         {&inOption, TCommand::caIn},
+         {&nextOption, TCommand::caNext},
          {&showOption, TCommand::caShow}}};
     TCommand command;
     int chosen = 0;
@@ -361,8 +433,8 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
             ++chosen;
         }
     if (chosen > 1)
-        return usageError(
-            QCoreApplication::translate("TCommandLine", "give one of --list, --add, --remove and --show"));
+        return usageError(QCoreApplication::translate("TCommandLine",
+                                                      "give one of --list, --add, --remove, --in, --next and --show"));
     command.numbered = parser.isSet(numberedOption);
     if (command.numbered && command.action != TCommand::caList)
         return usageError(QCoreApplication::translate("TCommandLine", "--numbered goes with --list"));
@@ -371,32 +443,40 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
         return usageError(QCoreApplication::translate("TCommandLine", "--iso goes with --list"));
     command.values = parser.positionalArguments();
     const qsizetype count = command.values.size();
-    const bool countOk = command.action == TCommand::caList     ? count <= 1
-                         : command.action == TCommand::caAdd    ? count == 4
-                         : command.action == TCommand::caRemove ? count == 2
-                                                                : count == 0;
+    const bool countOk = command.action == TCommand::caList || command.action == TCommand::caNext   ? count <= 1
+                         : command.action == TCommand::caAdd                                        ? count == 4
+                         : command.action == TCommand::caRemove || command.action == TCommand::caIn ? count == 2
+                                                                                                    : count == 0;
     if (!countOk) {
         if (command.action == TCommand::caStart)
             return usageError(
                 QCoreApplication::translate("TCommandLine", "unexpected argument '%1'").arg(command.values.first()));
-        static const std::array<QString, 5> usage{
-            QString(), QStringLiteral("--show"), QStringLiteral("--list [--numbered] [--iso] [KIND]"),
-            QStringLiteral("--add KIND WHEN TIME MESSAGE"), QStringLiteral("--remove KIND N")};
+        static const std::array<QString, 7> usage{QString(),
+                                                  QStringLiteral("--show"),
+                                                  QStringLiteral("--list [--numbered] [--iso] [KIND]"),
+                                                  QStringLiteral("--add KIND WHEN TIME MESSAGE"),
+                                                  QStringLiteral("--remove KIND N"),
+                                                  QStringLiteral("--in DURATION MESSAGE"),
+                                                  QStringLiteral("--next [N]")};
         return usageError(QCoreApplication::translate("TCommandLine", "usage: tickwell %1").arg(usage[command.action]));
     }
     return command;
 }
 
 TCommandReply runListCommand(const TCommand& command, const std::function<TReminderList&(TReminderKind)>& lists,
-                             const TFormatSettings& fs, const QDate& today) {
+                             const TFormatSettings& fs, const TDateTime& now) {
     try {
         switch (command.action) {
         case TCommand::caList:
-            return list(command, lists, fs, today);
+            return list(command, lists, fs, now.date);
         case TCommand::caAdd:
-            return add(command.values, lists, fs, today);
+            return add(command.values, lists, fs, now.date);
         case TCommand::caRemove:
             return remove(command.values, lists);
+        case TCommand::caIn:
+            return in(command.values, lists, fs, now);
+        case TCommand::caNext:
+            return next(command.values, lists, fs, now);
         case TCommand::caStart:
         case TCommand::caShow:
             break;

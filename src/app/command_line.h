@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/date_time.h"
 #include "model/format_settings.h"
 #include "model/reminder_kind.h"
 #include "model/reminder_list.h"
@@ -14,9 +15,10 @@
 
 // What a start was asked to do on its command line.
 struct TCommand {
-    enum TAction { caStart, caShow, caList, caAdd, caRemove };
+    enum TAction { caStart, caShow, caList, caAdd, caRemove, caIn, caNext };
     TAction action = caStart;
-    QStringList values;    // the arguments after the option: KIND, WHEN, TIME, MESSAGE or KIND, N
+    // The arguments after the option: KIND, WHEN, TIME, MESSAGE; KIND, N; DURATION, MESSAGE; [N]
+    QStringList values;
     bool numbered = false; // --list: each line's number first
     bool iso = false;      // --list: each line's moment in ISO 8601 forms
 };
@@ -38,10 +40,15 @@ TCommandReply commandFailed(int exitCode, const QString& message);
 // accepted and left in the arguments for Qt.
 std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& arguments);
 
-// The list, add and remove commands on the four lists. Add and Remove save the list at once; when the
-// save fails, list and file stay as they were. An open edit in the main window is left alone.
+// The list, add, remove, in and next commands on the four lists, at the clock's `now`. Add, Remove and In save
+// the list at once; when the save fails, list and file stay as they were. An open edit in the main window is
+// left alone.
 TCommandReply runListCommand(const TCommand& command, const std::function<TReminderList&(TReminderKind)>& lists,
-                             const TFormatSettings& fs, const QDate& today);
+                             const TFormatSettings& fs, const TDateTime& now);
+
+// A duration as --in takes it: hours, minutes and seconds, each optional, in this order ("45s", "10m",
+// "1h30m", "2h"); nullopt when it is none or not more than nothing.
+std::optional<qint64> readDuration(const QString& text);
 
 // The arguments to hand to the running program: an --add's WHEN and TIME as this caller reads them (in fs,
 // the caller's own language among them), written in ISO 8601, which the running program reads in any

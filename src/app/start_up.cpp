@@ -236,10 +236,10 @@ int runListCommand(int& argc, char** argv, const TCommand& command, const QStrin
         return printed(commandFailed(1, error.message()));
     }
     TCommandReply reply = runListCommand(
-        command, [&](TReminderKind kind) -> TReminderList& { return *lists[kind]; }, formatSettings, clock.Date());
+        command, [&](TReminderKind kind) -> TReminderList& { return *lists[kind]; }, formatSettings, clock.Now());
     // The first writer keeps its forms for the lists. The line is in the file already: a failure here is said,
     // not reported as the add's, which a retry would make twice.
-    if (reply.exitCode == 0 && command.action == TCommand::caAdd) {
+    if (reply.exitCode == 0 && (command.action == TCommand::caAdd || command.action == TCommand::caIn)) {
         try {
             rememberListForms(settings);
         } catch (const ETickwellError& error) {
@@ -341,6 +341,7 @@ int runTickwell(int& argc, char** argv) {
     const TAlertChannels channels(soundPlayer, notifier, prompts, settings);
     TAlarmEngine engine(TAlarmEngineContext{clock, formatSettings, listLocation, channels.channels()});
     TfrmMain frmMain(TMainWindowContext{clock, formatSettings, engine, prompts, folders, settings});
+    QObject::connect(&engine, &TAlarmEngine::nextReminderChanged, &frmRemind, &TfrmRemind::showNextReminder);
     TProgramPeers peers(frmMain, systemData, prompts, formatSettings);
     frmRemind.setPeers(&peers);
     TWindowRaiser raiser([&peers] { peers.showMainWindow(); });
@@ -376,7 +377,7 @@ int runTickwell(int& argc, char** argv) {
         else
             reply = runListCommand(
                 std::get<TCommand>(request), [&](TReminderKind kind) -> TReminderList& { return engine.list(kind); },
-                formatSettings, clock.Date());
+                formatSettings, clock.Now());
         if (reply.changed)
             frmMain.showList(*reply.changed);
         return encodeCommandReply(reply);

@@ -4,6 +4,7 @@
 #include "model/clock_timer.h"
 #include "waiting/file_watch.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -58,6 +59,12 @@ private:
 
 TDateTime localDateTimeAt(qint64 utcUSecs) {
     return localDateTimeOf(roundedInstant(roundedMSecs(utcUSecs)));
+}
+
+TDateTime laterBy(const TDateTime& from, qint64 seconds) {
+    const QDateTime start(from.date, QTime::fromMSecsSinceStartOfDay(from.time.wholeSeconds() * 1000), Qt::LocalTime);
+    const QDateTime later = start.addSecs(seconds);
+    return {later.date(), TTime::fromQTime(later.time())};
 }
 
 TSystemClock::TSystemClock(const QString& zoneFile) : m_zoneFile(zoneFile) {

@@ -67,6 +67,10 @@ public:
 // millisecond first, so the date and the time of day always belong to the same rounded instant.
 TDateTime localDateTimeAt(qint64 utcUSecs);
 
+// The local date and time `seconds` after from's whole second: across a change of the clocks, the seconds
+// that pass, not those on the dial.
+TDateTime laterBy(const TDateTime& from, qint64 seconds);
+
 // Local wall-clock time of this machine. The zone rules are read once and again only when the zone
 // file changes (seen through a file watch, so a read costs no file system call); a clock that is set
 // is seen at the next read.

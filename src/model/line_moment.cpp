@@ -8,6 +8,8 @@
 
 namespace {
 
+const QLatin1StringView LastDayText("Last");
+
 // The first reading of the lists' forms, the other forms and the fixed ones that succeeds.
 template <typename Read> auto readInForms(const TFormatSettings& fs, const Read& read) -> decltype(read(fs)) {
     if (auto value = read(fs))
@@ -21,12 +23,38 @@ template <typename Read> auto readInForms(const TFormatSettings& fs, const Read&
     return std::nullopt;
 }
 
-// The program's day names, for the translations (context TWeekday).
-constexpr std::array<const char*, 7> TranslatedWeekdays{
-    QT_TRANSLATE_NOOP("TWeekday", "Sunday"),   QT_TRANSLATE_NOOP("TWeekday", "Monday"),
-    QT_TRANSLATE_NOOP("TWeekday", "Tuesday"),  QT_TRANSLATE_NOOP("TWeekday", "Wednesday"),
-    QT_TRANSLATE_NOOP("TWeekday", "Thursday"), QT_TRANSLATE_NOOP("TWeekday", "Friday"),
-    QT_TRANSLATE_NOOP("TWeekday", "Saturday")};
+// The days a weekly or monthly line names by a word (its day's name, "Last") as the program writes them, in
+// the order of the when-part they read as; the user reads them translated (context TDayNames).
+struct TDayWord {
+    qint32 when;
+    const char* word;
+};
+constexpr std::array<TDayWord, 7> WeekdayWords{{{1, QT_TRANSLATE_NOOP("TDayNames", "Sunday")},
+                                                {2, QT_TRANSLATE_NOOP("TDayNames", "Monday")},
+                                                {3, QT_TRANSLATE_NOOP("TDayNames", "Tuesday")},
+                                                {4, QT_TRANSLATE_NOOP("TDayNames", "Wednesday")},
+                                                {5, QT_TRANSLATE_NOOP("TDayNames", "Thursday")},
+                                                {6, QT_TRANSLATE_NOOP("TDayNames", "Friday")},
+                                                {7, QT_TRANSLATE_NOOP("TDayNames", "Saturday")}}};
+constexpr std::array<TDayWord, 1> MonthlyDayWords{{{TLineMoment::LastDayOfMonth,
+                                                    //: The last day of the month, in the monthly page's day field.
+                                                    QT_TRANSLATE_NOOP("TDayNames", "Last")}}};
+
+QList<TDayWord> dayWordsOf(TReminderKind kind) {
+    switch (kindInfo(kind).when) {
+    case wkDate:
+        return {};
+    case wkDayName:
+        return {WeekdayWords.begin(), WeekdayWords.end()};
+    case wkDayOfMonth:
+        return {MonthlyDayWords.begin(), MonthlyDayWords.end()};
+    }
+    return {};
+}
+
+QString shown(const TDayWord& word) {
+    return QCoreApplication::translate("TDayNames", word.word);
+}
 
 // "'%1' is not a day of the week", or of the month.
 QString notADayText(TReminderKind kind) {
@@ -52,27 +80,26 @@ std::optional<int> readWeekday(QStringView text) {
     return std::nullopt;
 }
 
-QString shownWeekdayName(int day) {
-    return QCoreApplication::translate("TWeekday", TranslatedWeekdays[size_t(day - 1)]);
-}
-
-QString weekdayForList(const QString& typed) {
-    const QStringView name = QStringView(typed).trimmed();
-    for (int day = 1; day <= int(TranslatedWeekdays.size()); ++day) {
-        const QString shown = shownWeekdayName(day);
+QString dayForList(TReminderKind kind, const QString& typed) {
+    const QStringView text = QStringView(typed).trimmed();
+    for (const TDayWord& word : dayWordsOf(kind)) {
+        const QString translated = shown(word);
         // Under English the text stays as typed ("friday"), as it always did.
-        if (shown != WeekdayNames[size_t(day - 1)] && name.compare(shown, Qt::CaseInsensitive) == 0)
-            return WeekdayNames[size_t(day - 1)];
+        if (translated != QLatin1String(word.word) && text.compare(translated, Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(word.word);
     }
     return typed;
 }
 
-QString weekdayForField(const QString& listText) {
-    const std::optional<int> day = readWeekday(listText);
-    if (!day)
-        return listText;
-    const QString shown = shownWeekdayName(*day);
-    return shown == WeekdayNames[size_t(*day - 1)] ? listText : shown;
+QString dayForField(TReminderKind kind, const QString& listText) {
+    const TWhenKind whenKind = kindInfo(kind).when;
+    const std::optional<int> when = whenKind == wkDayName      ? readWeekday(listText)
+                                    : whenKind == wkDayOfMonth ? readMonthlyDay(listText)
+                                                               : std::nullopt;
+    for (const TDayWord& word : dayWordsOf(kind))
+        if (word.when == when && shown(word) != QLatin1String(word.word))
+            return shown(word);
+    return listText;
 }
 
 std::optional<int> readDayOfMonth(QStringView text) {
@@ -90,6 +117,12 @@ std::optional<int> readDayOfMonth(QStringView text) {
     return day;
 }
 
+std::optional<int> readMonthlyDay(QStringView text) {
+    if (text.trimmed().compare(LastDayText, Qt::CaseInsensitive) == 0)
+        return TLineMoment::LastDayOfMonth;
+    return readDayOfMonth(text);
+}
+
 qint32 readWhen(TReminderKind kind, const QString& whenText, const TFormatSettings& fs, const QDate& today) {
     std::optional<qint64> when;
     switch (kindInfo(kind).when) {
@@ -101,7 +134,7 @@ qint32 readWhen(TReminderKind kind, const QString& whenText, const TFormatSettin
         when = readWeekday(whenText);
         break;
     case wkDayOfMonth:
-        when = readDayOfMonth(whenText);
+        when = readMonthlyDay(whenText);
         break;
     }
     return when ? qint32(*when) : TLineMoment::Unread;
@@ -114,7 +147,7 @@ QString writeWhen(TReminderKind kind, qint32 when, const TFormatSettings& fs) {
     case wkDayName:
         return WeekdayNames[size_t(when - 1)];
     case wkDayOfMonth:
-        return IntToStr(when);
+        return when == TLineMoment::LastDayOfMonth ? QString(LastDayText) : IntToStr(when);
     }
     return {};
 }

@@ -17,21 +17,25 @@ std::optional<TTime> readLineTime(const QString& text, const TFormatSettings& fs
 std::optional<QDate> readLineDate(const QString& text, const TFormatSettings& fs, const QDate& today);
 // A weekly line's day: the program's day names, in any letter case; 1 is Sunday.
 std::optional<int> readWeekday(QStringView text);
-// A day's name as the user reads it, in the user's language; 1 is Sunday. The lists keep WeekdayNames.
-QString shownWeekdayName(int day);
-// A day typed by the user (a page, the command line), as a weekly line keeps it: a day's name in the user's
-// language, in any letter case, becomes the program's own; any other text stays as typed.
-QString weekdayForList(const QString& typed);
-// A weekly line's day for a field the user reads: a day the line names in the program's own names is shown
-// in the user's language; a text that names no day stays as it is.
-QString weekdayForField(const QString& listText);
-// A monthly line's day: 1 to 31, blanks and leading zeros allowed.
+// A weekly or monthly line's day as the user types it (a page, the command line), as the line keeps it: a
+// day's name or the month's last day in the user's language, in any letter case, becomes the program's own
+// word; any other text stays as typed. The lists keep the program's words in every language.
+QString dayForList(TReminderKind kind, const QString& typed);
+// A weekly or monthly line's day as a field shows it: a day the program's words name, in the user's language;
+// any other text as it stands.
+QString dayForField(TReminderKind kind, const QString& listText);
+// A day of the month: 1 to 31, blanks and leading zeros allowed.
 std::optional<int> readDayOfMonth(QStringView text);
+// A monthly line's day: a day of the month, or "Last" in any letter case (TLineMoment::LastDayOfMonth).
+std::optional<int> readMonthlyDay(QStringView text);
 
 // What decides when a line is due, read once from its texts: its time of day and its when-part as a number
 // (a one-time or daily line's date as a Julian day, a weekly line's DayOfWeek, a monthly line's day).
 struct TLineMoment {
     static constexpr qint32 Unread = -1;
+    // A monthly line's "Last": the month's last day, whatever its length. Its text is a word, not a number, so
+    // that a program that knows only the days 1 to 31 reports such a line as unreadable rather than move it.
+    static constexpr qint32 LastDayOfMonth = 32;
     qint32 msecs = Unread;
     qint32 when = Unread;
     bool timeRead() const { return msecs != Unread; }

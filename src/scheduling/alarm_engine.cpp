@@ -2,13 +2,16 @@
 #include "scheduling/alarm_engine.h"
 
 #include "model/clock_timer.h"
+#include "model/date_time_text.h"
 #include "model/errors.h"
+#include "model/reminder_line.h"
 #include "scheduling/reminder_scheduler.h"
 #include "scheduling/repeat_interval.h"
 #include "waiting/file_watch.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -94,6 +97,7 @@ public:
         for (TAlertChannel* channel : m_channels)
             channel->prepare();
     }
+    void snooze(const QByteArray& message, int minutes) override { m_engine.snooze(message, minutes); }
 
 private:
     TAlarmEngine& m_engine;
@@ -237,6 +241,7 @@ void TAlarmEngine::tmrTimeTimer() {
         tmrTime->start(toNext);
     else if (!repeating)
         tmrTime->start(TickPeriodMs);
+    followNextReminder(now);
     const bool outer = std::exchange(m_inTickSlot, true);
     runSecondScans({now, 0});
     runTickStep([this, &now] { m_scheduler->prepareForComingAlerts(now); });
@@ -292,6 +297,30 @@ void TAlarmEngine::tmrEventTimer() {
     m_scheduler->repeatTick();
 }
 
+void TAlarmEngine::followNextReminder(const TDateTime& now) {
+    std::array<quint64, ReminderKindCount> revisions{};
+    for (const TReminderKind kind : AllReminderKinds)
+        revisions[kind] = list(kind).revision();
+    const bool momentCame =
+        m_nextMoment &&
+        (m_nextMoment->date < now.date ||
+         (m_nextMoment->date == now.date && m_nextMoment->time.wholeSeconds() <= now.time.wholeSeconds()));
+    if (revisions == m_nextForRevisions && now.date == m_nextForDate && !momentCame)
+        return;
+    m_nextForRevisions = revisions;
+    m_nextForDate = now.date;
+    const std::vector<TComingMoment> coming = comingMoments(m_scheduler->momentsOf(now.date), now, 1);
+    m_nextMoment = coming.empty() ? std::nullopt : std::optional(coming.front().at);
+    const QString text =
+        coming.empty()
+            ? QString()
+            : comingText(coming.front(),
+                         ParseLine(list(coming.front().kind).savedLines().at(coming.front().position)).MessageText,
+                         now.date);
+    if (text != std::exchange(m_nextReminder, text))
+        emit nextReminderChanged(m_nextReminder);
+}
+
 // ---- alerts ----------------------------------------------------------------------------------------
 
 void TAlarmEngine::CatchUpMissed() {
@@ -300,4 +329,15 @@ void TAlarmEngine::CatchUpMissed() {
 
 void TAlarmEngine::TestAlerts(TReminderKind kind) {
     m_scheduler->TestAlerts(kind);
+}
+
+void TAlarmEngine::snooze(const QByteArray& message, int minutes) {
+    const TDateTime at = laterBy(m_clock.Now(), minutes * 60LL);
+    const QByteArray line = ComposeLine(toListText(TimeToStr(at.time, m_formatSettings)),
+                                        toListText(DateToStr(at.date, m_formatSettings)), message);
+    TReminderList& once = list(rkOnce);
+    once.Add(line);
+    // Shown on the page whether or not the save succeeds: in the list, the line fires all the same.
+    const auto shown = qScopeGuard([this] { emit listReloaded(rkOnce); });
+    saveAdded(once, line);
 }

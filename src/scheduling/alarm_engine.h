@@ -74,10 +74,19 @@ public:
     void CatchUpMissed();
     // Every line of the kind's list as a test alert.
     void TestAlerts(TReminderKind kind);
+    // A one-time line with the message (as the list holds it) at now plus the minutes, added to the list and
+    // saved as a page's OK does; a save that fails throws, and the line stays in the list meanwhile.
+    void snooze(const QByteArray& message, int minutes);
+
+    // The reminder due next after now, as comingText writes it; empty when none is due in the coming weeks.
+    const QString& nextReminder() const { return m_nextReminder; }
 
 signals:
-    // A list was read again after a change outside the program.
+    // A list changed other than through its page: read again after a change outside the program, or a
+    // snooze added a line.
     void listReloaded(TReminderKind kind);
+    // nextReminder() changed: a list changed, the day changed or the reminder's moment came.
+    void nextReminderChanged(const QString& text);
 
 private:
     class TWindowSide;
@@ -114,6 +123,8 @@ private:
     void watchListFiles();
     void rewatchListFiles();
     void reloadChangedLists();
+    // Finds the next reminder anew when a list, the day or the clock has moved past what it was found for.
+    void followNextReminder(const TDateTime& now);
 
     const TClock& m_clock;
     const TFormatSettings& m_formatSettings;
@@ -131,4 +142,9 @@ private:
     // The second timer's handler is running and has not yet let the timer fire inside a box.
     bool m_inTickSlot = false;
     int m_interval = 0;
+    // What the next reminder was found for: the lists' revisions, the day, and its moment (none: past the day).
+    std::array<quint64, ReminderKindCount> m_nextForRevisions{};
+    QDate m_nextForDate;
+    std::optional<TDateTime> m_nextMoment;
+    QString m_nextReminder;
 };

@@ -3,8 +3,10 @@
 
 #include "model/reminder_kind.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 // One kind's alarm sound: the chosen wave file (empty when none) and whether it is played.
 struct TAlarmSound {
@@ -20,6 +22,9 @@ struct TAlert {
     TReminderKind kind = rkOnce;
     QString text; // as ComposeAlertText made it, CRs and all
     TAlarmSound sound;
+    // Reminds again in so many minutes, with the same message; none for the Test's boxes. Valid while the
+    // alert is being told.
+    std::function<void(int minutes)> snooze;
 };
 
 // Where the scans' alerts and errors go. Every call blocks until it is done; the box calls run their own
@@ -34,4 +39,7 @@ public:
     // An alert may follow within seconds: what the first box of a run sets up (fonts, text layout) is set up
     // now, so that it opens on time.
     virtual void prepareAlert() = 0;
+    // A one-time line with the message (its bytes as in the list) at now plus the minutes, added and saved as
+    // a page's OK adds one.
+    virtual void snooze(const QByteArray& message, int minutes) = 0;
 };

@@ -4,13 +4,14 @@
 #include "model/date_time_text.h"
 
 TDueDay TDueDay::of(const QDate& date) {
-    return {qint32(date.toJulianDay()), DayOfWeek(date), date.day()};
+    return {qint32(date.toJulianDay()), DayOfWeek(date), date.day(), date.daysInMonth()};
 }
 
 TDueDay TDueDay::held(const QDate& date, const QString& dayName, const QString& dayOfMonth) {
     const std::optional<int> weekday = readWeekday(dayName);
     const std::optional<int> day = readDayOfMonth(dayOfMonth);
-    return {qint32(date.toJulianDay()), weekday.value_or(TLineMoment::Unread), day.value_or(TLineMoment::Unread)};
+    return {qint32(date.toJulianDay()), weekday.value_or(TLineMoment::Unread), day.value_or(TLineMoment::Unread),
+            date.daysInMonth()};
 }
 
 bool IsDueAtTick(TReminderKind kind, const TLineMoment& moment, int second, const TDueDay& day) {

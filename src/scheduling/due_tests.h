@@ -14,6 +14,7 @@ struct TDueDay {
     qint32 julianDay = 0;
     qint32 weekday = TLineMoment::Unread;    // DayOfWeek, 1 is Sunday
     qint32 dayOfMonth = TLineMoment::Unread; // 1 to 31
+    qint32 monthLength = 0;                  // the days of the date's month
     // The date's own day.
     static TDueDay of(const QDate& date);
     // The date with the held day name and day-of-month text.
@@ -32,7 +33,8 @@ constexpr bool dueOnDay(TReminderKind kind, qint32 when, const TDueDay& day) {
     case rkDaily:
         return when != TLineMoment::Unread && when <= day.julianDay;
     case rkMonthly:
-        return when == day.dayOfMonth;
+        // "Last" follows the held day of the month too: it is due when that names the month's last day.
+        return when == day.dayOfMonth || (when == TLineMoment::LastDayOfMonth && day.dayOfMonth == day.monthLength);
     }
     return false;
 }

@@ -138,8 +138,16 @@ void TReminderScheduler::TestAlerts(TReminderKind kind) {
                 [&](const QByteArray& line) { raiseLine(kind, aoTest, line, ParseLine(line).MessageText); });
 }
 
-void TReminderScheduler::RaiseAlert(TReminderKind kind, const QString& alertText) {
-    m_presenter.alert({++m_alerts, kind, alertText, m_window.alarmSound(kind)});
+TKindMoments TReminderScheduler::momentsOf(const QDate& today) {
+    TKindMoments moments;
+    for (const TReminderKind kind : AllReminderKinds)
+        moments[kind] = readMoments(kind, today).moments;
+    return moments;
+}
+
+void TReminderScheduler::RaiseAlert(TReminderKind kind, const QString& alertText,
+                                    std::function<void(int minutes)> snooze) {
+    m_presenter.alert({++m_alerts, kind, alertText, m_window.alarmSound(kind), std::move(snooze)});
 }
 
 TReminderScheduler::TSecondRanges TReminderScheduler::takeSecondsUpTo(TReminderKind kind, const TDateTime& now) {
@@ -418,7 +426,12 @@ void TReminderScheduler::raiseLine(TReminderKind kind, TAlertOccasion occasion, 
     if (!linesFor(kind, occasion).contains(line))
         return;
     // Composed at the moment of raising: the box shows the time it opens at (before its sound).
-    RaiseAlert(kind, ComposeAlertText(kind, occasion, fromListText(messageText), m_clock.Now(), m_fs, due));
+    // A test box is no reminder: nothing to be reminded of again.
+    std::function<void(int)> snooze;
+    if (occasion != aoTest)
+        snooze = [&presenter = m_presenter, messageText](int minutes) { presenter.snooze(messageText, minutes); };
+    RaiseAlert(kind, ComposeAlertText(kind, occasion, fromListText(messageText), m_clock.Now(), m_fs, due),
+               std::move(snooze));
 }
 
 void TReminderScheduler::handOverAt(TReminderKind kind, const QDate& date, int firstExactSecond) {

@@ -6,6 +6,7 @@
 #include "model/reminder_kind.h"
 #include "scheduling/alert_presenter.h"
 #include "scheduling/alert_text.h"
+#include "scheduling/coming_moments.h"
 #include "scheduling/due_tests.h"
 #include "scheduling/scheduling_window.h"
 
@@ -73,8 +74,10 @@ public:
     void CatchUpMissed();
     // Every line of the kind's list with aoTest, whatever its time; a line out for editing is not in it.
     void TestAlerts(TReminderKind kind);
+    // The moments of the lines as the scans see them, read as on today (kept until a list changes).
+    TKindMoments momentsOf(const QDate& today);
     // The alert, with the kind's sound as set now, to the channels; returns when the box is closed.
-    void RaiseAlert(TReminderKind kind, const QString& alertText);
+    void RaiseAlert(TReminderKind kind, const QString& alertText, std::function<void(int minutes)> snooze = {});
 
 private:
     // The last second of a day that a kind has checked; -1 when none of that day yet.

@@ -47,6 +47,8 @@ inline constexpr QLatin1String ToldFormsSection{"Forms Told"};
 inline constexpr TIntegerKey Interval{EventsKey, TimeSection, QLatin1String{"Interval"}, 0};
 inline constexpr TIntegerKey HourInterval{EventsKey, TimeSection, QLatin1String{"HourInterval"}, 0};
 inline constexpr TIntegerKey MinuteInterval{EventsKey, TimeSection, QLatin1String{"MinuteInterval"}, 0};
+// The minutes an alert box's Snooze last reminded again in (1 to 1440).
+inline constexpr TIntegerKey SnoozeMinutes{EventsKey, TimeSection, QLatin1String{"SnoozeMinutes"}, 10};
 inline constexpr TIntegerKey MainTop{EventsKey, PositionSection, QLatin1String{"Top"}, 114};
 inline constexpr TIntegerKey MainLeft{EventsKey, PositionSection, QLatin1String{"Left"}, 67};
 inline constexpr TIntegerKey MainHeight{EventsKey, SizeSection, QLatin1String{"Height"}, 506};

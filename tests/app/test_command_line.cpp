@@ -98,6 +98,61 @@ private slots:
                                  .arg(message)
                                  .toLocal8Bit());
     }
+
+    void durations_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("seconds"); // 0: not a duration
+        QTest::newRow("seconds") << "45s" << qint64(45);
+        QTest::newRow("minutes") << "10m" << qint64(600);
+        QTest::newRow("hours and minutes") << "1h30m" << qint64(5400);
+        QTest::newRow("hours") << "2h" << qint64(7200);
+        QTest::newRow("all three, upper case") << "1H2M3S" << qint64(3723);
+        QTest::newRow("more minutes than an hour") << "90m" << qint64(5400);
+        QTest::newRow("blanks around") << " 5m " << qint64(300);
+        QTest::newRow("a year of days") << "8784h" << qint64(8784 * 3600);
+        QTest::newRow("more than a year") << "8785h" << qint64(0);
+        QTest::newRow("no unit") << "10" << qint64(0);
+        QTest::newRow("nothing") << "" << qint64(0);
+        QTest::newRow("no time") << "0m" << qint64(0);
+        QTest::newRow("out of order") << "30m1h" << qint64(0);
+        QTest::newRow("unknown unit") << "1d" << qint64(0);
+        QTest::newRow("negative") << "-5m" << qint64(0);
+        QTest::newRow("fraction") << "1.5h" << qint64(0);
+        QTest::newRow("blank inside") << "1h 30m" << qint64(0);
+        QTest::newRow("too many digits") << "9999999999s" << qint64(0);
+    }
+    void durations() {
+        QFETCH(QString, text);
+        QFETCH(qint64, seconds);
+        QCOMPARE(readDuration(text).value_or(0), seconds);
+    }
+
+    // --in and --next take their arguments; each is one of the options that exclude one another.
+    void inAndNextArguments_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("parsed"); // as describe() gives it
+        QTest::newRow("--in") << QStringList{"--in", "10m", "Tea"} << "action 5 (10m|Tea)";
+        QTest::newRow("--in, a message with a dash")
+            << QStringList{"--in", "10m", "--", "-Tea"} << "action 5 (10m|-Tea)";
+        QTest::newRow("--in without a message")
+            << QStringList{"--in", "10m"}
+            << "exit 2: tickwell: usage: tickwell --in DURATION MESSAGE\nTry 'tickwell --help' for more "
+               "information.\n";
+        QTest::newRow("--next") << QStringList{"--next"} << "action 6 ()";
+        QTest::newRow("--next N") << QStringList{"--next", "3"} << "action 6 (3)";
+        QTest::newRow("--next N M")
+            << QStringList{"--next", "3", "4"}
+            << "exit 2: tickwell: usage: tickwell --next [N]\nTry 'tickwell --help' for more information.\n";
+        QTest::newRow("--in and --next")
+            << QStringList{"--next", "--in", "10m", "Tea"}
+            << "exit 2: tickwell: give one of --list, --add, --remove, --in, --next and --show\nTry 'tickwell "
+               "--help' for more information.\n";
+    }
+    void inAndNextArguments() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, parsed);
+        QCOMPARE(describe(parseCommandLine(QStringList{"tickwell"} + args)), parsed);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -225,7 +225,7 @@ private slots:
         QVERIFY(run.out.startsWith("Usage: tickwell [--list [--numbered] [--iso] [KIND] | --add KIND WHEN TIME [--] "
                                    "MESSAGE | --remove KIND N"));
         for (const char* option :
-             {"--list", "--numbered", "--iso", "--add", "--remove", "--show", "--help", "--version"})
+             {"--list", "--numbered", "--iso", "--add", "--remove", "--in", "--next", "--show", "--help", "--version"})
             QVERIFY2(run.out.contains(option), option);
         // Qt's options are named, but not listed among the program's own.
         QVERIFY2(run.out.contains("-reverse"), run.out.constData());
@@ -238,6 +238,90 @@ private slots:
                  run.out.constData());
         // Nothing is left behind that would make the next start think a program runs.
         QVERIFY(QDir(m_root->path() + "/run").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
+    // --in adds a one-time line at the clock's now plus the duration, printed like --add's, with no program
+    // running (on the caller's clock) and through a running one (on its clock); the day after when it is past
+    // midnight.
+    void commandLineIn_data() {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QString>("now"); // the faked clock at the start
+        QTest::addColumn<QString>("duration");
+        QTest::addColumn<QDateTime>("at"); // now plus the duration
+        QTest::newRow("not running") << false << "2027-03-15 10:00:00"
+                                     << "1h30m" << QDateTime(QDate(2027, 3, 15), QTime(11, 30));
+        QTest::newRow("not running, past midnight") << false << "2027-03-15 23:50:00"
+                                                    << "15m" << QDateTime(QDate(2027, 3, 16), QTime(0, 5));
+        QTest::newRow("running") << true << "2027-03-15 10:00:00"
+                                 << "45s" << QDateTime(QDate(2027, 3, 15), QTime(10, 0, 45));
+    }
+    void commandLineIn() {
+        QFETCH(bool, running);
+        QFETCH(QString, now);
+        QFETCH(QString, duration);
+        QFETCH(QDateTime, at);
+        soundsOff();
+        std::unique_ptr<TProgram> program;
+        if (running) {
+            program = std::make_unique<TProgram>(m_exe, fakedClock(now));
+            QVERIFY(program->waitReady());
+        }
+        const TRun run = cli({"--in", duration, "Tea"}, fakedClock(now));
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        const QByteArrayList fields = run.out.chopped(1).split('\t');
+        QCOMPARE(fields.size(), 4);
+        QCOMPARE(fields[0], QByteArray("once"));
+        QCOMPARE(fields[2], text(DateToStr(at.date(), m_fs)));
+        QCOMPARE(fields[3], QByteArray("Tea"));
+        // The faked clock runs on from its start: the line is as late as the program took to get there.
+        const std::optional<TTime> time = tryStrToTime(QString::fromUtf8(fields[1]), m_fs);
+        QVERIFY2(time, fields[1].constData());
+        const int late = time->wholeSeconds() - at.time().msecsSinceStartOfDay() / 1000;
+        QVERIFY2(late >= 0 && late < 30, fields[1].constData());
+        QCOMPARE(readFile(m_listDir + "/Message.lst"),
+                 ComposeLine(text(TimeToStr(*time, m_fs)), fields[2], "Tea") + "\r\n");
+        // As the first writer, it keeps its forms for the lists.
+        QCOMPARE(QSettings(m_ini, QSettings::IniFormat).value("Events/Forms/ShortDate").toString(),
+                 m_fs.shortDateFormat);
+    }
+
+    // --next: the lines' next moments, soonest first, worked out here from the calendar: Monday 15 March 2027
+    // at 10:00 (the program's clock when it runs, else the caller's).
+    void commandLineNext() {
+        const QDate monday(2027, 3, 15);
+        auto at = [&](int h, int m) { return text(TimeToStr(TTime::fromHMS(h, m, 0), m_fs)); };
+        writeLists({ComposeLine(at(12, 0), text(DateToStr(monday, m_fs)), "Lunch") + "\r\n" +
+                        ComposeLine(at(9, 0), text(DateToStr(monday, m_fs)), "Gone") + "\r\n",
+                    ComposeLine(at(9, 0), "Monday", "Standup") + "\r\n",
+                    ComposeLine(at(7, 0), text(DateToStr(monday.addDays(-14), m_fs)), "Pills") + "\r\n",
+                    ComposeLine(at(18, 0), "Last", "Rent") + "\r\n" + ComposeLine(at(9, 0), "31", "Gas") + "\r\n"});
+        const auto moment = [](const QDate& date, int h) {
+            return date.toString(Qt::ISODate).toLatin1() + "T" + QTime(h, 0).toString(u"HH:mm:ss").toLatin1();
+        };
+        const QDate endOfMonth(monday.year(), monday.month(), monday.daysInMonth());
+        const QByteArrayList expected{
+            moment(monday, 12) + "\tonce\tLunch\n", moment(monday.addDays(1), 7) + "\tdaily\tPills\n",
+            moment(monday.addDays(7), 9) + "\tweekly\tStandup\n", moment(QDate(2027, 3, 31), 9) + "\tmonthly\tGas\n",
+            moment(endOfMonth, 18) + "\tmonthly\tRent\n"};
+        soundsOff();
+        for (const bool running : {false, true}) {
+            std::unique_ptr<TProgram> program;
+            if (running) {
+                program = std::make_unique<TProgram>(m_exe, fakedClock("2027-03-15 10:00:00"));
+                QVERIFY(program->waitReady());
+            }
+            TRun run = cli({"--next"}, fakedClock("2027-03-15 10:00:00"));
+            QCOMPARE(run.err, QByteArray());
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.out, expected.join());
+            run = cli({"--next", "2"}, fakedClock("2027-03-15 10:00:00"));
+            QCOMPARE(run.out, expected[0] + expected[1]);
+        }
+        // The last day, in any case, is written as the list shows it.
+        const TRun added = cli({"--add", "monthly", "LAST", "20:00", "Rent again"});
+        QCOMPARE(added.out, QByteArray("monthly\t20:00:00\tLast\tRent again\n"));
+        QVERIFY(readFile(m_listDir + "/MonthMessage.lst").endsWith("-Last--Rent again\r\n"));
     }
 
     void commandLineBadInputChangesNothing_data() {
@@ -291,7 +375,8 @@ private slots:
             << QStringList{"--list", "yearly"}
             << QByteArray("tickwell: 'yearly' is not a kind of reminder (once, weekly, daily or monthly).\n");
         QTest::newRow("two options") << QStringList{"--list", "--remove", "once", "1"}
-                                     << "tickwell: give one of --list, --add, --remove and --show\n" + tryHelp;
+                                     << "tickwell: give one of --list, --add, --remove, --in, --next and --show\n" +
+                                            tryHelp;
         QTest::newRow("numbered alone") << QStringList{"--numbered"}
                                         << "tickwell: --numbered goes with --list\n" + tryHelp;
         QTest::newRow("unknown option") << QStringList{"--list", "--all"}
@@ -306,6 +391,17 @@ private slots:
             << QStringList{"bins"} << "tickwell: unexpected argument 'bins'\n" + tryHelp;
         QTest::newRow("argument of --show")
             << QStringList{"--show", "now"} << "tickwell: usage: tickwell --show\n" + tryHelp;
+        QTest::newRow("bad duration")
+            << QStringList{"--in", "10x", "Tea"}
+            << QByteArray("tickwell: '10x' is not a duration (such as 45s, 10m, 1h30m or 2h, up to a year).\n");
+        QTest::newRow("no duration") << QStringList{"--in", "0m", "Tea"}
+                                     << QByteArray("tickwell: '0m' is not a duration (such as 45s, 10m, 1h30m or "
+                                                   "2h, up to a year).\n");
+        QTest::newRow("--in, bad message") << QStringList{"--in", "10m", "one\ttwo"}
+                                           << QByteArray("tickwell: A message cannot hold tabs or control characters "
+                                                         "(it holds U+0009).\n");
+        QTest::newRow("--next 0") << QStringList{"--next", "0"}
+                                  << QByteArray("tickwell: '0' is not a number of reminders (1 or more).\n");
     }
 
     // With no program running and with one: exit code 2, the program's message, every file as it was; with
@@ -321,8 +417,8 @@ private slots:
             std::unique_ptr<TProgram> program;
             if (running) {
                 // Only a few rows need the program: the rest take the same road through it.
-                if (!QByteArrayList{"time", "fraction of a second", "tab", "no such line", "typo"}.contains(
-                        QTest::currentDataTag()))
+                if (!QByteArrayList{"time", "fraction of a second", "tab", "no such line", "typo", "bad duration"}
+                         .contains(QTest::currentDataTag()))
                     continue;
                 program = std::make_unique<TProgram>(m_exe, m_env);
                 QVERIFY(program->waitReady());
@@ -768,6 +864,46 @@ private slots:
         QCOMPARE(server.calls[1].hints.value("urgency").toInt(), 2);
         if (!answers)
             QCOMPARE(server.unanswered.size(), 2);
+    }
+
+    // Snooze on a box (Alt+S, with the minutes last used) adds a one-time line a minute on, in its file, whose
+    // box comes at its second.
+    void snoozeFromTheBox() {
+        soundsOff();
+        QSettings(m_ini, QSettings::IniFormat).setValue("Events/Time/SnoozeMinutes", "1");
+        writeMorningReminders();
+        TProgram program(m_exe, fakedClock("2027-03-15 10:00:00"));
+        const auto standup = program.waitFor(isBox);
+        QVERIFY(standup);
+        xdotool({"key", "alt+s"});
+        QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == standup->id; }));
+        QElapsedTimer sinceSnooze;
+        sinceSnooze.start();
+        const auto dentist = program.waitFor(isBox, 10000);
+        QVERIFY(dentist);
+        xdotool({"key", "Return"});
+        QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == dentist->id; }));
+
+        // The one-time list: Dentist, then Standup a minute after the snooze (the faked clock began at 10:00).
+        QByteArrayList lines;
+        QTRY_VERIFY_WITH_TIMEOUT((lines = readFile(m_listDir + "/Message.lst").split('\n')).size() == 3, 10000);
+        const TReminderLine snoozed = ParseLine(lines[1].chopped(1));
+        QCOMPARE(snoozed.WhenText, text(DateToStr(QDate(2027, 3, 15), m_fs)));
+        QCOMPARE(snoozed.MessageText, QByteArray("Standup"));
+        const std::optional<TTime> at = tryStrToTime(QString::fromUtf8(snoozed.TimeText), m_fs);
+        QVERIFY2(at && *at >= TTime::fromHMS(10, 1, 0) && *at < TTime::fromHMS(10, 1, 30),
+                 snoozed.TimeText.constData());
+        QCOMPARE(QSettings(m_ini, QSettings::IniFormat).value("Events/Time/SnoozeMinutes").toString(), "1");
+
+        const auto again = program.waitFor(isBox, 90'000);
+        QVERIFY(again);
+        // A minute after the snooze, give or take the seconds a busy machine takes to show a box.
+        QVERIFY2(sinceSnooze.elapsed() >= 58'000 && sinceSnooze.elapsed() < 70'000,
+                 qPrintable(QString::number(sinceSnooze.elapsed())));
+        xdotool({"key", "Return"});
+        QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == again->id; }));
+        exitThroughWidgetMenu(program);
+        QCOMPARE(program.waitExit(), 0);
     }
 
     // The sound module in the copy's folder is kept, gone, or not a library: every box is shown all the same,

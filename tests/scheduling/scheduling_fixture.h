@@ -79,6 +79,7 @@ public:
         --openBoxes[alert.kind];
     }
     void prepareAlert() override { preparedAt.push_back(m_clock.utcMSecs()); }
+    void snooze(const QByteArray& message, int minutes) override { snoozed.push_back({message, minutes}); }
     void reportError(const QString& message) override {
         events.push_back({Error, rkOnce, message, m_clock.utcMSecs()});
         if (whileErrorOpen)
@@ -102,7 +103,8 @@ public:
     static QString messageOf(const QString& alertText) { return alertText.mid(alertText.lastIndexOf('\r') + 1); }
 
     std::vector<TEvent> events;
-    std::vector<qint64> preparedAt; // when prepareAlert was called
+    std::vector<qint64> preparedAt;                  // when prepareAlert was called
+    std::vector<std::pair<QByteArray, int>> snoozed; // message and minutes of each snooze asked for
     std::array<int, ReminderKindCount> openBoxes{};
     std::function<void(TReminderKind)> whileSoundPlays;
     std::function<void(TReminderKind, const QString&)> whileBoxOpen;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine on its own, with no window, on virtual time: its timers, the fan-out to the channels, the repeat.
+#include "model/errors.h"
 #include "model/format_settings.h"
 #include "model/reminder_line.h"
 #include "scheduling/alarm_engine.h"
@@ -7,6 +8,8 @@
 #include "support/folder_location.h"
 #include "support/recording_channel.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +38,11 @@ private slots:
     void laterAlertsNestInsideAChannelThatWaits();
     void repeatFollowsItsPeriod();
     void nothingRunsBeforeStart();
+    void snoozeAddsAOneTimeLineThatComesAtItsMoment_data();
+    void snoozeAddsAOneTimeLineThatComesAtItsMoment();
+    void snoozeThatCannotBeSavedStillComes();
+    void testAlertsHaveNoSnooze();
+    void nextReminderFollowsTheListsAndTheClock();
 };
 
 void TestAlarmEngine::alertsReachEveryChannelInOrderAtTheirSecond() {
@@ -124,6 +132,126 @@ void TestAlarmEngine::nothingRunsBeforeStart() {
     rig.engine.start();
     rig.clock.advance(1000);
     QCOMPARE(rig.first.messages(), QStringList{"Once"});
+}
+
+void TestAlarmEngine::snoozeAddsAOneTimeLineThatComesAtItsMoment_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QByteArray>("snoozed"); // the line the snooze adds
+    QTest::addColumn<QDateTime>("again");    // when its alert comes
+    QTest::newRow("ten minutes") << QByteArray("10:00:02 AM-12/24/26--Dentist") << 10
+                                 << QByteArray("10:10:02 AM-12/24/26--Dentist")
+                                 << QDateTime(Thursday, QTime(10, 10, 2));
+    // A weekly line's snooze is a one-time line too; its message keeps its bytes.
+    QTest::newRow("weekly, a message in other bytes")
+        << QByteArray("10:00:02 AM-Thursday--Caf\xe9 -- at ten") << 1
+        << QByteArray("10:01:02 AM-12/24/26--Caf\xe9 -- at ten") << QDateTime(Thursday, QTime(10, 1, 2));
+    QTest::newRow("past midnight") << QByteArray("10:00:02 AM-12/1/26--Pills") << 14 * 60
+                                   << QByteArray("12:00:02 AM-12/25/26--Pills")
+                                   << QDateTime(Thursday.addDays(1), QTime(0, 0, 2));
+}
+
+// Snooze from the box: a one-time line at the moment the box was closed plus the minutes, in the list and its
+// file, told to the window, and its alert comes at that second with the same message.
+void TestAlarmEngine::snoozeAddsAOneTimeLineThatComesAtItsMoment() {
+    QFETCH(QByteArray, line);
+    QFETCH(int, minutes);
+    QFETCH(QByteArray, snoozed);
+    QFETCH(QDateTime, again);
+    TEngineRig rig;
+    const TReminderKind kind = line.contains("Thursday") ? rkWeekly : line.contains("12/1/26") ? rkDaily : rkOnce;
+    rig.add(kind, line.constData());
+    rig.engine.setHeldDayName(QStringLiteral("Thursday"));
+    QList<TReminderKind> shown;
+    connect(&rig.engine, &TAlarmEngine::listReloaded, this, [&](TReminderKind changed) { shown << changed; });
+    rig.first.whileOpen = [&](const TAlert& alert) {
+        QVERIFY(alert.snooze);
+        if (rig.first.told.size() == 1) {
+            rig.clock.advance(700); // the box is closed within the second
+            alert.snooze(minutes);
+        }
+    };
+    rig.engine.start();
+    rig.clock.advance(3000);
+    QCOMPARE(rig.engine.list(rkOnce).lines().last(), snoozed);
+    QCOMPARE(shown, QList<TReminderKind>{rkOnce});
+    QFile file(rig.engine.list(rkOnce).filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().endsWith(snoozed + "\r\n"));
+
+    const QDateTime now(rig.clock.Now().date, rig.clock.Now().time.toQTime());
+    rig.clock.advance(now.msecsTo(again) - 500);
+    QCOMPARE(rig.first.told.size(), size_t(1));
+    rig.clock.advance(1000);
+    QCOMPARE(rig.first.told.size(), size_t(2));
+    QCOMPARE(rig.first.told[1].alert.kind, rkOnce);
+    QCOMPARE(rig.first.told[1].at.date, again.date());
+    QCOMPARE(rig.first.told[1].at.time.wholeSeconds(), again.time().msecsSinceStartOfDay() / 1000);
+    QCOMPARE(rig.first.told[1].alert.text.section('\r', -1), rig.first.told[0].alert.text.section('\r', -1));
+}
+
+// A list folder that cannot take the file: the snooze says why (it throws to the handler's guard), and the
+// line, kept in the list, comes all the same.
+void TestAlarmEngine::snoozeThatCannotBeSavedStillComes() {
+    TEngineRig rig;
+    QFile blocker(rig.dir.filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    rig.location.folder = blocker.fileName() + "/lists"; // under a file: even root cannot make it
+    rig.add(rkOnce, "10:00:02 AM-12/24/26--Dentist");
+    QString failure;
+    rig.first.whileOpen = [&](const TAlert& alert) {
+        if (rig.first.told.size() != 1)
+            return;
+        try {
+            alert.snooze(1);
+        } catch (const ETickwellError& error) {
+            failure = error.message();
+        }
+    };
+    rig.engine.start();
+    rig.clock.advance(3000);
+    QVERIFY2(failure.contains(rig.location.folder), qPrintable(failure));
+    QCOMPARE(rig.engine.list(rkOnce).lines().last(), QByteArray("10:01:02 AM-12/24/26--Dentist"));
+    rig.clock.advance(60'000);
+    QCOMPARE(rig.first.messages(), (QStringList{"Dentist", "Dentist"}));
+}
+
+void TestAlarmEngine::testAlertsHaveNoSnooze() {
+    TEngineRig rig;
+    rig.add(rkWeekly, "10:00:02 AM-Friday--Gym");
+    rig.engine.TestAlerts(rkWeekly);
+    QCOMPARE(rig.first.told.size(), size_t(1));
+    QVERIFY(!rig.first.told[0].alert.snooze);
+}
+
+// The tool tips' next reminder: found at the tick after a list or the day changed, or its moment came.
+void TestAlarmEngine::nextReminderFollowsTheListsAndTheClock() {
+    TEngineRig rig;
+    QStringList told;
+    connect(&rig.engine, &TAlarmEngine::nextReminderChanged, this, [&](const QString& text) { told << text; });
+    rig.engine.start();
+    rig.clock.advance(1000);
+    QCOMPARE(rig.engine.nextReminder(), QString());
+    QVERIFY(told.isEmpty());
+    rig.add(rkOnce, "10:00:05 AM-12/24/26--Soon");
+    rig.add(rkWeekly, "5:00:00 PM-Friday--Bins");
+    rig.clock.advance(1000);
+    QCOMPARE(told, QStringList{"10:00:05 Soon"});
+    QCOMPARE(rig.engine.nextReminder(), "10:00:05 Soon");
+    // Its moment comes: the next one, on another day, with its date.
+    rig.clock.advance(3000);
+    QCOMPARE(told.last(), "2026-12-25 17:00:00 Bins");
+    rig.engine.list(rkWeekly).Delete(0);
+    rig.clock.advance(1000);
+    QCOMPARE(told.last(), QString());
+    QCOMPARE(told.size(), 3);
+    // The day changes: a daily line read anew for the new day.
+    rig.add(rkDaily, "9:00:00 AM-12/1/26--Pills");
+    rig.clock.advance(1000);
+    QCOMPARE(told.last(), "2026-12-25 09:00:00 Pills");
+    rig.clock.advance(14 * 3600'000);
+    QCOMPARE(told.last(), "09:00:00 Pills");
 }
 
 QTEST_GUILESS_MAIN(TestAlarmEngine)

@@ -46,6 +46,8 @@ private slots:
     void lineReadsInEveryKnownForm();
     void lineThatNoFormReadsIsUnread_data();
     void lineThatNoFormReadsIsUnread();
+    void lastDayOfMonth_data();
+    void lastDayOfMonth();
     void repeat_data();
     void repeat();
     void catchUp_data();
@@ -139,6 +141,10 @@ void TestDueTests::lineReadsInEveryKnownForm_data() {
         << rkWeekly << QByteArray("17:00- sUNDAY --x") << dottedForms() << five << QDate() << 1;
     QTest::newRow("monthly") << rkMonthly << QByteArray("5:00:00 PM-15--x") << us << five << QDate() << 15;
     QTest::newRow("monthly, leading zero") << rkMonthly << QByteArray("5:00:00 PM-05--x") << us << five << QDate() << 5;
+    QTest::newRow("monthly, last day") << rkMonthly << QByteArray("5:00:00 PM-Last--x") << us << five << QDate()
+                                       << TLineMoment::LastDayOfMonth;
+    QTest::newRow("monthly, last day in any case and blanks")
+        << rkMonthly << QByteArray("5:00:00 PM- lAST --x") << us << five << QDate() << TLineMoment::LastDayOfMonth;
 }
 
 void TestDueTests::lineReadsInEveryKnownForm() {
@@ -169,6 +175,11 @@ void TestDueTests::lineThatNoFormReadsIsUnread_data() {
     QTest::newRow("weekly, empty day") << rkWeekly << QByteArray("5:00:00 PM---x") << "'' is not a day of the week";
     QTest::newRow("monthly 32") << rkMonthly << QByteArray("5:00:00 PM-32--x") << "'32' is not a day of the month";
     QTest::newRow("monthly 0") << rkMonthly << QByteArray("5:00:00 PM-0--x") << "'0' is not a day of the month";
+    QTest::newRow("monthly, a letter for the last day")
+        << rkMonthly << QByteArray("5:00:00 PM-L--x") << "'L' is not a day of the month";
+    QTest::newRow("monthly, more after Last")
+        << rkMonthly << QByteArray("5:00:00 PM-Last day--x") << "'Last day' is not a day of the month";
+    QTest::newRow("weekly, Last") << rkWeekly << QByteArray("5:00:00 PM-Last--x") << "'Last' is not a day of the week";
 }
 
 void TestDueTests::lineThatNoFormReadsIsUnread() {
@@ -184,6 +195,38 @@ void TestDueTests::lineThatNoFormReadsIsUnread() {
     QVERIFY(!isDueForRepeat(moment, TDueDay::of(Today), TTime::fromHMS(23, 59, 59)));
     QVERIFY(!IsDueForCatchUp(
         kind, moment, {TTime::fromHMS(23, 59, 59), false, TDueDay::of(Today), false, TTime::fromHMS(23, 59, 59)}));
+}
+
+// "Last" on every length of month, at the exact check and at the catch-up of a start after its time.
+void TestDueTests::lastDayOfMonth_data() {
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<bool>("due");
+    QTest::newRow("28 February, common year") << QDate(2027, 2, 28) << true;
+    QTest::newRow("27 February, common year") << QDate(2027, 2, 27) << false;
+    QTest::newRow("28 February, leap year") << QDate(2028, 2, 28) << false;
+    QTest::newRow("29 February, leap year") << QDate(2028, 2, 29) << true;
+    QTest::newRow("30 April") << QDate(2027, 4, 30) << true;
+    QTest::newRow("29 April") << QDate(2027, 4, 29) << false;
+    QTest::newRow("30 March") << QDate(2027, 3, 30) << false;
+    QTest::newRow("31 March") << QDate(2027, 3, 31) << true;
+    QTest::newRow("31 December") << QDate(2027, 12, 31) << true;
+    QTest::newRow("1 January") << QDate(2028, 1, 1) << false;
+}
+
+void TestDueTests::lastDayOfMonth() {
+    QFETCH(QDate, date);
+    QFETCH(bool, due);
+    const TLineMoment moment = momentOf(rkMonthly, "5:00:00 PM-Last--x", date);
+    const int five = 17 * 3600;
+    QCOMPARE(IsDueAtTick(rkMonthly, moment, five, TDueDay::of(date)), due);
+    QVERIFY(!IsDueAtTick(rkMonthly, moment, five + 1, TDueDay::of(date)));
+    // Against the held day of the month as the rollover writes it.
+    QCOMPARE(IsDueAtTick(rkMonthly, moment, five, TDueDay::held(date, dayName(date), dayOfMonthText(date))), due);
+    const TTime afterIt = TTime::fromHMS(17, 0, 0, 1);
+    QCOMPARE(IsDueForCatchUp(rkMonthly, moment, {afterIt, false, TDueDay::of(date), false, afterIt}), due);
+    const TTime beforeIt = TTime::fromHMS(16, 59, 59);
+    QVERIFY(!IsDueForCatchUp(rkMonthly, moment, {beforeIt, false, TDueDay::of(date), false, beforeIt}));
+    QVERIFY(!IsDueForCatchUp(rkMonthly, moment, {afterIt, true, TDueDay::of(date), false, afterIt}));
 }
 
 void TestDueTests::repeat_data() {

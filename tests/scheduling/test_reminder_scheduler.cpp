@@ -53,6 +53,8 @@ private slots:
     void rollsOverAtTheFirstTickOfEveryDate();
     void tickLateAcrossMidnightChecksTheEndOfYesterday();
     void twentyFourHourFormKeepsTheDaysAcrossMidnights();
+    void lastDayOfMonthThroughTheMonths();
+    void lastDayOfMonthAtTheCatchUp();
     void clockTickSetsTheLabels();
     void soundBeforeTheBox_data();
     void soundBeforeTheBox();
@@ -599,6 +601,48 @@ void TestReminderScheduler::twentyFourHourFormKeepsTheDaysAcrossMidnights() {
                           "Saturday ends", "Sunday begins", "day 3"}));
     QCOMPARE(rig.state.heldDayName, "Sunday");
     QCOMPARE(rig.state.heldDayOfMonth, "3");
+}
+
+// Every day from January to May of a leap year, ticked around the line's second: the boxes come on the
+// months' last days only.
+void TestReminderScheduler::lastDayOfMonthThroughTheMonths() {
+    TSchedulingRig rig(QDate(2028, 1, 1), at(0, 0, 0));
+    rig.add(rkMonthly, timeText(9, 0, 0, rig.fs), "Last", "last");
+    rig.add(rkMonthly, timeText(9, 0, 0, rig.fs), "31", "the 31st");
+    QStringList expected;
+    for (QDate date(2028, 1, 1); date <= QDate(2028, 5, 1); date = date.addDays(1)) {
+        const qsizetype before = rig.presenter.boxMessages().size();
+        for (const TTime& time : {at(8, 59, 59), at(9, 0, 0), at(9, 0, 1)}) {
+            rig.setLocal(date, time);
+            rig.tickAll();
+        }
+        const QStringList shown = rig.presenter.boxMessages().mid(before);
+        QStringList due;
+        if (date.day() == date.daysInMonth())
+            due << "last";
+        if (date.day() == 31)
+            due << "the 31st";
+        QVERIFY2(shown == due, qPrintable(date.toString(Qt::ISODate) + ": " + shown.join(", ")));
+        expected += due;
+    }
+    QCOMPARE(expected.count("last"), 4);
+}
+
+// Started on a month's last day after the line's time: the catch-up shows it; on the day before it does not.
+void TestReminderScheduler::lastDayOfMonthAtTheCatchUp() {
+    for (const auto& [date, due] : {std::pair{QDate(2027, 2, 28), true}, std::pair{QDate(2028, 2, 28), false},
+                                    std::pair{QDate(2028, 2, 29), true}, std::pair{QDate(2027, 4, 30), true}}) {
+        TSchedulingRig rig(date, at(9, 30, 0));
+        rig.add(rkMonthly, timeText(9, 0, 0, rig.fs), "Last", "last");
+        rig.add(rkMonthly, timeText(10, 0, 0, rig.fs), "Last", "later");
+        rig.scheduler->CatchUpMissed();
+        QCOMPARE(rig.presenter.boxMessages(), due ? QStringList{"last"} : QStringList{});
+        QVERIFY(rig.presenter.ofType(TRecordingPresenter::Error).empty());
+        // The later line comes at its second, once.
+        rig.setLocal(date, at(10, 0, 0));
+        rig.tickAll();
+        QCOMPARE(rig.presenter.boxMessages().count("later"), due ? 1 : 0);
+    }
 }
 
 void TestReminderScheduler::clockTickSetsTheLabels() {

@@ -125,6 +125,7 @@ private slots:
         row("Interval", events, "Time", "Interval", VT::Integer, "0", Interval);
         row("HourInterval", events, "Time", "HourInterval", VT::Integer, "0", HourInterval);
         row("MinuteInterval", events, "Time", "MinuteInterval", VT::Integer, "0", MinuteInterval);
+        row("SnoozeMinutes", events, "Time", "SnoozeMinutes", VT::Integer, "10", SnoozeMinutes);
         constexpr const char* waveIdents[] = {"WaveFileName1", "WaveFileName2", "WaveFileName3", "WaveFileName4"};
         constexpr const char* playSections[] = {"Play Sound1", "Play Sound2", "Play Sound3", "Play Sound4"};
         constexpr const char* buttonSections[] = {"Button1", "Button2", "Button3", "Button4"};

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <functional>
 #include <new>
+#include <optional>
 
 // Shows nothing: remembers what the program asked, and answers as the test says, failing when told to
 // (the confirmation says No, the file dialog is cancelled, the desktop opens no URL).
@@ -19,7 +20,8 @@ public:
         QString startFolder;
     };
 
-    QStringList alerts; // as given, CRs and all
+    QStringList alerts;                     // as given, CRs and all
+    QList<std::optional<int>> snoozeOffers; // the minutes each alert's Snooze showed; none for a box without it
     int preparedAlerts = 0;
     QStringList errors; // as the error box shows them
     QStringList questions;
@@ -29,18 +31,22 @@ public:
     bool confirmAnswer = false; // true: Yes
     QString chosenFile;         // empty: the dialog is cancelled
     bool openSucceeds = true;
-    bool prepareFails = false; // as building a box fails when memory runs out
+    bool prepareFails = false;     // as building a box fails when memory runs out
+    std::optional<int> snoozeWith; // the alert boxes are closed by Snooze with these minutes (where they have it)
     // Run while the alert's or the error's box would be open; a box opened in there stacks on top of it.
     std::function<void(const QString& alertText)> whileAlertOpen;
     std::function<void(const QString& text)> whileErrorOpen;
     // Opens the URLs for real (after noting them), where the test sees what the desktop does.
     TUserPrompts* desktop = nullptr;
 
-    void showAlert(const QString& alertText, const std::function<void(QWidget&)>&) override {
+    std::optional<int> showAlert(const QString& alertText, const std::function<void(QWidget&)>&,
+                                 std::optional<int> snoozeMinutes = std::nullopt) override {
         alerts << alertText;
+        snoozeOffers << snoozeMinutes;
         // A copy: a box opened inside this one may change the answer.
         if (const auto whileOpen = whileAlertOpen)
             whileOpen(alertText);
+        return snoozeMinutes ? snoozeWith : std::nullopt;
     }
     void prepareAlert() override {
         ++preparedAlerts;

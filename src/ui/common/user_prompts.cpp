@@ -2,10 +2,15 @@
 #include "ui/common/user_prompts.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <algorithm>
 
 namespace {
 class TAlertBox final : public QMessageBox {
@@ -20,11 +25,35 @@ public:
 };
 } // namespace
 
-void TQtUserPrompts::showAlert(const QString& alertText, const std::function<void(QWidget& box)>& opening) {
+std::optional<int> TQtUserPrompts::showAlert(const QString& alertText, const std::function<void(QWidget& box)>& opening,
+                                             std::optional<int> snoozeMinutes) {
     TAlertBox box(alertText);
+    QAbstractButton* snooze = nullptr;
+    QSpinBox* minutes = nullptr;
+    if (snoozeMinutes) {
+        // The field goes beside its button, in the box's row of buttons; OK stays the default (Enter) and
+        // Escape's button.
+        snooze = box.addButton(QCoreApplication::translate("TUserPrompts", "&Snooze"), QMessageBox::ActionRole);
+        snooze->setObjectName(QStringLiteral("btnSnooze"));
+        minutes = new QSpinBox(&box);
+        minutes->setObjectName(QStringLiteral("spnSnoozeMinutes"));
+        minutes->setRange(1, 24 * 60);
+        minutes->setValue(std::clamp(*snoozeMinutes, 1, 24 * 60));
+        //: After the number of minutes to snooze for.
+        minutes->setSuffix(QCoreApplication::translate("TUserPrompts", " min"));
+        minutes->setAccessibleName(QCoreApplication::translate("TUserPrompts", "Snooze minutes"));
+        auto* buttons = box.findChild<QDialogButtonBox*>();
+        if (auto* row = buttons ? qobject_cast<QBoxLayout*>(buttons->layout()) : nullptr)
+            row->insertWidget(row->indexOf(snooze), minutes);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
     if (opening)
         opening(box);
     box.exec();
+    if (snooze && box.clickedButton() == snooze)
+        return minutes->value();
+    return std::nullopt;
 }
 
 void TQtUserPrompts::prepareAlert() {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -15,7 +16,10 @@ public:
 
     // The alert box: title "Tickwell", the text with each CR as a line break, no icon, one OK, above other
     // windows. Returns when it is closed. `opening` gets the box just before it opens, to raise it later.
-    virtual void showAlert(const QString& alertText, const std::function<void(QWidget& box)>& opening) = 0;
+    // With snoozeMinutes it also has a minutes field (1 to 1440, showing them) and a Snooze button, which
+    // closes it too; OK stays the default. Returns the field's minutes when closed by Snooze.
+    virtual std::optional<int> showAlert(const QString& alertText, const std::function<void(QWidget& box)>& opening,
+                                         std::optional<int> snoozeMinutes = std::nullopt) = 0;
     // Sets up what the first alert box of a run would (fonts, text layout), without showing anything.
     virtual void prepareAlert() = 0;
     // Title "Confirm", a question icon, Yes and No (Yes the default, Escape No); true for Yes.
@@ -32,7 +36,8 @@ public:
 // The real ones: Qt's boxes and dialog, and the desktop's opener.
 class TQtUserPrompts final : public TUserPrompts {
 public:
-    void showAlert(const QString& alertText, const std::function<void(QWidget& box)>& opening) override;
+    std::optional<int> showAlert(const QString& alertText, const std::function<void(QWidget& box)>& opening,
+                                 std::optional<int> snoozeMinutes = std::nullopt) override;
     void prepareAlert() override;
     bool confirm(const QString& question, QWidget* parent) override;
     void showError(const QString& text) override;

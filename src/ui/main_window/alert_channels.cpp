@@ -8,9 +8,26 @@
 #include "settings/settings_store.h"
 #include "ui/common/user_prompts.h"
 
+#include <algorithm>
+
 void TBoxChannel::alert(const TAlert& alert) {
-    m_prompts.showAlert(alert.text, [this, id = alert.id](QWidget& box) { m_open.insert(id, &box); });
+    std::optional<int> offered;
+    if (alert.snooze) {
+        try {
+            offered = std::clamp(m_settings.read(SettingsKeys::SnoozeMinutes), 1, 24 * 60);
+        } catch (const ETickwellError&) {
+            // The box is shown all the same, with the usual minutes.
+            offered = SettingsKeys::SnoozeMinutes.defaultValue;
+        }
+    }
+    const std::optional<int> snoozed = m_prompts.showAlert(
+        alert.text, [this, id = alert.id](QWidget& box) { m_open.insert(id, &box); }, offered);
     m_open.remove(alert.id);
+    if (!snoozed)
+        return;
+    // The reminder first: a setting that cannot be written costs no snooze.
+    alert.snooze(*snoozed);
+    m_settings.write(SettingsKeys::SnoozeMinutes, *snoozed);
 }
 
 void TBoxChannel::prepare() {
@@ -44,8 +61,8 @@ void TNotificationChannel::alert(const TAlert& alert) {
 }
 
 TAlertChannels::TAlertChannels(TSoundPlayer& player, TDesktopNotifier& notifier, TUserPrompts& prompts,
-                               const TSettingsStore& settings) {
-    auto boxes = std::make_unique<TBoxChannel>(prompts);
+                               TSettingsStore& settings) {
+    auto boxes = std::make_unique<TBoxChannel>(prompts, settings);
     // A new channel is one more line here, where its place in the order is.
     m_channels.push_back(std::make_unique<TNotificationChannel>(notifier, settings, *boxes));
     m_channels.push_back(std::make_unique<TSoundChannel>(player));

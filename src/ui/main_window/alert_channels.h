@@ -14,10 +14,11 @@ class TSettingsStore;
 class TSoundPlayer;
 class TUserPrompts;
 
-// The modal alert box; returns when the user has closed it.
+// The modal alert box; returns when the user has closed it. A reminder's box offers Snooze with the minutes
+// last used, which it remembers.
 class TBoxChannel final : public TAlertChannel {
 public:
-    explicit TBoxChannel(TUserPrompts& prompts) : m_prompts(prompts) {}
+    TBoxChannel(TUserPrompts& prompts, TSettingsStore& settings) : m_prompts(prompts), m_settings(settings) {}
     void alert(const TAlert& alert) override;
     void prepare() override;
     // Brings the alert's box forward while it is open.
@@ -25,6 +26,7 @@ public:
 
 private:
     TUserPrompts& m_prompts;
+    TSettingsStore& m_settings;
     QHash<quint64, QPointer<QWidget>> m_open;
 };
 
@@ -55,8 +57,7 @@ private:
 // The program's channels, in the order each alert reaches them: the notification, the sound, then the box.
 class TAlertChannels {
 public:
-    TAlertChannels(TSoundPlayer& player, TDesktopNotifier& notifier, TUserPrompts& prompts,
-                   const TSettingsStore& settings);
+    TAlertChannels(TSoundPlayer& player, TDesktopNotifier& notifier, TUserPrompts& prompts, TSettingsStore& settings);
     // As the engine takes them; they live as long as this.
     std::vector<TAlertChannel*> channels() const;
 

@@ -336,7 +336,19 @@ void TfrmRemind::FormShow() {
     const int left = m_settings.read(SettingsKeys::WidgetLeft, x());
     move(reachableBounds(left, top, width(), height(), FirstPosition).topLeft());
     m_placed = true;
-    setToolTip(WidgetHint());
+    setToolTip(withNextReminder(WidgetHint()));
+}
+
+QString TfrmRemind::withNextReminder(const QString& tip) const {
+    return m_nextReminder.isEmpty()
+               ? tip
+               : tr("%1\nNext: %2", "the tool tip, then the reminder due next").arg(tip, m_nextReminder);
+}
+
+void TfrmRemind::showNextReminder(const QString& next) {
+    m_nextReminder = next;
+    setToolTip(withNextReminder(WidgetHint()));
+    m_trayIcon->setToolTip(withNextReminder(TrayTip()));
 }
 
 void TfrmRemind::FormHide() {

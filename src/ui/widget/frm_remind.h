@@ -50,6 +50,8 @@ public:
 
     static QString TrayTip();    // "Tickwell: Right Click for Menu"
     static QString WidgetHint(); // "Tickwell: Right click for Menu"
+    // The reminder due next ("17:00:00 Put the bins out"), as a second line of both tool tips; none: empty.
+    void showNextReminder(const QString& next);
 
     // Shows the tray icon; false when the desktop has no tray or it has not answered yet. An icon already
     // shown stays as it is.
@@ -117,6 +119,8 @@ private:
 
     QLabel* imgStart = nullptr;
     TTrayIcon* m_trayIcon = nullptr;
+    QString m_nextReminder;
+    QString withNextReminder(const QString& tip) const;
     TRemindMenu* pmnSysTrayEx = nullptr;
     bool m_onDesktop = false;
     bool m_inTray = true;

@@ -50,6 +50,15 @@ void TTrayIcon::hide() {
     update();
 }
 
+void TTrayIcon::setToolTip(const QString& toolTip) {
+    if (toolTip == m_toolTip)
+        return;
+    m_toolTip = toolTip;
+    m_statusNotifier.setIcon(m_icon, toolTip);
+    if (m_xTrayIcon)
+        m_xTrayIcon->setToolTip(toolTip);
+}
+
 bool TTrayIcon::usesStatusNotifier() const {
     return m_statusNotifier.state() != TStatusNotifier::snNoWatcher;
 }

@@ -22,6 +22,7 @@ public:
 
     void show();
     void hide();
+    void setToolTip(const QString& toolTip);
     // Asked for, and a tray shows it.
     bool isShown() const;
     // Asked for, and the tray has not answered yet: it is neither shown nor known to be missing.

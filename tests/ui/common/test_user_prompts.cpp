@@ -9,9 +9,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -153,6 +155,82 @@ private slots:
         QVERIFY(shownHandedOut);
         // Gone once answered: a later raise through it does nothing.
         QVERIFY(handedOut.isNull());
+    }
+
+    // A reminder's box: Snooze with its minutes beside OK, which stays the default; Enter and Escape close it
+    // as OK, Snooze with the minutes the field shows then.
+    void alertSnooze_data() {
+        QTest::addColumn<int>("offered");
+        QTest::addColumn<QString>("answer"); // the key pressed, or "Snooze" after typing into the field
+        QTest::addColumn<QString>("typed");  // into the minutes field first
+        QTest::addColumn<int>("snoozed");    // 0: closed as OK
+        QTest::newRow("OK") << 10 << "OK" << QString() << 0;
+        QTest::newRow("Enter") << 10 << "Enter" << QString() << 0;
+        QTest::newRow("Escape") << 10 << "Escape" << QString() << 0;
+        QTest::newRow("Snooze") << 10 << "Snooze" << QString() << 10;
+        QTest::newRow("Snooze with the remembered minutes") << 45 << "Snooze" << QString() << 45;
+        QTest::newRow("Snooze with typed minutes") << 10 << "Snooze"
+                                                   << "25" << 25;
+        QTest::newRow("typed minutes, then Enter: OK") << 10 << "Enter"
+                                                       << "25" << 0;
+        QTest::newRow("a whole day") << 10 << "Snooze"
+                                     << "1440" << 1440;
+        QTest::newRow("remembered minutes out of range") << 0 << "Snooze" << QString() << 1;
+    }
+    void alertSnooze() {
+        QFETCH(int, offered);
+        QFETCH(QString, answer);
+        QFETCH(QString, typed);
+        QFETCH(int, snoozed);
+        bool looked = false;
+        TModalAnswer answering([&](QWidget& window) {
+            auto* box = qobject_cast<QMessageBox*>(&window);
+            auto* snooze = window.findChild<QPushButton*>(QStringLiteral("btnSnooze"));
+            auto* minutes = window.findChild<QSpinBox*>(QStringLiteral("spnSnoozeMinutes"));
+            if (!box || !snooze || !minutes) {
+                window.close();
+                return;
+            }
+            looked = snooze->text() == QStringLiteral("&Snooze") && snooze->isVisible() && minutes->isVisible() &&
+                     minutes->minimum() == 1 && minutes->maximum() == 1440 &&
+                     box->defaultButton() == box->button(QMessageBox::Ok) &&
+                     box->escapeButton() == box->button(QMessageBox::Ok) &&
+                     // Beside its button, in the row of buttons.
+                     std::abs(minutes->mapTo(box, QPoint()).y() + minutes->height() / 2 -
+                              (snooze->mapTo(box, QPoint()).y() + snooze->height() / 2)) <= 2 &&
+                     minutes->mapTo(box, QPoint()).x() < snooze->mapTo(box, QPoint()).x();
+            if (!typed.isEmpty()) {
+                minutes->setFocus();
+                minutes->selectAll();
+                QTest::keyClicks(minutes, typed);
+            }
+            if (answer == "OK")
+                box->button(QMessageBox::Ok)->click();
+            else if (answer == "Snooze")
+                snooze->click();
+            else
+                QTest::keyClick(typed.isEmpty() ? static_cast<QWidget*>(box) : minutes,
+                                answer == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        TQtUserPrompts prompts;
+        const std::optional<int> result = prompts.showAlert(QStringLiteral("REMINDER\r\rDentist"), {}, offered);
+        QVERIFY(answering.answered());
+        QVERIFY(looked);
+        QCOMPARE(result.value_or(0), snoozed);
+    }
+
+    // Without minutes (a Test's box) there is no Snooze.
+    void alertWithoutSnooze() {
+        bool snoozeShown = true;
+        TModalAnswer answering([&](QWidget& window) {
+            snoozeShown = window.findChild<QPushButton*>(QStringLiteral("btnSnooze")) ||
+                          window.findChild<QSpinBox*>(QStringLiteral("spnSnoozeMinutes"));
+            QTest::keyClick(&window, Qt::Key_Return);
+        });
+        TQtUserPrompts prompts;
+        QCOMPARE(prompts.showAlert(QStringLiteral("REMINDER\r\rTest"), {}), std::nullopt);
+        QVERIFY(answering.answered());
+        QVERIFY(!snoozeShown);
     }
 
     void fileDialog_data() {

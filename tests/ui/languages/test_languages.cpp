@@ -249,26 +249,31 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        // A box that came late, with its longest wording.
+        // A box that came late, with its longest wording, and its Snooze.
         const TDateTime moment{QDate(2026, 9, 30), TTime::fromHMS(17, 0, 5)};
         const QString alert =
             ComposeAlertText(rkMonthly, aoCatchUp, QStringLiteral("Pay the rent"), moment, f.formatSettings,
                              TDateTime{QDate(2026, 9, 29), TTime::fromHMS(9, 0, 0)});
         TQtUserPrompts prompts;
         bool seen = false;
-        prompts.showAlert(alert, [&](QWidget& shown) {
-            scaleFont(shown, fontScale);
-            QTimer::singleShot(0, &shown, [&] {
-                seen = true;
-                // A failed check ends only the checks: the box is closed in any case.
-                [&] {
-                    verifyTextsFit(shown);
-                    QCOMPARE(shown.isRightToLeft(), rightToLeft);
-                    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().width() >= shown.width());
-                }();
-                static_cast<QMessageBox&>(shown).accept();
-            });
-        });
+        prompts.showAlert(
+            alert,
+            [&](QWidget& shown) {
+                scaleFont(shown, fontScale);
+                QTimer::singleShot(0, &shown, [&] {
+                    seen = true;
+                    // A failed check ends only the checks: the box is closed in any case.
+                    [&] {
+                        verifyTextsFit(shown);
+                        QCOMPARE(shown.isRightToLeft(), rightToLeft);
+                        const QString clash = mnemonicClash(windowTexts(shown));
+                        QVERIFY2(clash.isEmpty(), qPrintable(QStringLiteral("the alert: ") + clash));
+                        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().width() >= shown.width());
+                    }();
+                    static_cast<QMessageBox&>(shown).accept();
+                });
+            },
+            10);
         QVERIFY(seen);
     }
 
@@ -351,6 +356,26 @@ private slots:
         QCOMPARE(f.alerts.size(), 1);
         QVERIFY2(f.alerts[0].contains(QStringLiteral("WÖCHENTLICHE ERINNERUNG")), qPrintable(f.alerts[0]));
         QVERIFY(f.alerts[0].endsWith(QStringLiteral("Müll raus")));
+    }
+
+    // So is the month's last day: "Letzter" on the page, "Last" in the list.
+    void aGermanLastDayIsWrittenAsLast() {
+        const TTranslations translations(QStringList{"de"});
+        TMainWindowFixture f;
+        TRunningWindow window = f.makeWindow();
+        window->showWindow();
+        window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(rkMonthly);
+        TReminderPage& page = window->page(rkMonthly);
+        auto* day = page.findChild<QComboBox*>(QStringLiteral("cbDays"));
+        QCOMPARE(day->itemText(day->count() - 1), QStringLiteral("Letzter"));
+        page.findChild<QLineEdit*>(QStringLiteral("editMonthRemind"))->insert(QStringLiteral("Miete"));
+        day->setEditText(QStringLiteral("letzter"));
+        page.findChild<QTimeEdit*>(QStringLiteral("DTPMonthTime"))->setTime(QTime(9, 0));
+        QTest::mouseClick(page.findChild<QPushButton*>(QStringLiteral("btnMonthOK")), Qt::LeftButton);
+        QVERIFY(f.errors.isEmpty());
+        QCOMPARE(f.readFile(f.listFile("MonthMessage.lst")),
+                 ComposeLine(toListText(TimeToStr(TTime::fromHMS(9, 0, 0), f.formatSettings)), "Last", "Miete") +
+                     "\r\n");
     }
 };
 

@@ -2,11 +2,13 @@
 // The engine's timers on the test clock's virtual time, under the window: alerts open on time, nested in an
 // open box.
 #include "main_window_fixture.h"
+#include "test_support.h"
 
 #include "model/date_time_text.h"
 #include "settings/settings_keys.h"
 #include "support/stored_text.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -37,6 +39,7 @@ private slots:
     void ticksGoOnInAnErrorBoxOfTheTick();
     void ticksGoOnWhileASoundPlays_data();
     void ticksGoOnWhileASoundPlays();
+    void snoozeShowsOnTheOneTimePageAndComesAgain();
 };
 
 void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox_data() {
@@ -247,6 +250,43 @@ void TestMainWindowTimers::ticksGoOnWhileASoundPlays() {
     QCOMPARE(f.notifier.sent[0].notification.body, QStringLiteral("With a sound"));
     QCOMPARE(f.notifier.sent[1].notification.body, QStringLiteral("During the sound"));
     QCOMPARE(f.sound.played, QStringList{"/snd/three-seconds.wav"});
+}
+
+// Snooze on a weekly reminder's box, with the minutes last used: a one-time line on the one-time page and in
+// its file, whose box comes at its second and offers the minutes chosen; a Test box offers no Snooze.
+void TestMainWindowTimers::snoozeShowsOnTheOneTimePageAndComesAgain() {
+    TMainWindowFixture f;
+    f.clock.set(QDate(2026, 12, 24), TTime::fromHMS(10, 0, 0, 400));
+    f.settings.write(SettingsKeys::SnoozeMinutes, 25);
+    f.writeFile(f.listFile("DayMessage.lst"), "10:00:02 AM-Thursday--Standup\r\n");
+    f.prompts.snoozeWith = 15;
+    f.prompts.whileAlertOpen = [&](const QString&) {
+        if (f.alerts.size() == 2)
+            f.prompts.snoozeWith.reset();
+    };
+    auto window = f.makeWindow();
+    window->showWindow();
+    auto* onceList = window->findChild<QAbstractItemView*>(QStringLiteral("TabbedList1"));
+    f.clock.advance(3000);
+    QCOMPARE(f.alerts.size(), 1);
+    QCOMPARE(f.prompts.snoozeOffers, QList<std::optional<int>>{25});
+    QCOMPARE(linesShownBy(*onceList), QStringList{"10:15:02 AM-12/24/26--Standup"});
+    QCOMPARE(f.readFile(f.listFile("Message.lst")), QByteArray("10:15:02 AM-12/24/26--Standup\r\n"));
+    QCOMPARE(f.settings.read(SettingsKeys::SnoozeMinutes), 15);
+    QVERIFY(f.errors.isEmpty());
+
+    f.clock.advance(15 * 60'000 - 2000); // 10:15:01.400
+    QCOMPARE(f.alerts.size(), 1);
+    f.clock.advance(1000);
+    QCOMPARE(f.alerts.size(), 2);
+    QVERIFY(f.alerts[1].startsWith("                    REMINDER"));
+    QVERIFY(f.alerts[1].endsWith("\rStandup"));
+    QCOMPARE(f.prompts.snoozeOffers.last(), 15);
+    QCOMPARE(linesShownBy(*onceList), QStringList{"10:15:02 AM-12/24/26--Standup"});
+
+    window.engine->TestAlerts(rkWeekly);
+    QCOMPARE(f.alerts.size(), 3);
+    QCOMPARE(f.prompts.snoozeOffers.last(), std::nullopt);
 }
 
 QTEST_MAIN(TestMainWindowTimers)

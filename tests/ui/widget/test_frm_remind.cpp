@@ -408,6 +408,23 @@ private slots:
         QToolTip::hideText();
     }
 
+    // The next reminder is a second line of both tool tips, kept through a hide and show; none leaves them
+    // as they were.
+    void toolTipsNameTheNextReminder() {
+        TFakeAutostart autostart;
+        TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
+        form.showNextReminder(QStringLiteral("17:00:00 Put the bins out"));
+        QCOMPARE(form.toolTip(), QStringLiteral("Tickwell: Right click for Menu\nNext: 17:00:00 Put the bins out"));
+        QCOMPARE(trayIcon(form)->toolTip(),
+                 QStringLiteral("Tickwell: Right Click for Menu\nNext: 17:00:00 Put the bins out"));
+        form.hide();
+        form.show();
+        QCOMPARE(form.toolTip(), QStringLiteral("Tickwell: Right click for Menu\nNext: 17:00:00 Put the bins out"));
+        form.showNextReminder(QString());
+        QCOMPARE(form.toolTip(), TfrmRemind::WidgetHint());
+        QCOMPARE(trayIcon(form)->toolTip(), TfrmRemind::TrayTip());
+    }
+
     void trayActivations_data() {
         QTest::addColumn<int>("reason");
         QTest::addColumn<QStringList>("calls");

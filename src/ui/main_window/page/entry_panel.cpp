@@ -18,9 +18,13 @@
 #include <QTimeEdit>
 
 QString TReminderPage::whenText() const {
-    if (m_dayField)
-        return kindInfo(m_kind).when == wkDayName ? weekdayForList(m_dayField->currentText())
-                                                  : m_dayField->currentText();
+    if (m_dayField) {
+        // A day's name or the last day in the user's language is written as the lists keep it.
+        const QString typed = dayForList(m_kind, m_dayField->currentText());
+        // The last day, typed in any case, is written as the list shows it; other days stay as typed.
+        const qint32 day = readWhen(m_kind, typed, m_formatSettings, m_clock.Date());
+        return day == TLineMoment::LastDayOfMonth ? writeWhen(m_kind, day, m_formatSettings) : typed;
+    }
     return DateToStr(m_datePicker->date(), m_formatSettings);
 }
 

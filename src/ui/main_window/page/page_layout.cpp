@@ -197,12 +197,14 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
         m_dayField->setInsertPolicy(QComboBox::NoInsert);
         // The text stays as typed: no completion rewrites "friday" into a choice.
         m_dayField->setCompleter(nullptr);
+        // The days as the lists write them, shown in the user's language.
         if (when == wkDayName) {
-            for (int day = 1; day <= int(WeekdayNames.size()); ++day)
-                m_dayField->addItem(shownWeekdayName(day));
+            for (const QString& name : WeekdayNames)
+                m_dayField->addItem(dayForField(m_kind, name));
         } else {
             for (int day = 1; day <= 31; ++day)
                 m_dayField->addItem(IntToStr(day));
+            m_dayField->addItem(dayForField(m_kind, writeWhen(m_kind, TLineMoment::LastDayOfMonth, m_formatSettings)));
         }
         whenField = m_dayField;
 

@@ -127,7 +127,7 @@ void TReminderPage::setEntryDate(const QDate& date) {
 
 void TReminderPage::setDayField(const QString& text) {
     if (m_dayField)
-        m_dayField->setEditText(kindInfo(m_kind).when == wkDayName ? weekdayForField(text) : text);
+        m_dayField->setEditText(dayForField(m_kind, text));
 }
 
 void TReminderPage::setDayFieldTo(const QDate& date) {

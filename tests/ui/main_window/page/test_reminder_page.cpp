@@ -239,6 +239,8 @@ private slots:
     void weeklyPickingCalendarSetsTheDayName();
     void typedDayStaysAsTyped_data();
     void typedDayStaysAsTyped();
+    void monthlyLastDayIsWrittenAsShown_data();
+    void monthlyLastDayIsWrittenAsShown();
 
     void enabledStates_data();
     void enabledStates();
@@ -359,8 +361,9 @@ void TestReminderPage::controlsCarryTheirNamesAndTexts() {
     }
     if (kind == rkMonthly) {
         auto* day = f.get<QComboBox>("cbDays");
-        QCOMPARE(day->count(), 31);
+        QCOMPARE(day->count(), 32);
         QCOMPARE(day->itemText(30), QStringLiteral("31"));
+        QCOMPARE(day->itemText(31), QStringLiteral("Last"));
     }
 }
 
@@ -848,6 +851,36 @@ void TestReminderPage::typedDayStaysAsTyped() {
     QTest::keyClicks(f.message(), "Gym");
     f.click("btnDayOK");
     QCOMPARE(ParseLine(f.list.lines().last()).WhenText, typed.toUtf8());
+}
+
+// The month's last day, typed in any case or chosen, is written as the list shows it.
+void TestReminderPage::monthlyLastDayIsWrittenAsShown_data() {
+    QTest::addColumn<QString>("typed"); // empty: chosen from the list
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("chosen") << QString() << QByteArray("Last");
+    QTest::newRow("lower case") << "last" << QByteArray("Last");
+    QTest::newRow("upper case, blanks") << " LAST " << QByteArray("Last");
+    QTest::newRow("a number stays as typed") << "05" << QByteArray("05");
+}
+
+void TestReminderPage::monthlyLastDayIsWrittenAsShown() {
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, written);
+    TPageFixture f(rkMonthly);
+    auto* day = f.get<QComboBox>("cbDays");
+    if (typed.isEmpty()) {
+        day->setCurrentIndex(day->count() - 1);
+    } else {
+        day->setFocus();
+        QTRY_VERIFY(day->hasFocus());
+        day->lineEdit()->selectAll();
+        QTest::keyClicks(day, typed);
+        QTest::keyClick(day, Qt::Key_Tab);
+    }
+    QTest::keyClicks(f.message(), "Rent");
+    f.click("btnMonthOK");
+    QCOMPARE(ParseLine(f.list.lines().last()).WhenText, written);
+    QCOMPARE(f.shownLines().last(), QString::fromLatin1(f.list.lines().last()));
 }
 
 // ---- enabled states
