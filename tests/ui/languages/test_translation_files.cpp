@@ -168,10 +168,14 @@ private slots:
     // The guide is English; each language has its first section and every heading, linked to the English one.
     void theHelpPageSpeaksEveryLanguage() {
         const QString page = readText(TICKWELL_HELP_PAGE);
-        const QRegularExpression heading(QStringLiteral("<h2 id=\"(\\w+)\">"));
+        // The guide's headings, after the sections of the languages; each has its anchor.
+        const QString guide = page.mid(page.lastIndexOf(QLatin1String("</section>")));
         QStringList anchors;
-        for (const QRegularExpressionMatch& match : heading.globalMatch(page))
-            anchors << match.captured(1);
+        for (const QRegularExpressionMatch& match :
+             QRegularExpression(QStringLiteral("<h2( id=\"(\\w+)\")?>([^<]*)")).globalMatch(guide)) {
+            QVERIFY2(!match.captured(2).isEmpty(), qPrintable(match.captured(3) + " has no anchor"));
+            anchors << match.captured(2);
+        }
         QVERIFY(anchors.size() >= 8);
         for (const QString& language : languages()) {
             const qsizetype start =
