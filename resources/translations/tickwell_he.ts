@@ -83,11 +83,11 @@
     </message>
     <message>
         <source> It was due at %1 on %2.</source>
-        <translation> המועד היה ב־%2 בשעה %1.</translation>
+        <translation> המועד היה ב־⁨%2⁩ בשעה ⁨%1⁩.</translation>
     </message>
     <message>
         <source> It was due at %1.</source>
-        <translation> המועד היה בשעה %1.</translation>
+        <translation> המועד היה בשעה ⁨%1⁩.</translation>
     </message>
     <message>
         <source> The Time is. </source>
