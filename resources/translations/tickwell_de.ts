@@ -568,10 +568,12 @@ Die Listen jetzt in den Formen des Desktops schreiben?</translation>
     </message>
     <message>
         <source>Reminder</source>
+        <extracomment>The tab of the one-time reminders, and the item of the other pages&apos; menus that opens it.</extracomment>
         <translation>Erinnerung</translation>
     </message>
     <message>
         <source>   Time  &amp;  Date</source>
+        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
         <translation>   Uhrzeit  &amp;  Datum</translation>
     </message>
     <message>
@@ -600,6 +602,7 @@ Die Listen jetzt in den Formen des Desktops schreiben?</translation>
     </message>
     <message>
         <source>Time  &amp;  Day</source>
+        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
         <translation>Uhrzeit  &amp;  Tag</translation>
     </message>
     <message>
@@ -624,6 +627,7 @@ Die Listen jetzt in den Formen des Desktops schreiben?</translation>
     </message>
     <message>
         <source>Time  &amp;  Beginning Date</source>
+        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
         <translation>Uhrzeit  &amp;  Anfangsdatum</translation>
     </message>
     <message>
@@ -632,6 +636,7 @@ Die Listen jetzt in den Formen des Desktops schreiben?</translation>
     </message>
     <message>
         <source>Time &amp; Month Day</source>
+        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
         <translation>Uhrzeit &amp; Tag</translation>
     </message>
     <message>
@@ -673,6 +678,7 @@ Die Listen jetzt in den Formen des Desktops schreiben?</translation>
     </message>
     <message>
         <source>Test</source>
+        <extracomment>Shows the page&apos;s alert box as it will look.</extracomment>
         <translation>Testen</translation>
     </message>
     <message>
@@ -725,6 +731,7 @@ Die Listen jetzt in den Formen des Desktops schreiben?</translation>
     </message>
     <message>
         <source>Play Sound</source>
+        <extracomment>Beside its glyph, which shows whether the page&apos;s sound plays; a click switches it.</extracomment>
         <translation>Ton an</translation>
     </message>
     <message>

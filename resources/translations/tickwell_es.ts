@@ -568,10 +568,12 @@ Tickwell lee las líneas en ambas y escribe las nuevas en las formas de las list
     </message>
     <message>
         <source>Reminder</source>
+        <extracomment>The tab of the one-time reminders, and the item of the other pages&apos; menus that opens it.</extracomment>
         <translation>Recordatorio</translation>
     </message>
     <message>
         <source>   Time  &amp;  Date</source>
+        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
         <translation>   Hora  &amp;  fecha</translation>
     </message>
     <message>
@@ -600,6 +602,7 @@ Tickwell lee las líneas en ambas y escribe las nuevas en las formas de las list
     </message>
     <message>
         <source>Time  &amp;  Day</source>
+        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
         <translation>Hora  &amp;  día</translation>
     </message>
     <message>
@@ -624,6 +627,7 @@ Tickwell lee las líneas en ambas y escribe las nuevas en las formas de las list
     </message>
     <message>
         <source>Time  &amp;  Beginning Date</source>
+        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
         <translation>Hora  &amp;  fecha de inicio</translation>
     </message>
     <message>
@@ -632,6 +636,7 @@ Tickwell lee las líneas en ambas y escribe las nuevas en las formas de las list
     </message>
     <message>
         <source>Time &amp; Month Day</source>
+        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
         <translation>Hora &amp; día</translation>
     </message>
     <message>
@@ -673,6 +678,7 @@ Tickwell lee las líneas en ambas y escribe las nuevas en las formas de las list
     </message>
     <message>
         <source>Test</source>
+        <extracomment>Shows the page&apos;s alert box as it will look.</extracomment>
         <translation>Probar</translation>
     </message>
     <message>
@@ -725,6 +731,7 @@ Tickwell lee las líneas en ambas y escribe las nuevas en las formas de las list
     </message>
     <message>
         <source>Play Sound</source>
+        <extracomment>Beside its glyph, which shows whether the page&apos;s sound plays; a click switches it.</extracomment>
         <translation>Sonido</translation>
     </message>
     <message>

@@ -568,10 +568,12 @@ Tickwell は両方の形式の行を読み、新しい行はリストの形式�
     </message>
     <message>
         <source>Reminder</source>
+        <extracomment>The tab of the one-time reminders, and the item of the other pages&apos; menus that opens it.</extracomment>
         <translation>リマインダー</translation>
     </message>
     <message>
         <source>   Time  &amp;  Date</source>
+        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
         <translation>   時刻  &amp;  日付</translation>
     </message>
     <message>
@@ -600,6 +602,7 @@ Tickwell は両方の形式の行を読み、新しい行はリストの形式�
     </message>
     <message>
         <source>Time  &amp;  Day</source>
+        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
         <translation>時刻  &amp;  曜日</translation>
     </message>
     <message>
@@ -624,6 +627,7 @@ Tickwell は両方の形式の行を読み、新しい行はリストの形式�
     </message>
     <message>
         <source>Time  &amp;  Beginning Date</source>
+        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
         <translation>時刻  &amp;  開始日</translation>
     </message>
     <message>
@@ -632,6 +636,7 @@ Tickwell は両方の形式の行を読み、新しい行はリストの形式�
     </message>
     <message>
         <source>Time &amp; Month Day</source>
+        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
         <translation>時刻 &amp; 日</translation>
     </message>
     <message>
@@ -673,6 +678,7 @@ Tickwell は両方の形式の行を読み、新しい行はリストの形式�
     </message>
     <message>
         <source>Test</source>
+        <extracomment>Shows the page&apos;s alert box as it will look.</extracomment>
         <translation>テスト</translation>
     </message>
     <message>
@@ -725,6 +731,7 @@ Tickwell は両方の形式の行を読み、新しい行はリストの形式�
     </message>
     <message>
         <source>Play Sound</source>
+        <extracomment>Beside its glyph, which shows whether the page&apos;s sound plays; a click switches it.</extracomment>
         <translation>音を鳴らす</translation>
     </message>
     <message>

@@ -10,15 +10,16 @@ constexpr TEntryStates AddMonthlyStates{scOn, scOnIfSelected, scOn, scOn, scKeep
 constexpr TEntryStates CancelKeepMovesStates{scKeep, scOff, scOff, scKeep, scKeep};
 constexpr TEntryStates CancelStates{scKeep, scOff, scOff, scOff, scKeep};
 
-// The captions are translated where they are shown (context TReminderPage). The header's first section
-// joins its two columns with a plain "&", no mnemonic.
+// The captions are translated where they are shown (context TReminderPage).
 constexpr auto PageInfo = std::to_array<TPageInfo>({
     {
         .tabSheet = "tbsReminder",
+        //: The tab of the one-time reminders, and the item of the other pages' menus that opens it.
         .caption = QT_TRANSLATE_NOOP("TReminderPage", "Reminder"),
         .entryBox = "grpbEvent",
         .listPanel = "pnlReminder",
         .header = "HeaderControl1",
+        //: The list\'s header over the time and the day; "&" stands for "and" (no mnemonic).
         .firstSectionText = QT_TRANSLATE_NOOP("TReminderPage", "   Time  &  Date"),
         .firstSectionWidth = 170,
         .firstSectionDraggable = false,
@@ -54,6 +55,7 @@ constexpr auto PageInfo = std::to_array<TPageInfo>({
         .entryBox = "GroupBox2",
         .listPanel = "Panel6",
         .header = "HeaderControl3",
+        //: The list\'s header over the time and the day; "&" stands for "and" (no mnemonic).
         .firstSectionText = QT_TRANSLATE_NOOP("TReminderPage", "Time  &  Day"),
         .firstSectionWidth = 140,
         .firstSectionDraggable = false,
@@ -89,6 +91,7 @@ constexpr auto PageInfo = std::to_array<TPageInfo>({
         .entryBox = "GroupBox1",
         .listPanel = "Panel8",
         .header = "HeaderControl2",
+        //: The list\'s header over the time and the day; "&" stands for "and" (no mnemonic).
         .firstSectionText = QT_TRANSLATE_NOOP("TReminderPage", "Time  &  Beginning Date"),
         .firstSectionWidth = 170,
         .firstSectionDraggable = true,
@@ -124,6 +127,7 @@ constexpr auto PageInfo = std::to_array<TPageInfo>({
         .entryBox = "GroupBox3",
         .listPanel = "Panel10",
         .header = "HeaderControl4",
+        //: The list\'s header over the time and the day; "&" stands for "and" (no mnemonic).
         .firstSectionText = QT_TRANSLATE_NOOP("TReminderPage", "Time & Month Day"),
         .firstSectionWidth = 108,
         .firstSectionDraggable = false,

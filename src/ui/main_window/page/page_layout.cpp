@@ -258,6 +258,7 @@ void TReminderPage::buildEntryPanel(QGroupBox* box) {
     };
     m_ok = makeButton(info.okButton, tr("OK"), 0);
     m_cancel = makeButton(info.cancelButton, tr("Cancel"), 1);
+    //: Shows the page's alert box as it will look.
     m_test = makeButton(info.testButton, tr("Test"), 2);
     m_ok->setEnabled(false);
     m_cancel->setEnabled(false);
@@ -406,6 +407,7 @@ void TReminderPage::buildButtonColumn() {
 
     m_btnPlay = new QToolButton(m_buttonColumn);
     m_btnPlay->setObjectName(QStringLiteral("btnPlay") + suffix);
+    //: Beside its glyph, which shows whether the page's sound plays; a click switches it.
     m_btnPlay->setText(tr("Play Sound"));
     m_btnPlay->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_btnPlay->setIconSize(QSize(16, 16));
