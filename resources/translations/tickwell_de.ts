@@ -573,7 +573,7 @@ Die Listen jetzt in den Formen des Desktops schreiben?</translation>
     </message>
     <message>
         <source>   Time  &amp;  Date</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>   Uhrzeit  &amp;  Datum</translation>
     </message>
     <message>
@@ -602,7 +602,7 @@ Die Listen jetzt in den Formen des Desktops schreiben?</translation>
     </message>
     <message>
         <source>Time  &amp;  Day</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>Uhrzeit  &amp;  Tag</translation>
     </message>
     <message>
@@ -627,7 +627,7 @@ Die Listen jetzt in den Formen des Desktops schreiben?</translation>
     </message>
     <message>
         <source>Time  &amp;  Beginning Date</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>Uhrzeit  &amp;  Anfangsdatum</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@ Die Listen jetzt in den Formen des Desktops schreiben?</translation>
     </message>
     <message>
         <source>Time &amp; Month Day</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>Uhrzeit &amp; Tag</translation>
     </message>
     <message>

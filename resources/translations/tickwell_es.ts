@@ -573,7 +573,7 @@ Tickwell lee las líneas en ambas y escribe las nuevas en las formas de las list
     </message>
     <message>
         <source>   Time  &amp;  Date</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>   Hora  &amp;  fecha</translation>
     </message>
     <message>
@@ -602,7 +602,7 @@ Tickwell lee las líneas en ambas y escribe las nuevas en las formas de las list
     </message>
     <message>
         <source>Time  &amp;  Day</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>Hora  &amp;  día</translation>
     </message>
     <message>
@@ -627,7 +627,7 @@ Tickwell lee las líneas en ambas y escribe las nuevas en las formas de las list
     </message>
     <message>
         <source>Time  &amp;  Beginning Date</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>Hora  &amp;  fecha de inicio</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@ Tickwell lee las líneas en ambas y escribe las nuevas en las formas de las list
     </message>
     <message>
         <source>Time &amp; Month Day</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>Hora &amp; día</translation>
     </message>
     <message>

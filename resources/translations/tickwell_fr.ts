@@ -573,7 +573,7 @@ Tickwell lit les lignes dans les deux et écrit les nouvelles dans les formes de
     </message>
     <message>
         <source>   Time  &amp;  Date</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>   Heure  &amp;  date</translation>
     </message>
     <message>
@@ -602,7 +602,7 @@ Tickwell lit les lignes dans les deux et écrit les nouvelles dans les formes de
     </message>
     <message>
         <source>Time  &amp;  Day</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>Heure  &amp;  jour</translation>
     </message>
     <message>
@@ -627,7 +627,7 @@ Tickwell lit les lignes dans les deux et écrit les nouvelles dans les formes de
     </message>
     <message>
         <source>Time  &amp;  Beginning Date</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>Heure  &amp;  date de début</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@ Tickwell lit les lignes dans les deux et écrit les nouvelles dans les formes de
     </message>
     <message>
         <source>Time &amp; Month Day</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>Heure &amp; jour</translation>
     </message>
     <message>

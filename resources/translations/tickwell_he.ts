@@ -573,7 +573,7 @@ Tickwell קורא שורות בשתיהן וכותב שורות חדשות בת�
     </message>
     <message>
         <source>   Time  &amp;  Date</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>   שעה  &amp;  תאריך</translation>
     </message>
     <message>
@@ -602,7 +602,7 @@ Tickwell קורא שורות בשתיהן וכותב שורות חדשות בת�
     </message>
     <message>
         <source>Time  &amp;  Day</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>שעה  &amp;  יום</translation>
     </message>
     <message>
@@ -627,7 +627,7 @@ Tickwell קורא שורות בשתיהן וכותב שורות חדשות בת�
     </message>
     <message>
         <source>Time  &amp;  Beginning Date</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>שעה  &amp;  תאריך התחלה</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@ Tickwell קורא שורות בשתיהן וכותב שורות חדשות בת�
     </message>
     <message>
         <source>Time &amp; Month Day</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>שעה &amp; יום</translation>
     </message>
     <message>

@@ -573,7 +573,7 @@ Tickwell は両方の形式の行を読み、新しい行はリストの形式�
     </message>
     <message>
         <source>   Time  &amp;  Date</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>   時刻  &amp;  日付</translation>
     </message>
     <message>
@@ -602,7 +602,7 @@ Tickwell は両方の形式の行を読み、新しい行はリストの形式�
     </message>
     <message>
         <source>Time  &amp;  Day</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>時刻  &amp;  曜日</translation>
     </message>
     <message>
@@ -627,7 +627,7 @@ Tickwell は両方の形式の行を読み、新しい行はリストの形式�
     </message>
     <message>
         <source>Time  &amp;  Beginning Date</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>時刻  &amp;  開始日</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@ Tickwell は両方の形式の行を読み、新しい行はリストの形式�
     </message>
     <message>
         <source>Time &amp; Month Day</source>
-        <extracomment>The list&apos;s header over the time and the day; &quot;&amp;&quot; stands for &quot;and&quot; (no mnemonic).</extracomment>
+        <extracomment>The list&apos;s header over its first column, the time and the day or date; &quot;&amp;&quot; is &quot;and&quot;, no mnemonic.</extracomment>
         <translation>時刻 &amp; 日</translation>
     </message>
     <message>

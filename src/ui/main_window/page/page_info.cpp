@@ -19,7 +19,7 @@ constexpr auto PageInfo = std::to_array<TPageInfo>({
         .entryBox = "grpbEvent",
         .listPanel = "pnlReminder",
         .header = "HeaderControl1",
-        //: The list\'s header over the time and the day; "&" stands for "and" (no mnemonic).
+        //: The list's header over its first column, the time and the day or date; "&" is "and", no mnemonic.
         .firstSectionText = QT_TRANSLATE_NOOP("TReminderPage", "   Time  &  Date"),
         .firstSectionWidth = 170,
         .firstSectionDraggable = false,
@@ -55,7 +55,7 @@ constexpr auto PageInfo = std::to_array<TPageInfo>({
         .entryBox = "GroupBox2",
         .listPanel = "Panel6",
         .header = "HeaderControl3",
-        //: The list\'s header over the time and the day; "&" stands for "and" (no mnemonic).
+        //: The list's header over its first column, the time and the day or date; "&" is "and", no mnemonic.
         .firstSectionText = QT_TRANSLATE_NOOP("TReminderPage", "Time  &  Day"),
         .firstSectionWidth = 140,
         .firstSectionDraggable = false,
@@ -91,7 +91,7 @@ constexpr auto PageInfo = std::to_array<TPageInfo>({
         .entryBox = "GroupBox1",
         .listPanel = "Panel8",
         .header = "HeaderControl2",
-        //: The list\'s header over the time and the day; "&" stands for "and" (no mnemonic).
+        //: The list's header over its first column, the time and the day or date; "&" is "and", no mnemonic.
         .firstSectionText = QT_TRANSLATE_NOOP("TReminderPage", "Time  &  Beginning Date"),
         .firstSectionWidth = 170,
         .firstSectionDraggable = true,
@@ -127,7 +127,7 @@ constexpr auto PageInfo = std::to_array<TPageInfo>({
         .entryBox = "GroupBox3",
         .listPanel = "Panel10",
         .header = "HeaderControl4",
-        //: The list\'s header over the time and the day; "&" stands for "and" (no mnemonic).
+        //: The list's header over its first column, the time and the day or date; "&" is "and", no mnemonic.
         .firstSectionText = QT_TRANSLATE_NOOP("TReminderPage", "Time & Month Day"),
         .firstSectionWidth = 108,
         .firstSectionDraggable = false,
