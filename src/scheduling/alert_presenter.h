@@ -3,6 +3,7 @@
 
 #include "model/reminder_kind.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -20,6 +21,8 @@ struct TAlert {
     TReminderKind kind = rkOnce;
     QString text; // as ComposeAlertText made it, CRs and all
     TAlarmSound sound;
+    QByteArray line; // the list line it shows, as kept in its file
+    QString late;    // the late line in the text (lateLine); empty when on time
 };
 
 // Where the scans' alerts and errors go. Every call blocks until it is done; the box calls run their own

@@ -137,8 +137,9 @@ void TReminderScheduler::TestAlerts(TReminderKind kind) {
                 [&](const QByteArray& line) { raiseLine(kind, aoTest, line, ParseLine(line).MessageText); });
 }
 
-void TReminderScheduler::RaiseAlert(TReminderKind kind, const QString& alertText) {
-    m_presenter.alert({++m_alerts, kind, alertText, m_window.alarmSound(kind)});
+void TReminderScheduler::RaiseAlert(TReminderKind kind, const QByteArray& line, const QString& alertText,
+                                    const QString& late) {
+    m_presenter.alert({++m_alerts, kind, alertText, m_window.alarmSound(kind), line, late});
 }
 
 TReminderScheduler::TSecondRanges TReminderScheduler::takeSecondsUpTo(TReminderKind kind, const TDateTime& now) {
@@ -415,7 +416,9 @@ void TReminderScheduler::raiseLine(TReminderKind kind, TAlertOccasion occasion, 
     if (!linesFor(kind, occasion).contains(line))
         return;
     // Composed at the moment of raising: the box shows the time it opens at (before its sound).
-    RaiseAlert(kind, ComposeAlertText(kind, occasion, fromListText(messageText), m_clock.Now(), m_fs, due));
+    const TDateTime now = m_clock.Now();
+    RaiseAlert(kind, line, ComposeAlertText(kind, occasion, fromListText(messageText), now, m_fs, due),
+               due ? lateLine(*due, now, m_fs) : QString());
 }
 
 void TReminderScheduler::handOverAt(TReminderKind kind, const QDate& date, int firstExactSecond) {

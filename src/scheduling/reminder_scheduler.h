@@ -73,8 +73,8 @@ public:
     void CatchUpMissed();
     // Every line of the kind's list with aoTest, whatever its time; a line out for editing is not in it.
     void TestAlerts(TReminderKind kind);
-    // The alert, with the kind's sound as set now, to the channels; returns when the box is closed.
-    void RaiseAlert(TReminderKind kind, const QString& alertText);
+    // The line's alert, with the kind's sound as set now, to the channels; returns when the box is closed.
+    void RaiseAlert(TReminderKind kind, const QByteArray& line, const QString& alertText, const QString& late);
 
 private:
     // The last second of a day that a kind has checked; -1 when none of that day yet.
