@@ -72,6 +72,7 @@ void TLinuxDesktopNotifier::ownerChanged(const QString& owner) {
     if (m_owner == owner)
         return;
     m_owner = owner;
+    ++m_ownerChanges;
     if (m_capabilities == cKnown)
         m_capabilities = cUnasked;
     // The notifications up went with the server that showed them; their ids mean nothing to the next one.
@@ -95,13 +96,14 @@ void TLinuxDesktopNotifier::askCapabilities() {
     if (m_capabilities != cUnasked)
         return;
     m_capabilities = cAsking;
+    const quint64 askedAt = m_ownerChanges;
     auto* watcher = new QDBusPendingCallWatcher(
         m_bus.asyncCall(call(QStringLiteral("GetCapabilities")), CapabilitiesTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, askedAt] {
         watcher->deleteLater();
         const QDBusMessage reply = watcher->reply();
-        if (reply.type() == QDBusMessage::ReplyMessage && !fromServer(reply)) {
-            // The answer of a server that has gone since: the one now there is asked.
+        if (reply.type() == QDBusMessage::ReplyMessage ? !fromServer(reply) : askedAt != m_ownerChanges) {
+            // The answer of a server that has gone since, or none from the one before this: this one is asked.
             m_capabilities = cUnasked;
         } else {
             // No answer, or an error, counts as a server without markup.

@@ -54,6 +54,7 @@ private:
 
     QDBusConnection m_bus;
     std::optional<QString> m_owner; // the server's unique name, once known; empty while none runs
+    quint64 m_ownerChanges = 0;
     TCapabilities m_capabilities = cUnasked;
     bool m_markup = false; // the server reads the body as markup
     quint64 m_tickets = 0;
