@@ -725,9 +725,16 @@ private slots:
         QCOMPARE(weekly.replacesId, 0u);
         QCOMPARE(weekly.summary, QStringLiteral("WEEKLY REMINDER"));
         QCOMPARE(weekly.body, QStringLiteral("Standup"));
-        QCOMPARE(weekly.actions, (QStringList{"show", "Show"}));
+        QCOMPARE(weekly.actions, (QStringList{"default", "Show", "show", "Show"}));
         QCOMPARE(weekly.hints.value("urgency").toInt(), 1);
         QCOMPARE(weekly.timeout, -1);
+        // The desktop entry the program installs, and the icon it names, which the program installs too.
+        const QString resources = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../resources/");
+        const QString entry = weekly.hints.value("desktop-entry").toString();
+        const QSettings desktopEntry(resources + entry + ".desktop.in", QSettings::IniFormat);
+        QVERIFY2(QFile::exists(desktopEntry.fileName()), qPrintable(entry));
+        QCOMPARE(weekly.icon, desktopEntry.value("Desktop Entry/Icon").toString());
+        QVERIFY2(QFile::exists(resources + "icons/" + weekly.icon + ".svg"), qPrintable(weekly.icon));
 
         if (answers) {
             // A window of another program covers the box; the notification's Show brings the box forward.
@@ -754,6 +761,7 @@ private slots:
             // The call is still unanswered while its box is up.
             QCOMPARE(server.unanswered.size(), 1);
         }
+        QVERIFY(server.closeCalls.isEmpty());
         click(first->geometry.center());
         xdotool({"key", "Return"});
         QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == first->id; }));
@@ -762,6 +770,9 @@ private slots:
         const auto second = program.waitFor(isBox, 10000);
         QVERIFY(second);
         QTRY_COMPARE_WITH_TIMEOUT(server.calls.size(), 2, 5000);
+        // The first box's notification went with it.
+        if (answers)
+            QTRY_COMPARE_WITH_TIMEOUT(server.closeCalls, QList<uint>{1}, 5000);
         QCOMPARE(server.calls[1].summary, QStringLiteral("REMINDER"));
         QCOMPARE(server.calls[1].body, QStringLiteral("Dentist"));
         QCOMPARE(server.calls[1].hints.value("urgency").toInt(), 2);
