@@ -697,6 +697,7 @@ private slots:
         QFETCH(bool, answers);
         TNotificationServer server;
         server.answers = answers;
+        server.answersCapabilities = answers;
         const TNotificationBus notificationBus(server);
         QVERIFY(notificationBus.isReady());
         const QString address = notificationBus.address();
@@ -718,13 +719,20 @@ private slots:
             QVERIFY(server.calls.isEmpty());
             return;
         }
-        // Sent before the box opened: here by the time the test has seen the box (give the bus a moment).
-        QTRY_COMPARE_WITH_TIMEOUT(server.calls.size(), 1, 5000);
+        // Sent before the box opened: here by the time the test has seen the box (give the bus a moment); from
+        // a server that never tells its capabilities, once the wait for them is over.
+        QTRY_COMPARE_WITH_TIMEOUT(server.calls.size(), 1, 15000);
         const TNotificationServer::TCall weekly = server.calls[0];
         QCOMPARE(weekly.appName, QStringLiteral("Tickwell"));
         QCOMPARE(weekly.replacesId, 0u);
         QCOMPARE(weekly.summary, QStringLiteral("WEEKLY REMINDER"));
-        QCOMPARE(weekly.body, QStringLiteral("Standup"));
+        // Both were missed before the start: the catch-up's boxes say when they were due, and so do their
+        // notifications.
+        const auto lateBody = [this](const char* message, int hour, int minute) {
+            return QStringLiteral("%1\nIt was due at %2.")
+                .arg(QLatin1String(message), TimeToStr(TTime::fromHMS(hour, minute, 0), m_fs));
+        };
+        QCOMPARE(weekly.body, lateBody("Standup", 9, 30));
         QCOMPARE(weekly.actions, (QStringList{"default", "Show", "show", "Show"}));
         QCOMPARE(weekly.hints.value("urgency").toInt(), 1);
         QCOMPARE(weekly.timeout, -1);
@@ -758,8 +766,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(first->id, cover.winId()), 15000);
             cover.hide();
         } else {
-            // The call is still unanswered while its box is up.
-            QCOMPARE(server.unanswered.size(), 1);
+            // The calls are still unanswered while its box is up: the capabilities and the notification.
+            QCOMPARE(server.unanswered.size(), 2);
         }
         QVERIFY(server.closeCalls.isEmpty());
         click(first->geometry.center());
@@ -774,10 +782,10 @@ private slots:
         if (answers)
             QTRY_COMPARE_WITH_TIMEOUT(server.closeCalls, QList<uint>{1}, 5000);
         QCOMPARE(server.calls[1].summary, QStringLiteral("REMINDER"));
-        QCOMPARE(server.calls[1].body, QStringLiteral("Dentist"));
+        QCOMPARE(server.calls[1].body, lateBody("Dentist", 9, 0));
         QCOMPARE(server.calls[1].hints.value("urgency").toInt(), 2);
         if (!answers)
-            QCOMPARE(server.unanswered.size(), 2);
+            QCOMPARE(server.unanswered.size(), 3);
     }
 
     // The sound module in the copy's folder is kept, gone, or not a library: every box is shown all the same,

@@ -59,7 +59,9 @@ void TLinuxDesktopNotifier::withdraw(quint64 ticket) {
         } else if (tag.sent && tag.sent->ticket == ticket) {
             tag.closeWhenAnswered = true;
         } else if (tag.id != 0 && tag.up.ticket == ticket) {
-            close(tag);
+            // One sent after it replaces it anyway.
+            if (!tag.sent)
+                close(tag);
         } else {
             continue;
         }
