@@ -23,6 +23,8 @@ void TBoxChannel::alert(const TAlert& alert) {
     const std::optional<int> snoozed = m_prompts.showAlert(
         alert.text, [this, id = alert.id](QWidget& box) { m_open.insert(id, &box); }, offered);
     m_open.remove(alert.id);
+    if (m_onClosed)
+        m_onClosed(alert.id);
     if (!snoozed)
         return;
     // The reminder first: a setting that cannot be written costs no snooze.
@@ -46,6 +48,16 @@ void TSoundChannel::alert(const TAlert& alert) {
         m_player.playWaveFile(alert.sound.WaveFile);
 }
 
+TNotificationChannel::TNotificationChannel(TDesktopNotifier& notifier, const TSettingsStore& settings,
+                                           TBoxChannel& boxes)
+    : m_notifier(notifier), m_settings(settings), m_boxes(boxes) {
+    // The box's notification is no news once the box is closed.
+    boxes.setOnClosed([this](quint64 alertId) {
+        if (const quint64 ticket = m_tickets.take(alertId))
+            m_notifier.withdraw(ticket);
+    });
+}
+
 void TNotificationChannel::alert(const TAlert& alert) {
     try {
         if (!m_settings.read(SettingsKeys::Notify))
@@ -54,10 +66,20 @@ void TNotificationChannel::alert(const TAlert& alert) {
         // A setting that cannot be read leaves the notification out; the box is shown all the same.
         return;
     }
-    // The banner's words and the message: the text after the last line break.
+    // The banner's words and the message: the text after the last line break; the late line after it.
     const QString summary = alert.text.section(QLatin1Char('\r'), 0, 0).simplified();
-    const QString body = alert.text.mid(alert.text.lastIndexOf(QLatin1Char('\r')) + 1);
-    m_notifier.notify({summary, body, alert.kind == rkOnce}, [&boxes = m_boxes, id = alert.id] { boxes.raise(id); });
+    QString body = alert.text.mid(alert.text.lastIndexOf(QLatin1Char('\r')) + 1);
+    if (!alert.late.isEmpty())
+        body += QLatin1Char('\n') + alert.late.trimmed();
+    const auto raiseBox = [&boxes = m_boxes, id = alert.id] { boxes.raise(id); };
+    // What the notification offers, one action a row; "default" is a click on the notification itself.
+    std::vector<TNotificationAction> actions{
+        {QStringLiteral("default"), QStringLiteral("Show"), raiseBox},
+        {QStringLiteral("show"), QStringLiteral("Show"), raiseBox},
+    };
+    // One notification per line: a repeat of the line replaces the one still up.
+    const QByteArray tag = QByteArray::number(int(alert.kind)) + ' ' + alert.line;
+    m_tickets.insert(alert.id, m_notifier.notify({tag, summary, body, alert.kind == rkOnce, std::move(actions)}));
 }
 
 TAlertChannels::TAlertChannels(TSoundPlayer& player, TDesktopNotifier& notifier, TUserPrompts& prompts,

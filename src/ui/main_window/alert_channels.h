@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,11 +24,14 @@ public:
     void prepare() override;
     // Brings the alert's box forward while it is open.
     void raise(quint64 alertId) const;
+    // Told of each alert's id as its box closes.
+    void setOnClosed(std::function<void(quint64 alertId)> onClosed) { m_onClosed = std::move(onClosed); }
 
 private:
     TUserPrompts& m_prompts;
     TSettingsStore& m_settings;
     QHash<quint64, QPointer<QWidget>> m_open;
+    std::function<void(quint64 alertId)> m_onClosed;
 };
 
 // The kind's wave file, played to its end when its sound is on.
@@ -40,18 +44,18 @@ private:
     TSoundPlayer& m_player;
 };
 
-// The desktop notification while notifications are switched on: sent at the alert's moment, its Show
-// action brings the alert's box forward.
+// The desktop notification while notifications are switched on: sent at the alert's moment, withdrawn when
+// the alert's box closes; a click on it or its Show action brings the box forward.
 class TNotificationChannel final : public TAlertChannel {
 public:
-    TNotificationChannel(TDesktopNotifier& notifier, const TSettingsStore& settings, const TBoxChannel& boxes)
-        : m_notifier(notifier), m_settings(settings), m_boxes(boxes) {}
+    TNotificationChannel(TDesktopNotifier& notifier, const TSettingsStore& settings, TBoxChannel& boxes);
     void alert(const TAlert& alert) override;
 
 private:
     TDesktopNotifier& m_notifier;
     const TSettingsStore& m_settings;
     const TBoxChannel& m_boxes;
+    QHash<quint64, quint64> m_tickets; // the notifier's, by the alert's id, while its box is open
 };
 
 // The program's channels, in the order each alert reaches them: the notification, the sound, then the box.

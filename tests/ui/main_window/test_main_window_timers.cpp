@@ -247,8 +247,8 @@ void TestMainWindowTimers::ticksGoOnWhileASoundPlays() {
     QVERIFY(shown[1].openedAt.roundedMSecs() >= soundEnded.roundedMSecs());
     // Each alert's notification went out at its moment: the second one during the first one's sound.
     QCOMPARE(f.notifier.sent.size(), size_t(2));
-    QCOMPARE(f.notifier.sent[0].notification.body, QStringLiteral("With a sound"));
-    QCOMPARE(f.notifier.sent[1].notification.body, QStringLiteral("During the sound"));
+    QCOMPARE(f.notifier.sent[0].body, QStringLiteral("With a sound"));
+    QCOMPARE(f.notifier.sent[1].body, QStringLiteral("During the sound"));
     QCOMPARE(f.sound.played, QStringList{"/snd/three-seconds.wav"});
 }
 
