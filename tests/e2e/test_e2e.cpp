@@ -829,7 +829,7 @@ private slots:
                 .arg(QLatin1String(message), TimeToStr(TTime::fromHMS(hour, minute, 0), m_fs));
         };
         QCOMPARE(weekly.body, lateBody("Standup", 9, 30));
-        QCOMPARE(weekly.actions, (QStringList{"default", "Show", "show", "Show"}));
+        QCOMPARE(weekly.actions, (QStringList{"default", "Show", "show", "Show", "snooze", "Snooze 10 min"}));
         QCOMPARE(weekly.hints.value("urgency").toInt(), 1);
         QCOMPARE(weekly.timeout, -1);
         // The desktop entry the program installs, and the icon it names, which the program installs too.
@@ -880,8 +880,21 @@ private slots:
         QCOMPARE(server.calls[1].summary, QStringLiteral("REMINDER"));
         QCOMPARE(server.calls[1].body, lateBody("Dentist", 9, 0));
         QCOMPARE(server.calls[1].hints.value("urgency").toInt(), 2);
-        if (!answers)
+        if (!answers) {
             QCOMPARE(server.unanswered.size(), 3);
+            return;
+        }
+        // The notification's Snooze: the box goes, and the reminder is a one-time line ten minutes on.
+        server.invoke(server.calls[1].id, QStringLiteral("snooze"));
+        QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == second->id; }));
+        QByteArrayList lines;
+        QTRY_VERIFY_WITH_TIMEOUT((lines = readFile(m_listDir + "/Message.lst").split('\n')).size() == 3, 10000);
+        const TReminderLine snoozed = ParseLine(lines[1].chopped(1));
+        QCOMPARE(snoozed.MessageText, QByteArray("Dentist"));
+        const std::optional<TTime> at = tryStrToTime(QString::fromUtf8(snoozed.TimeText), m_fs);
+        QVERIFY2(at && *at >= TTime::fromHMS(10, 10, 0) && *at < TTime::fromHMS(10, 10, 30),
+                 snoozed.TimeText.constData());
+        QTRY_COMPARE_WITH_TIMEOUT(server.closeCalls, (QList<uint>{1, server.calls[1].id}), 5000);
     }
 
     // Snooze on a box (Alt+S, with the minutes last used) adds a one-time line a minute on, in its file, whose

@@ -10,16 +10,23 @@
 
 #include <algorithm>
 
+namespace {
+// The minutes a reminder's Snooze offers: the ones last used.
+int offeredSnoozeMinutes(const TSettingsStore& settings) {
+    try {
+        return std::clamp(settings.read(SettingsKeys::SnoozeMinutes), 1, 24 * 60);
+    } catch (const ETickwellError&) {
+        // Snooze is offered all the same, with the usual minutes.
+        return SettingsKeys::SnoozeMinutes.defaultValue;
+    }
+}
+} // namespace
+
 void TBoxChannel::alert(const TAlert& alert) {
     std::optional<int> offered;
-    if (alert.snooze) {
-        try {
-            offered = std::clamp(m_settings.read(SettingsKeys::SnoozeMinutes), 1, 24 * 60);
-        } catch (const ETickwellError&) {
-            // The box is shown all the same, with the usual minutes.
-            offered = SettingsKeys::SnoozeMinutes.defaultValue;
-        }
-    }
+    if (alert.snooze)
+        offered = offeredSnoozeMinutes(m_settings);
+    m_open.insert(alert.id, nullptr); // open from here on, its widget known once it opens
     const std::optional<int> snoozed = m_prompts.showAlert(
         alert.text, [this, id = alert.id](QWidget& box) { m_open.insert(id, &box); }, offered);
     m_open.remove(alert.id);
@@ -34,6 +41,16 @@ void TBoxChannel::alert(const TAlert& alert) {
 
 void TBoxChannel::prepare() {
     m_prompts.prepareAlert();
+}
+
+bool TBoxChannel::isOpen(quint64 alertId) const {
+    return m_open.contains(alertId);
+}
+
+void TBoxChannel::close(quint64 alertId) {
+    // As the box's Escape: closed as by OK; no longer open for what comes before it has gone.
+    if (QWidget* box = m_open.take(alertId))
+        box->close();
 }
 
 void TBoxChannel::raise(quint64 alertId) const {
@@ -77,6 +94,17 @@ void TNotificationChannel::alert(const TAlert& alert) {
         {QStringLiteral("default"), QStringLiteral("Show"), raiseBox},
         {QStringLiteral("show"), QStringLiteral("Show"), raiseBox},
     };
+    if (alert.snooze) {
+        // As the box's Snooze with the minutes it offers, while the box is open; the box goes with it.
+        const int minutes = offeredSnoozeMinutes(m_settings);
+        actions.push_back({QStringLiteral("snooze"), QStringLiteral("Snooze %1 min").arg(minutes),
+                           [&boxes = m_boxes, id = alert.id, snooze = alert.snooze, minutes] {
+                               if (!boxes.isOpen(id))
+                                   return;
+                               snooze(minutes);
+                               boxes.close(id);
+                           }});
+    }
     // One notification per line: a repeat of the line replaces the one still up.
     const QByteArray tag = QByteArray::number(int(alert.kind)) + ' ' + alert.line;
     m_tickets.insert(alert.id, m_notifier.notify({tag, summary, body, alert.kind == rkOnce, std::move(actions)}));

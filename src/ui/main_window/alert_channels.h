@@ -22,6 +22,9 @@ public:
     TBoxChannel(TUserPrompts& prompts, TSettingsStore& settings) : m_prompts(prompts), m_settings(settings) {}
     void alert(const TAlert& alert) override;
     void prepare() override;
+    bool isOpen(quint64 alertId) const;
+    // Closes the alert's box, as OK does.
+    void close(quint64 alertId);
     // Brings the alert's box forward while it is open.
     void raise(quint64 alertId) const;
     // Told of each alert's id as its box closes.
@@ -45,7 +48,8 @@ private:
 };
 
 // The desktop notification while notifications are switched on: sent at the alert's moment, withdrawn when
-// the alert's box closes; a click on it or its Show action brings the box forward.
+// the alert's box closes; a click on it or its Show action brings the box forward; a reminder's Snooze action
+// snoozes it as the box's Snooze does, and closes the box.
 class TNotificationChannel final : public TAlertChannel {
 public:
     TNotificationChannel(TDesktopNotifier& notifier, const TSettingsStore& settings, TBoxChannel& boxes);
@@ -54,7 +58,7 @@ public:
 private:
     TDesktopNotifier& m_notifier;
     const TSettingsStore& m_settings;
-    const TBoxChannel& m_boxes;
+    TBoxChannel& m_boxes;
     QHash<quint64, quint64> m_tickets; // the notifier's, by the alert's id, while its box is open
 };
 
