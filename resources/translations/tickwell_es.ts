@@ -62,6 +62,18 @@
     </message>
 </context>
 <context>
+    <name>TAlertChannels</name>
+    <message>
+        <source>Show</source>
+        <extracomment>The notification&apos;s action that brings the reminder&apos;s box to the front.</extracomment>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Snooze %1 min</source>
+        <translation>Posponer %1 min</translation>
+    </message>
+</context>
+<context>
     <name>TAlertText</name>
     <message>
         <source>Today is. </source>
@@ -438,14 +450,6 @@ Códigos de salida: 0 hecho, 1 fallo, 2 entrada incorrecta.</translation>
         <source>%1: dates as %2, times as %3</source>
         <extracomment>The forms of dates and times: their name, then 10 March 2027 and 5 PM written in them.</extracomment>
         <translation>%1: fechas como %2, horas como %3</translation>
-    </message>
-</context>
-<context>
-    <name>TLinuxDesktopNotifier</name>
-    <message>
-        <source>Show</source>
-        <comment>the notification&apos;s action that brings the box to the front</comment>
-        <translation>Mostrar</translation>
     </message>
 </context>
 <context>

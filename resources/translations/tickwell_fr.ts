@@ -62,6 +62,18 @@
     </message>
 </context>
 <context>
+    <name>TAlertChannels</name>
+    <message>
+        <source>Show</source>
+        <extracomment>The notification&apos;s action that brings the reminder&apos;s box to the front.</extracomment>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Snooze %1 min</source>
+        <translation>Répéter dans %1 min</translation>
+    </message>
+</context>
+<context>
     <name>TAlertText</name>
     <message>
         <source>Today is. </source>
@@ -438,14 +450,6 @@ Codes de sortie : 0 fait, 1 échec, 2 saisie incorrecte.</translation>
         <source>%1: dates as %2, times as %3</source>
         <extracomment>The forms of dates and times: their name, then 10 March 2027 and 5 PM written in them.</extracomment>
         <translation>%1 : dates comme %2, heures comme %3</translation>
-    </message>
-</context>
-<context>
-    <name>TLinuxDesktopNotifier</name>
-    <message>
-        <source>Show</source>
-        <comment>the notification&apos;s action that brings the box to the front</comment>
-        <translation>Afficher</translation>
     </message>
 </context>
 <context>

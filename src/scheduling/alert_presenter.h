@@ -22,6 +22,8 @@ struct TAlert {
     TReminderKind kind = rkOnce;
     QString text; // as ComposeAlertText made it, CRs and all
     TAlarmSound sound;
+    QByteArray line; // the list line it shows, as kept in its file
+    QString late;    // the late line in the text (lateLine); empty when on time
     // Reminds again in so many minutes, with the same message; none for the Test's boxes. Valid while the
     // alert is being told.
     std::function<void(int minutes)> snooze;

@@ -145,9 +145,9 @@ TKindMoments TReminderScheduler::momentsOf(const QDate& today) {
     return moments;
 }
 
-void TReminderScheduler::RaiseAlert(TReminderKind kind, const QString& alertText,
-                                    std::function<void(int minutes)> snooze) {
-    m_presenter.alert({++m_alerts, kind, alertText, m_window.alarmSound(kind), std::move(snooze)});
+void TReminderScheduler::RaiseAlert(TReminderKind kind, const QByteArray& line, const QString& alertText,
+                                    const QString& late, std::function<void(int minutes)> snooze) {
+    m_presenter.alert({++m_alerts, kind, alertText, m_window.alarmSound(kind), line, late, std::move(snooze)});
 }
 
 TReminderScheduler::TSecondRanges TReminderScheduler::takeSecondsUpTo(TReminderKind kind, const TDateTime& now) {
@@ -430,8 +430,9 @@ void TReminderScheduler::raiseLine(TReminderKind kind, TAlertOccasion occasion, 
     std::function<void(int)> snooze;
     if (occasion != aoTest)
         snooze = [&presenter = m_presenter, messageText](int minutes) { presenter.snooze(messageText, minutes); };
-    RaiseAlert(kind, ComposeAlertText(kind, occasion, fromListText(messageText), m_clock.Now(), m_fs, due),
-               std::move(snooze));
+    const TDateTime now = m_clock.Now();
+    RaiseAlert(kind, line, ComposeAlertText(kind, occasion, fromListText(messageText), now, m_fs, due),
+               due ? lateLine(*due, now, m_fs) : QString(), std::move(snooze));
 }
 
 void TReminderScheduler::handOverAt(TReminderKind kind, const QDate& date, int firstExactSecond) {

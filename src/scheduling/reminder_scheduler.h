@@ -76,8 +76,9 @@ public:
     void TestAlerts(TReminderKind kind);
     // The moments of the lines as the scans see them, read as on today (kept until a list changes).
     TKindMoments momentsOf(const QDate& today);
-    // The alert, with the kind's sound as set now, to the channels; returns when the box is closed.
-    void RaiseAlert(TReminderKind kind, const QString& alertText, std::function<void(int minutes)> snooze = {});
+    // The line's alert, with the kind's sound as set now, to the channels; returns when the box is closed.
+    void RaiseAlert(TReminderKind kind, const QByteArray& line, const QString& alertText, const QString& late,
+                    std::function<void(int minutes)> snooze = {});
 
 private:
     // The last second of a day that a kind has checked; -1 when none of that day yet.

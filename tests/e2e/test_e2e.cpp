@@ -794,6 +794,7 @@ private slots:
         QFETCH(bool, answers);
         TNotificationServer server;
         server.answers = answers;
+        server.answersCapabilities = answers;
         const TNotificationBus notificationBus(server);
         QVERIFY(notificationBus.isReady());
         const QString address = notificationBus.address();
@@ -815,16 +816,30 @@ private slots:
             QVERIFY(server.calls.isEmpty());
             return;
         }
-        // Sent before the box opened: here by the time the test has seen the box (give the bus a moment).
-        QTRY_COMPARE_WITH_TIMEOUT(server.calls.size(), 1, 5000);
+        // Sent before the box opened: here by the time the test has seen the box (give the bus a moment); from
+        // a server that never tells its capabilities, once the wait for them is over.
+        QTRY_COMPARE_WITH_TIMEOUT(server.calls.size(), 1, 15000);
         const TNotificationServer::TCall weekly = server.calls[0];
         QCOMPARE(weekly.appName, QStringLiteral("Tickwell"));
         QCOMPARE(weekly.replacesId, 0u);
         QCOMPARE(weekly.summary, QStringLiteral("WEEKLY REMINDER"));
-        QCOMPARE(weekly.body, QStringLiteral("Standup"));
-        QCOMPARE(weekly.actions, (QStringList{"show", "Show"}));
+        // Both were missed before the start: the catch-up's boxes say when they were due, and so do their
+        // notifications.
+        const auto lateBody = [this](const char* message, int hour, int minute) {
+            return QStringLiteral("%1\nIt was due at %2.")
+                .arg(QLatin1String(message), TimeToStr(TTime::fromHMS(hour, minute, 0), m_fs));
+        };
+        QCOMPARE(weekly.body, lateBody("Standup", 9, 30));
+        QCOMPARE(weekly.actions, (QStringList{"default", "Show", "show", "Show", "snooze", "Snooze 10 min"}));
         QCOMPARE(weekly.hints.value("urgency").toInt(), 1);
         QCOMPARE(weekly.timeout, -1);
+        // The desktop entry the program installs, and the icon it names, which the program installs too.
+        const QString resources = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../resources/");
+        const QString entry = weekly.hints.value("desktop-entry").toString();
+        const QSettings desktopEntry(resources + entry + ".desktop.in", QSettings::IniFormat);
+        QVERIFY2(QFile::exists(desktopEntry.fileName()), qPrintable(entry));
+        QCOMPARE(weekly.icon, desktopEntry.value("Desktop Entry/Icon").toString());
+        QVERIFY2(QFile::exists(resources + "icons/" + weekly.icon + ".svg"), qPrintable(weekly.icon));
 
         if (answers) {
             // A window of another program covers the box; the notification's Show brings the box forward.
@@ -848,9 +863,10 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(first->id, cover.winId()), 15000);
             cover.hide();
         } else {
-            // The call is still unanswered while its box is up.
-            QCOMPARE(server.unanswered.size(), 1);
+            // The calls are still unanswered while its box is up: the capabilities and the notification.
+            QCOMPARE(server.unanswered.size(), 2);
         }
+        QVERIFY(server.closeCalls.isEmpty());
         click(first->geometry.center());
         xdotool({"key", "Return"});
         QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == first->id; }));
@@ -859,11 +875,27 @@ private slots:
         const auto second = program.waitFor(isBox, 10000);
         QVERIFY(second);
         QTRY_COMPARE_WITH_TIMEOUT(server.calls.size(), 2, 5000);
+        // The first box's notification went with it.
+        if (answers)
+            QTRY_COMPARE_WITH_TIMEOUT(server.closeCalls, QList<uint>{1}, 5000);
         QCOMPARE(server.calls[1].summary, QStringLiteral("REMINDER"));
-        QCOMPARE(server.calls[1].body, QStringLiteral("Dentist"));
+        QCOMPARE(server.calls[1].body, lateBody("Dentist", 9, 0));
         QCOMPARE(server.calls[1].hints.value("urgency").toInt(), 2);
-        if (!answers)
-            QCOMPARE(server.unanswered.size(), 2);
+        if (!answers) {
+            QCOMPARE(server.unanswered.size(), 3);
+            return;
+        }
+        // The notification's Snooze: the box goes, and the reminder is a one-time line ten minutes on.
+        server.invoke(server.calls[1].id, QStringLiteral("snooze"));
+        QVERIFY(program.waitGone([&](const TXWindow& w) { return w.id == second->id; }));
+        QByteArrayList lines;
+        QTRY_VERIFY_WITH_TIMEOUT((lines = readFile(m_listDir + "/Message.lst").split('\n')).size() == 3, 10000);
+        const TReminderLine snoozed = ParseLine(lines[1].chopped(1));
+        QCOMPARE(snoozed.MessageText, QByteArray("Dentist"));
+        const std::optional<TTime> at = tryStrToTime(QString::fromUtf8(snoozed.TimeText), m_fs);
+        QVERIFY2(at && *at >= TTime::fromHMS(10, 10, 0) && *at < TTime::fromHMS(10, 10, 30),
+                 snoozed.TimeText.constData());
+        QTRY_COMPARE_WITH_TIMEOUT(server.closeCalls, (QList<uint>{1, server.calls[1].id}), 5000);
     }
 
     // Snooze on a box (Alt+S, with the minutes last used) adds a one-time line a minute on, in its file, whose

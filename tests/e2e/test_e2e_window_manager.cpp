@@ -5,6 +5,7 @@
 // opens the main window, the menu opens where the tray asks, a tray that is late, killed or never answers
 // leaves the bell on the desktop. Driven from outside with the X tools, as a user's desktop would.
 #include "e2e/x_session.h"
+#include "support/notification_server.h"
 #include "support/tray_host.h"
 
 #include <QDeadlineTimer>
@@ -17,6 +18,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 #include <memory>
 #include <optional>
 
@@ -58,6 +60,15 @@ std::optional<TManaged> managed(qulonglong id) {
     const QMargins frame(extents[0].trimmed().toInt(), extents[2].trimmed().toInt(), extents[1].trimmed().toInt(),
                          extents[3].trimmed().toInt());
     return TManaged{id, client.marginsAdded(frame), property(id, "_NET_WM_STATE")};
+}
+
+// The root window's property of window ids (_NET_ACTIVE_WINDOW, _NET_CLIENT_LIST_STACKING), in its order.
+QList<qulonglong> rootWindows(const char* name) {
+    QList<qulonglong> ids;
+    const QString value = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QLatin1String(name)});
+    for (const QString& id : value.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids << id.trimmed().toULongLong(nullptr, 16);
+    return ids;
 }
 
 class TProgramRun : public TProgramProcess {
@@ -121,6 +132,7 @@ private slots:
         m_root = std::move(copy.root);
         const QString r = m_root->path();
         m_exe = copy.exe;
+        m_appDir = copy.appDir;
         m_env = copy.env;
         m_ini = r + "/home/.config/Orvanesoft/Tickwell.conf";
     }
@@ -268,6 +280,56 @@ private slots:
         exitProgram(program);
     }
 
+    // A click on the alert's notification (its "default" action) brings the box to the front, active, over
+    // another program's window; closing the box withdraws its notification.
+    void notificationClickRaisesTheBox() {
+        TNotificationServer server;
+        TNotificationBus bus(server);
+        QVERIFY(bus.isReady());
+        QSettings ini(m_ini, QSettings::IniFormat);
+        ini.setValue("Tray/TrayIcon/Notify", "1");
+        for (int kind = 1; kind <= 4; ++kind)
+            ini.setValue(QStringLiteral("Events/Play Sound%1/Play").arg(kind), "0");
+        ini.sync();
+        // Missed earlier today: the start's catch-up shows it, late.
+        QFile list(m_appDir + "/MonthMessage.lst");
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("09:00:00-15--Standup\r\n");
+        list.close();
+        QProcessEnvironment env = m_env;
+        env.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+        env.insert("LD_PRELOAD", "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1");
+        env.insert("FAKETIME", "@2027-03-15 10:00:00");
+        env.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+        TProgramRun program(m_exe, env);
+        // The main window is hidden: the box is the one wide window of that title.
+        const auto findBox = [&] { return program.mainWindow(); };
+        const auto box = program.waitFor(findBox);
+        QVERIFY(box);
+        QTRY_COMPARE_WITH_TIMEOUT(server.up.size(), 1, 10000);
+        const TNotificationServer::TCall call = server.calls[0];
+        QVERIFY2(call.body.startsWith("Standup\nIt was due at "), qPrintable(call.body));
+
+        QWidget cover;
+        cover.setWindowTitle(QStringLiteral("Another program"));
+        cover.setGeometry(0, 0, 1280, 800);
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover, 15000));
+        xdotool({"windowactivate", "--sync", QString::number(cover.winId())});
+        QTRY_COMPARE_WITH_TIMEOUT(rootWindows("_NET_ACTIVE_WINDOW"), QList<qulonglong>{cover.winId()}, 15000);
+
+        server.invoke(call.id, QStringLiteral("default"));
+        QTRY_COMPARE_WITH_TIMEOUT(rootWindows("_NET_ACTIVE_WINDOW"), QList<qulonglong>{box->id}, 15000);
+        const QList<qulonglong> stacking = rootWindows("_NET_CLIENT_LIST_STACKING"); // bottom first
+        QVERIFY(stacking.indexOf(box->id) > stacking.indexOf(cover.winId()));
+        QVERIFY(server.closeCalls.isEmpty());
+
+        xdotool({"key", "Return"});
+        QVERIFY(program.waitGone(findBox));
+        QTRY_COMPARE_WITH_TIMEOUT(server.closeCalls, QList<uint>{call.id}, 10000);
+        QVERIFY(server.up.isEmpty());
+    }
+
 private:
     void storeBounds(const QRect& outer) {
         QSettings ini(m_ini, QSettings::IniFormat);
@@ -336,7 +398,7 @@ private:
         QCOMPARE(program.waitExit(), 0);
     }
 
-    QString m_builtExe, m_exe, m_ini;
+    QString m_builtExe, m_exe, m_appDir, m_ini;
     QProcessEnvironment m_env;
     std::unique_ptr<QTemporaryDir> m_root;
 };

@@ -674,7 +674,7 @@ void TestReminderScheduler::soundBeforeTheBox() {
     TSchedulingRig rig(Thursday, at(9, 0, 0));
     rig.window.sounds[rkDaily] = {waveFile, playOn};
     rig.window.sounds[rkWeekly] = {"/sounds/other.wav", true};
-    rig.scheduler->RaiseAlert(rkDaily, "text");
+    rig.scheduler->RaiseAlert(rkDaily, "9:00:00 AM-3/5/26--text", "text", {});
     const auto& events = rig.presenter.events;
     QCOMPARE(events.size(), size_t(played ? 2 : 1));
     if (played) {

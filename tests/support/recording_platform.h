@@ -9,17 +9,28 @@
 #include <functional>
 #include <vector>
 
-// Shows nothing and remembers every notification with its Show action, as a server would hold them.
+// Shows nothing and remembers every notification with its actions, as a server would hold them, and every
+// ticket withdrawn.
 class TRecordingNotifier final : public TDesktopNotifier {
 public:
-    void notify(const TNotification& notification, std::function<void()> onShow) override {
-        sent.push_back({notification, std::move(onShow)});
+    quint64 notify(TNotification notification) override {
+        sent.push_back(std::move(notification));
+        return quint64(sent.size());
     }
-    struct TSent {
-        TNotification notification;
-        std::function<void()> onShow;
-    };
-    std::vector<TSent> sent;
+    void withdraw(quint64 ticket) override { withdrawn.push_back(ticket); }
+
+    // Runs the action of that key of the ticket's notification, as the user's pick does; false without one.
+    bool invoke(quint64 ticket, const QString& key) const {
+        for (const TNotificationAction& action : sent.at(size_t(ticket - 1)).actions)
+            if (action.key == key) {
+                action.run();
+                return true;
+            }
+        return false;
+    }
+
+    std::vector<TNotification> sent; // the ticket of sent[i] is i + 1
+    std::vector<quint64> withdrawn;
 };
 
 // Plays nothing and remembers what it was asked to play; whilePlaying runs while the sound would play.

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,13 +22,19 @@ public:
     TBoxChannel(TUserPrompts& prompts, TSettingsStore& settings) : m_prompts(prompts), m_settings(settings) {}
     void alert(const TAlert& alert) override;
     void prepare() override;
+    bool isOpen(quint64 alertId) const;
+    // Closes the alert's box, as OK does.
+    void close(quint64 alertId);
     // Brings the alert's box forward while it is open.
     void raise(quint64 alertId) const;
+    // Told of each alert's id as its box closes.
+    void setOnClosed(std::function<void(quint64 alertId)> onClosed) { m_onClosed = std::move(onClosed); }
 
 private:
     TUserPrompts& m_prompts;
     TSettingsStore& m_settings;
     QHash<quint64, QPointer<QWidget>> m_open;
+    std::function<void(quint64 alertId)> m_onClosed;
 };
 
 // The kind's wave file, played to its end when its sound is on.
@@ -40,18 +47,19 @@ private:
     TSoundPlayer& m_player;
 };
 
-// The desktop notification while notifications are switched on: sent at the alert's moment, its Show
-// action brings the alert's box forward.
+// The desktop notification while notifications are switched on: sent at the alert's moment, withdrawn when
+// the alert's box closes; a click on it or its Show action brings the box forward; a reminder's Snooze action
+// snoozes it as the box's Snooze does, and closes the box.
 class TNotificationChannel final : public TAlertChannel {
 public:
-    TNotificationChannel(TDesktopNotifier& notifier, const TSettingsStore& settings, const TBoxChannel& boxes)
-        : m_notifier(notifier), m_settings(settings), m_boxes(boxes) {}
+    TNotificationChannel(TDesktopNotifier& notifier, const TSettingsStore& settings, TBoxChannel& boxes);
     void alert(const TAlert& alert) override;
 
 private:
     TDesktopNotifier& m_notifier;
     const TSettingsStore& m_settings;
-    const TBoxChannel& m_boxes;
+    TBoxChannel& m_boxes;
+    QHash<quint64, quint64> m_tickets; // the notifier's, by the alert's id, while its box is open
 };
 
 // The program's channels, in the order each alert reaches them: the notification, the sound, then the box.

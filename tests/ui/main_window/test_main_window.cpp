@@ -123,6 +123,8 @@ private slots:
     void notificationBeforeEachBoxWhenSwitchedOn_data();
     void notificationBeforeEachBoxWhenSwitchedOn();
     void notificationAtTheAlertsMomentThenSoundThenBox();
+    void notificationOfALineRepeatedAndWithdrawnWithItsBox();
+    void notificationOfALateAlertSaysWhenItWasDue();
     void catchUpShowsTodaysMissedReminders();
     void hiddenWindowBuildsNoControls();
     void clockTickRepaintsTheLabelAlone_data();
@@ -910,14 +912,14 @@ void TestMainWindow::notificationBeforeEachBoxWhenSwitchedOn() {
                           : (QStringList{"box Dentist -- at ten after 0", "box Rent after 0"}));
     if (!sent)
         return;
-    QCOMPARE(f.notifier.sent[0].notification.summary, QStringLiteral("REMINDER"));
-    QCOMPARE(f.notifier.sent[0].notification.body, QStringLiteral("Dentist -- at ten"));
-    QVERIFY(f.notifier.sent[0].notification.critical);
-    QCOMPARE(f.notifier.sent[1].notification.summary, QStringLiteral("MONTHLY REMINDER"));
-    QCOMPARE(f.notifier.sent[1].notification.body, QStringLiteral("Rent"));
-    QVERIFY(!f.notifier.sent[1].notification.critical);
+    QCOMPARE(f.notifier.sent[0].summary, QStringLiteral("REMINDER"));
+    QCOMPARE(f.notifier.sent[0].body, QStringLiteral("Dentist -- at ten"));
+    QVERIFY(f.notifier.sent[0].critical);
+    QCOMPARE(f.notifier.sent[1].summary, QStringLiteral("MONTHLY REMINDER"));
+    QCOMPARE(f.notifier.sent[1].body, QStringLiteral("Rent"));
+    QVERIFY(!f.notifier.sent[1].critical);
     // Show after the box has gone does nothing.
-    f.notifier.sent[0].onShow();
+    QVERIFY(f.notifier.invoke(1, QStringLiteral("show")));
 }
 
 // The notification goes out as the alert comes, while the sound plays; the box opens after the sound.
@@ -940,6 +942,47 @@ void TestMainWindow::notificationAtTheAlertsMomentThenSoundThenBox() {
     f.clock.advance(3000);
     QCOMPARE(events, (QStringList{"/snd/a.wav plays after 1 notifications", "box Dentist after 1 sounds"}));
     QVERIFY(f.errors.isEmpty());
+}
+
+// One notification per line: the interval repeat's (in the line's open box) has the first one's tag, another
+// line its own; each is withdrawn as its box closes, not before.
+void TestMainWindow::notificationOfALineRepeatedAndWithdrawnWithItsBox() {
+    TMainWindowFixture f;
+    f.settings.write(SettingsKeys::Notify, true);
+    storeInteger(f, MinuteInterval, 1);
+    f.clock.set(QDate(2001, 3, 7), TTime::fromHMS(9, 29, 59));
+    f.writeFile(f.listFile("Message.lst"), "9:30:00 AM-3/7/01--Dentist\r\n9:31:30 AM-3/7/01--Gym\r\n");
+    QStringList events;
+    f.prompts.whileAlertOpen = [&](const QString& text) {
+        events << QStringLiteral("%1 open, %2 withdrawn")
+                      .arg(text.section(QLatin1Char('\r'), -1))
+                      .arg(f.notifier.withdrawn.size());
+        if (events.size() == 1)
+            f.clock.advance(95'000); // the repeat (Dentist), then Gym's own second, both in this box
+    };
+    auto window = f.makeWindow();
+    f.clock.advance(1500);
+    QCOMPARE(events, (QStringList{"Dentist open, 0 withdrawn", "Dentist open, 0 withdrawn", "Gym open, 1 withdrawn"}));
+    QCOMPARE(f.notifier.sent.size(), size_t(3));
+    QCOMPARE(f.notifier.sent[1].tag, f.notifier.sent[0].tag);
+    QVERIFY(f.notifier.sent[2].tag != f.notifier.sent[0].tag);
+    // Last opened, first closed.
+    QCOMPARE(f.notifier.withdrawn, (std::vector<quint64>{2, 3, 1}));
+}
+
+// A box shown late says when it was due; its notification says so in the same words.
+void TestMainWindow::notificationOfALateAlertSaysWhenItWasDue() {
+    TMainWindowFixture f;
+    f.settings.write(SettingsKeys::Notify, true);
+    f.writeFile(f.listFile("DayMessage.lst"), "9:00:00 AM-Wednesday--Standup & <b>review</b>\r\n");
+    f.clock.set(QDate(2001, 3, 7), TTime::fromHMS(10, 0, 0)); // a Wednesday
+    auto window = f.makeWindow();
+    window.engine->CatchUpMissed();
+    QCOMPARE(f.alerts.size(), 1);
+    const QString lateLine = QStringLiteral(" It was due at 9:00:00 AM.");
+    QVERIFY2(f.alerts[0].split(QLatin1Char('\r')).contains(lateLine), qPrintable(f.alerts[0]));
+    QCOMPARE(f.notifier.sent.size(), size_t(1));
+    QCOMPARE(f.notifier.sent[0].body, QStringLiteral("Standup & <b>review</b>\nIt was due at 9:00:00 AM."));
 }
 
 void TestMainWindow::catchUpShowsTodaysMissedReminders() {

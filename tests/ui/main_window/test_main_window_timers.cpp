@@ -40,6 +40,7 @@ private slots:
     void ticksGoOnWhileASoundPlays_data();
     void ticksGoOnWhileASoundPlays();
     void snoozeShowsOnTheOneTimePageAndComesAgain();
+    void snoozeFromTheNotification();
 };
 
 void TestMainWindowTimers::alertsOpenOnTimeOnTopOfAnOpenBox_data() {
@@ -247,8 +248,8 @@ void TestMainWindowTimers::ticksGoOnWhileASoundPlays() {
     QVERIFY(shown[1].openedAt.roundedMSecs() >= soundEnded.roundedMSecs());
     // Each alert's notification went out at its moment: the second one during the first one's sound.
     QCOMPARE(f.notifier.sent.size(), size_t(2));
-    QCOMPARE(f.notifier.sent[0].notification.body, QStringLiteral("With a sound"));
-    QCOMPARE(f.notifier.sent[1].notification.body, QStringLiteral("During the sound"));
+    QCOMPARE(f.notifier.sent[0].body, QStringLiteral("With a sound"));
+    QCOMPARE(f.notifier.sent[1].body, QStringLiteral("During the sound"));
     QCOMPARE(f.sound.played, QStringList{"/snd/three-seconds.wav"});
 }
 
@@ -287,6 +288,42 @@ void TestMainWindowTimers::snoozeShowsOnTheOneTimePageAndComesAgain() {
     window.engine->TestAlerts(rkWeekly);
     QCOMPARE(f.alerts.size(), 3);
     QCOMPARE(f.prompts.snoozeOffers.last(), std::nullopt);
+}
+
+// The notification's Snooze, with the minutes last used, does what the box's does while the box is open:
+// one one-time line, once; after the box has gone it does nothing. A Test's notification has no Snooze.
+void TestMainWindowTimers::snoozeFromTheNotification() {
+    TMainWindowFixture f;
+    f.clock.set(QDate(2026, 12, 24), TTime::fromHMS(10, 0, 0, 400));
+    f.settings.write(SettingsKeys::Notify, true);
+    f.settings.write(SettingsKeys::SnoozeMinutes, 20);
+    f.writeFile(f.listFile("DayMessage.lst"), "10:00:02 AM-Thursday--Standup\r\n");
+    const auto actionLabels = [&](size_t index) {
+        QStringList labels;
+        for (const TNotificationAction& action : f.notifier.sent.at(index).actions)
+            labels << action.key + '=' + action.label;
+        return labels;
+    };
+    QByteArray whileOpen;
+    f.prompts.whileAlertOpen = [&](const QString&) {
+        if (f.alerts.size() != 1)
+            return;
+        QVERIFY(f.notifier.invoke(1, QStringLiteral("snooze")));
+        QVERIFY(f.notifier.invoke(1, QStringLiteral("snooze"))); // a second pick while the box closes
+        whileOpen = f.readFile(f.listFile("Message.lst"));
+    };
+    auto window = f.makeWindow();
+    f.clock.advance(3000);
+    QCOMPARE(f.alerts.size(), 1);
+    QCOMPARE(actionLabels(0), (QStringList{"default=Show", "show=Show", "snooze=Snooze 20 min"}));
+    QCOMPARE(whileOpen, QByteArray("10:20:02 AM-12/24/26--Standup\r\n"));
+    QVERIFY(f.notifier.invoke(1, QStringLiteral("snooze")));
+    QCOMPARE(f.readFile(f.listFile("Message.lst")), QByteArray("10:20:02 AM-12/24/26--Standup\r\n"));
+    QCOMPARE(f.settings.read(SettingsKeys::SnoozeMinutes), 20);
+    QVERIFY(f.errors.isEmpty());
+
+    window.engine->TestAlerts(rkWeekly);
+    QCOMPARE(actionLabels(1), (QStringList{"default=Show", "show=Show"}));
 }
 
 QTEST_MAIN(TestMainWindowTimers)
