@@ -15,11 +15,11 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDialog>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QTabBar>
@@ -270,7 +270,7 @@ private slots:
                         QVERIFY2(clash.isEmpty(), qPrintable(QStringLiteral("the alert: ") + clash));
                         QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().width() >= shown.width());
                     }();
-                    static_cast<QMessageBox&>(shown).accept();
+                    qobject_cast<QDialog*>(&shown)->accept();
                 });
             },
             10);
