@@ -203,7 +203,14 @@ std::optional<TCommandReply> askRunningProgram(TSingleInstance& instance, const 
     } catch (const ETickwellError& error) {
         return commandFailed(1, error.message());
     }
-    const std::optional<QByteArray> answer = instance.ask(encodeCommandRequest(arguments), AnswerTimeoutMs);
+    const QByteArray request = encodeCommandRequest(arguments);
+    // Only arguments far beyond any reminder's (many long options of Qt's) come to this.
+    if (request.size() > MaxRequestLine)
+        return commandFailed(2, QStringLiteral("The command is too long for the running Tickwell: %1 bytes encoded, "
+                                               "more than the %2 it takes")
+                                    .arg(request.size())
+                                    .arg(MaxRequestLine));
+    const std::optional<QByteArray> answer = instance.ask(request, AnswerTimeoutMs);
     const std::optional<TCommandReply> reply = answer ? decodeCommandReply(*answer) : std::nullopt;
     return reply ? *reply
                  : commandFailed(1, QStringLiteral("Tickwell is running but does not answer; nothing was done"));

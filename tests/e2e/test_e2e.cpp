@@ -26,6 +26,7 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -35,6 +36,7 @@
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 using XSession::xdotool;
 
@@ -482,6 +484,65 @@ private slots:
         chooseItem(program, LastItem);
         QCOMPARE(program.waitExit(), 0);
         QCOMPARE(readFile(m_listDir + "/Message.lst"), QByteArray("10:00:00-1/3/20--from the command line\r\n"));
+    }
+
+    // Twenty commands at once, with no program running (each waits for the lock of the one before) and
+    // through the running program (more clients than it holds at once wait for their turn): every one is
+    // carried out and says so, and a message of 100 KB is taken either way.
+    void concurrentCommandsAreAllCarriedOut_data() {
+        QTest::addColumn<bool>("programRunning");
+        QTest::newRow("no program running") << false;
+        QTest::newRow("program running") << true;
+    }
+    void concurrentCommandsAreAllCarriedOut() {
+        QFETCH(bool, programRunning);
+        std::optional<TProgram> program;
+        if (programRunning) {
+            program.emplace(m_exe, m_env);
+            QVERIFY(program->waitReady());
+        } else {
+            m_env.remove("DISPLAY");
+        }
+        constexpr int Count = 20;
+        // Stopped, the program lets the first ones pile up in its socket's queue, and takes them all at once.
+        if (programRunning)
+            QCOMPARE(::kill(pid_t(program->pid()), SIGSTOP), 0);
+        std::vector<std::unique_ptr<QProcess>> adds;
+        for (int i = 0; i < Count; ++i) {
+            adds.push_back(std::make_unique<QProcess>());
+            adds.back()->setProcessEnvironment(m_env);
+            adds.back()->start(m_exe, {"--add", "daily", "1/5/26", "7:00", QString("line %1").arg(i)});
+        }
+        if (programRunning) {
+            const QString socket = m_root->path() + "/run/tickwell.socket";
+            const bool piledUp = program->waitUntil([&] { return waitingConnections(socket) >= 12; }, 30000);
+            QCOMPARE(::kill(pid_t(program->pid()), SIGCONT), 0);
+            QVERIFY(piledUp);
+        }
+        QByteArrayList expected;
+        for (int i = 0; i < Count; ++i) {
+            QProcess& add = *adds[i];
+            QVERIFY(add.waitForFinished(60000));
+            const QByteArray err = add.readAllStandardError();
+            QVERIFY2(add.exitCode() == 0, err.constData());
+            QCOMPARE(add.readAllStandardOutput(), "daily\t07:00:00\t1/5/26\tline " + QByteArray::number(i) + "\n");
+            expected << "07:00:00-1/5/26--line " + QByteArray::number(i);
+        }
+        QByteArrayList lines = readFile(m_listDir + "/DailyMessage.lst").split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray());
+        for (QByteArray& line : lines)
+            line.chop(1);
+        std::sort(lines.begin(), lines.end());
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(lines, expected);
+
+        const QByteArray message(100 * 1024, 'm');
+        const TRun run = cli({"--add", "monthly", "3", "8:00", QString::fromLatin1(message)});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(run.out, "monthly\t08:00:00\t3\t" + message + "\n");
+        QCOMPARE(readFile(m_listDir + "/MonthMessage.lst"), "08:00:00-3--" + message + "\r\n");
+        if (programRunning)
+            QVERIFY(program->running());
     }
 
     // With no program running, --show starts it with its main window open.
@@ -1184,6 +1245,20 @@ private:
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
             return {};
         return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+    // The connections to the socket at path that wait in its queue, not taken yet.
+    static int waitingConnections(const QString& path) {
+        QFile table("/proc/net/unix");
+        if (!table.open(QIODevice::ReadOnly))
+            return -1;
+        int waiting = 0;
+        // "Num RefCount Protocol Flags Type St Inode Path": St 02 is a connection still being made.
+        for (const QByteArray& line : table.readAll().split('\n')) {
+            const QByteArrayList fields = line.simplified().split(' ');
+            waiting += fields.size() == 8 && fields[5] == "02" && fields[7] == QFile::encodeName(path);
+        }
+        return waiting;
     }
 
     static QDateTime wholeSecond(QDateTime at) {
