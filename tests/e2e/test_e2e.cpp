@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -1226,6 +1227,56 @@ private slots:
         QCOMPARE(::kill(pid_t(program.pid()), SIGTERM), 0);
         QCOMPARE(program.waitExit(), 0);
         QCOMPARE(readFile(m_listDir + "/Message.lst"), once);
+    }
+
+    // A settings file that cannot be written never keeps the user from leaving: the first setting that does
+    // not reach it is said once, with the file and why, the lists are saved and Exit ends the program.
+    void exitWithSettingsThatCannotBeWritten_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("read-only file") << "read-only file";
+        QTest::newRow("unreadable file") << "unreadable file";
+        QTest::newRow("a file in place of the folder") << "a file in place of the folder";
+    }
+    void exitWithSettingsThatCannotBeWritten() {
+        QFETCH(QString, how);
+        soundsOff();
+        const QByteArray lines = farLines()[0] + "\r\n";
+        writeFile(m_listDir + "/Message.lst", lines);
+        const QString folder = QFileInfo(m_ini).absolutePath();
+        if (how == "a file in place of the folder") {
+            QVERIFY(QDir(folder).removeRecursively());
+            writeFile(folder, "");
+        }
+        // As a user whom file permissions bind.
+        constexpr uid_t Nobody = 65534;
+        QDirIterator all(m_root->path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+        QCOMPARE(::chown(QFile::encodeName(m_root->path()).constData(), Nobody, Nobody), 0);
+        while (all.hasNext())
+            QCOMPARE(::lchown(QFile::encodeName(all.next()).constData(), Nobody, Nobody), 0);
+        if (how != "a file in place of the folder")
+            QVERIFY(QFile::setPermissions(m_ini, how == "read-only file" ? QFile::ReadOwner : QFile::Permissions()));
+        const QByteArray settingsBefore = how == "a file in place of the folder" ? readFile(folder) : QByteArray();
+        TProgram program(m_exe, m_env, [] {
+            if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+                ::_exit(5);
+        });
+        // The start's first setting says it (before the bell shows), and only that one.
+        QVERIFY(program.waitFor(isBox));
+        // With no window of the program's taking the keys yet, the box may take them a moment after it shows.
+        bool closed = false;
+        for (int tries = 0; tries < 10 && !closed; ++tries) {
+            xdotool({"key", "Return"});
+            closed = program.waitGone(isBox, 1000);
+        }
+        QVERIFY(closed);
+        QVERIFY(program.waitReady());
+        QVERIFY(program.waitIdle());
+        exitThroughWidgetMenu(program);
+        QCOMPARE(program.waitExit(), 0);
+        QCOMPARE(readFile(m_listDir + "/Message.lst"), lines);
+        if (how == "a file in place of the folder")
+            QCOMPARE(readFile(folder), settingsBefore);
     }
 
 private:

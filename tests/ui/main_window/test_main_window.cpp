@@ -348,7 +348,9 @@ void TestMainWindow::hideOnAFullDisk() {
         const TFileSizeLimit full(rlim_t(before.size()));
         window->hide();
     }
-    QCOMPARE(f.errors, QStringList{QStringLiteral("Failed to create key Page.")});
+    QCOMPARE(f.errors, QStringList{QStringLiteral("Failed to create key Page: the settings file %1 cannot be written "
+                                                  "(File too large); settings are not saved until it can be.")
+                                       .arg(f.settings.fileName())});
     QCOMPARE(f.readFile(f.settings.fileName()), before);
     QCOMPARE(window.engine->interval(), 30);
     QCOMPARE(child<TClockTimer>(*window.engine, "tmrEvent")->interval(), 30 * 60000);
