@@ -27,11 +27,14 @@
 #include "ui/widget/frm_remind.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSessionManager>
 #include <QStringList>
+#include <QThread>
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
@@ -43,6 +46,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -177,6 +182,36 @@ private:
     std::unique_ptr<TAboutBox> m_aboutBox;
 };
 
+// The display's events are read on a thread of Qt's, and the session bus works from another: without one,
+// no window would ever be drawn or clicked, and the first call of the bus would wait for good. A start
+// while the user's processes are at their limit (a login whose session is full) waits for one a while,
+// then says it cannot start. Asked before the application, which starts the display's thread once only.
+constexpr int ThreadWaitMs = 60'000;
+
+bool aThreadCanStart() {
+    try {
+        std::thread([] {}).join();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+bool waitForAThread() {
+    if (aThreadCanStart())
+        return true;
+    std::fprintf(stderr,
+                 "tickwell: no thread can be started (the user's process limit is reached): waiting up to %d s "
+                 "for one\n",
+                 ThreadWaitMs / 1000);
+    for (const QDeadlineTimer deadline(ThreadWaitMs); !deadline.hasExpired();) {
+        QThread::msleep(250);
+        if (aThreadCanStart())
+            return true;
+    }
+    return false;
+}
+
 // The running program answers within moments in every state (a sound plays on its own thread, a box runs
 // the event loop); so long is only a stopped or hung program's, or a very busy machine's. A command not
 // answered by then is not carried out afterwards, so the message can say so.
@@ -296,6 +331,13 @@ int runTickwell(int& argc, char** argv) {
             return printed(*reply);
     }
 
+    if (!waitForAThread()) {
+        std::fprintf(stderr,
+                     "tickwell: cannot start: no thread could be started for %d s (the user's process limit, "
+                     "ulimit -u, is reached)\n",
+                     ThreadWaitMs / 1000);
+        return 1;
+    }
     // The widget keeps its place on the screen and above other windows, which Wayland leaves to the
     // compositor; where X is there too (XWayland), the program uses it unless told otherwise.
     std::optional<TDisplayOpening> opening(std::in_place, arguments);
@@ -327,7 +369,7 @@ int runTickwell(int& argc, char** argv) {
     TLinuxSoundPlayer soundPlayer;
     TLinuxDesktopNotifier notifier;
     TLinuxAutostart autostart;
-    TLinuxStatusNotifier statusNotifier;
+    TLinuxStatusNotifier statusNotifier(QDBusConnection::sessionBus());
     TLinuxSystemData systemData;
     TRunningProgramFolders folders;
     TSettingsStore settings(TSettingsStore::userFileName());

@@ -1279,6 +1279,61 @@ private slots:
             QCOMPARE(readFile(folder), settingsBefore);
     }
 
+    // At the user's process limit no thread can be started, and without one Qt neither draws a window nor
+    // answers on the bus: the start says so and waits for one; once the limit is lifted it starts as ever,
+    // and today's passed reminder comes.
+    void startAtTheProcessLimitWaitsForAThread() {
+        soundsOff();
+        const QDate today = QDate::currentDate();
+        writeFile(m_listDir + "/Message.lst", ComposeLine(text(TimeToStr(TTime::fromHMS(0, 0, 0), m_fs)),
+                                                          text(DateToStr(today, m_fs)), "at the limit") +
+                                                  "\r\n");
+        constexpr uid_t Nobody = 65534;
+        QDirIterator all(m_root->path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+        QCOMPARE(::chown(QFile::encodeName(m_root->path()).constData(), Nobody, Nobody), 0);
+        while (all.hasNext())
+            QCOMPARE(::lchown(QFile::encodeName(all.next()).constData(), Nobody, Nobody), 0);
+        const QByteArray errors = QFile::encodeName(m_root->path() + "/stderr");
+        TProgram program(m_exe, m_env, [&errors] {
+            const int fd = ::open(errors.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            // The limit after the user change, which would refuse to run the program at all beyond it; only
+            // the soft one, as `ulimit -Su 1` sets it, which the user may lift again.
+            rlimit one{};
+            ::getrlimit(RLIMIT_NPROC, &one);
+            one.rlim_cur = 1;
+            if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0 ||
+                ::setrlimit(RLIMIT_NPROC, &one) != 0)
+                ::_exit(5);
+        });
+        const bool waiting = program.waitUntil(
+            [&] { return readFile(QString::fromLocal8Bit(errors)).contains("no thread can be started"); }, 30000);
+        QVERIFY2(waiting, readFile(QString::fromLocal8Bit(errors)).constData());
+        QVERIFY(program.windows().isEmpty());
+        // Lifted by the user, from another process of theirs.
+        QProcess lift;
+        lift.setChildProcessModifier([] {
+            if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+                ::_exit(5);
+        });
+        rlimit before{};
+        ::getrlimit(RLIMIT_NPROC, &before);
+        lift.start("prlimit", {"--pid", QString::number(program.pid()), QString("--nproc=%1").arg(before.rlim_max)});
+        QVERIFY(lift.waitForFinished(10000));
+        QCOMPARE(lift.exitCode(), 0);
+        QVERIFY(program.waitFor(isBox));
+        bool closed = false;
+        for (int tries = 0; tries < 10 && !closed; ++tries) {
+            xdotool({"key", "Return"});
+            closed = program.waitGone(isBox, 1000);
+        }
+        QVERIFY(closed);
+        QVERIFY(program.waitReady());
+        QVERIFY(program.waitIdle());
+        exitThroughWidgetMenu(program);
+        QCOMPARE(program.waitExit(), 0);
+    }
+
 private:
     static QByteArray text(const QString& s) { return toListText(s); }
 
