@@ -316,10 +316,13 @@ int runTickwell(int& argc, char** argv) {
     // program with every change since the last save.
     std::signal(SIGXFSZ, SIG_IGN);
 
+    QByteArrayList argvBytes;
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
+    for (int i = 0; i < argc; ++i) {
+        argvBytes << QByteArray(argv[i]);
         arguments << QString::fromLocal8Bit(argv[i]);
-    const std::variant<TCommand, TCommandReply> parsed = parseCommandLine(arguments);
+    }
+    const std::variant<TCommand, TCommandReply> parsed = parseProgramArguments(argvBytes);
     if (const auto* reply = std::get_if<TCommandReply>(&parsed))
         return printed(*reply);
     const TCommand& command = std::get<TCommand>(parsed);
