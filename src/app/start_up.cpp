@@ -21,6 +21,7 @@
 #include "ui/about/about_box.h"
 #include "ui/common/cursor_blink_timeout.h"
 #include "ui/common/error_box.h"
+#include "ui/common/one_box_per_fault.h"
 #include "ui/common/user_prompts.h"
 #include "ui/main_window/alert_channels.h"
 #include "ui/main_window/main_window.h"
@@ -353,7 +354,8 @@ int runTickwell(int& argc, char** argv) {
     // Only the exit command ends the program, never the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    TQtUserPrompts prompts;
+    TQtUserPrompts boxes;
+    TOneBoxPerFault prompts(boxes);
     // A second start hands over to the first before it touches any setting, file or tray.
     TSingleInstance instance;
     bool first = false;
