@@ -263,8 +263,10 @@ public:
     bool silent() const {
         if (m_serving || !m_in.isEmpty() || !m_out.isEmpty() || m_lastHeard.elapsed() < SilentClientMSecs)
             return false;
+        // Gone (0) or nothing sent (EAGAIN); what waits unread is a request on its way.
         char byte = 0;
-        return ::recv(m_fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0 && errno != EINTR;
+        const ssize_t waiting = ::recv(m_fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        return waiting == 0 || (waiting < 0 && errno == EAGAIN);
     }
 
 private:
