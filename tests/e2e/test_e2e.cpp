@@ -1248,12 +1248,7 @@ private slots:
             writeFile(folder, "");
         }
         // As a user whom file permissions bind.
-        constexpr uid_t Nobody = 65534;
-        QDirIterator all(m_root->path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-        QCOMPARE(::chown(QFile::encodeName(m_root->path()).constData(), Nobody, Nobody), 0);
-        while (all.hasNext())
-            QCOMPARE(::lchown(QFile::encodeName(all.next()).constData(), Nobody, Nobody), 0);
+        QVERIFY(giveEverythingToNobody());
         if (how != "a file in place of the folder")
             QVERIFY(QFile::setPermissions(m_ini, how == "read-only file" ? QFile::ReadOwner : QFile::Permissions()));
         const QByteArray settingsBefore = how == "a file in place of the folder" ? readFile(folder) : QByteArray();
@@ -1288,12 +1283,7 @@ private slots:
         writeFile(m_listDir + "/Message.lst", ComposeLine(text(TimeToStr(TTime::fromHMS(0, 0, 0), m_fs)),
                                                           text(DateToStr(today, m_fs)), "at the limit") +
                                                   "\r\n");
-        constexpr uid_t Nobody = 65534;
-        QDirIterator all(m_root->path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-        QCOMPARE(::chown(QFile::encodeName(m_root->path()).constData(), Nobody, Nobody), 0);
-        while (all.hasNext())
-            QCOMPARE(::lchown(QFile::encodeName(all.next()).constData(), Nobody, Nobody), 0);
+        QVERIFY(giveEverythingToNobody());
         const QByteArray errors = QFile::encodeName(m_root->path() + "/stderr");
         TProgram program(m_exe, m_env, [&errors] {
             const int fd = ::open(errors.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -1335,7 +1325,19 @@ private slots:
     }
 
 private:
+    static constexpr uid_t Nobody = 65534;
+
     static QByteArray text(const QString& s) { return toListText(s); }
+
+    // The test's folders, the program's copy and its home among them, for a run of the program as nobody.
+    bool giveEverythingToNobody() const {
+        QDirIterator all(m_root->path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+        bool given = ::chown(QFile::encodeName(m_root->path()).constData(), Nobody, Nobody) == 0;
+        while (given && all.hasNext())
+            given = ::lchown(QFile::encodeName(all.next()).constData(), Nobody, Nobody) == 0;
+        return given;
+    }
 
     struct TRun {
         int exitCode = -1;
