@@ -92,7 +92,7 @@ TfrmRemind::TfrmRemind(TAutostart& autostart, TStatusNotifier& statusNotifier, T
     runGuarded(m_prompts, [this] { FormCreate(); });
     // Whatever the creation handler got through, the program can be reached.
     keepReachable();
-    // ... and is seen: the bell on the screen or the icon in a tray.
+    // ... and is seen: the bell on the screen, or the icon in a tray.
     m_shownCheck = new QTimer(this);
     m_shownCheck->setSingleShot(true);
     connect(m_shownCheck, &QTimer::timeout, this, &TfrmRemind::checkShownOnScreen);
@@ -190,20 +190,17 @@ void TfrmRemind::keepReachable() {
 }
 
 void TfrmRemind::checkShownOnScreen() {
-    const int waitedS = (2 * m_shownCheck->interval() - FirstShownCheckMs) / 1000;
+    // The tray's answers already put the bell on the desktop while no tray shows the icon (keepReachable);
+    // what is left to see is that the bell on the desktop is on the screen.
+    if (isVisible() ? windowHandle() && windowHandle()->isExposed() : trayIconShown())
+        return;
     if (isVisible()) {
-        if (windowHandle() && windowHandle()->isExposed())
-            return;
-        qWarning("Tickwell: the desktop bell is not on the screen %d s after the start; it is shown again", waitedS);
+        qWarning("Tickwell: the desktop bell is not on the screen %d s after the start; it is shown again",
+                 (2 * m_shownCheck->interval() - FirstShownCheckMs) / 1000);
         if (!mapAgain(windowHandle())) {
             hide();
             show();
         }
-    } else if (trayIconShown()) {
-        return;
-    } else if (!m_trayIcon->isPending()) {
-        qWarning("Tickwell: no tray shows the icon %d s after the start; the bell is shown on the desktop", waitedS);
-        keepReachable();
     }
     if (m_shownCheck->interval() < LastShownCheckMs)
         m_shownCheck->start(2 * m_shownCheck->interval());
