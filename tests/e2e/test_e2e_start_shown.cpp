@@ -79,22 +79,24 @@ public:
     TFreshDisplay() {
         const int first = 300 + int(QCoreApplication::applicationPid() % 500);
         for (int n = first; n < first + 60 && m_name.isEmpty(); ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
-                QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
+            // Xvfb takes a number through its lock file (a stale one it takes over) and leaves at once when
+            // the number is another server's.
             const QString name = QStringLiteral(":%1").arg(n);
             m_server.start(QStringLiteral("Xvfb"),
                            {name, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24"),
                             QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
+            QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(n));
             QDeadlineTimer deadline(30000);
             while (m_server.waitForStarted() && m_server.state() == QProcess::Running && !deadline.hasExpired()) {
                 int answered = -1;
-                runOn(name, QStringLiteral("xdpyinfo"), {}, &answered);
-                // Ours, not one that took the number as ours went.
-                if (answered == 0 && m_server.state() == QProcess::Running) {
-                    m_name = name;
-                    break;
+                if (lock.open(QIODevice::ReadOnly) && lock.readAll().trimmed().toLongLong() == m_server.processId()) {
+                    runOn(name, QStringLiteral("xdpyinfo"), {}, &answered);
+                    if (answered == 0) {
+                        m_name = name;
+                        break;
+                    }
                 }
+                lock.close();
                 QTest::qWait(20);
             }
             if (m_name.isEmpty())
@@ -176,11 +178,17 @@ public:
     }
 
 private:
+    // Asked to end (a held openbox let go on to hear it), so a server takes its lock file and socket away;
+    // killed when it does not end.
     static void stop(QProcess& process) {
         if (process.state() == QProcess::NotRunning)
             return;
-        process.kill();
-        process.waitForFinished();
+        process.terminate();
+        ::kill(pid_t(process.processId()), SIGCONT);
+        if (!process.waitForFinished(5000)) {
+            process.kill();
+            process.waitForFinished();
+        }
     }
 
     QProcess m_server;
