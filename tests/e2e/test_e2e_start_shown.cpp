@@ -4,7 +4,7 @@
 // load the test makes. Every start ends with the bell on the screen, under openbox (and managed by it),
 // without a window manager and beside a tray that speaks D-Bus. The loss that was found is also made on
 // purpose: openbox held at the very start of its own start until the program has asked for its bell.
-// TICKWELL_STARTS sets the starts of each case (8), TICKWELL_START_LOAD the spinning threads (one per
+// TICKWELL_STARTS sets the starts of each case (20), TICKWELL_START_LOAD the spinning threads (one per
 // processor); larger numbers find rarer losses by hand.
 #include "e2e/x_session.h"
 #include "support/tray_host.h"
@@ -238,7 +238,7 @@ private slots:
     void initTestCase() {
         m_builtExe = builtProgram();
         QVERIFY2(!m_builtExe.isEmpty(), "TICKWELL_EXE names the built program");
-        m_starts = fromEnvironment("TICKWELL_STARTS", 8);
+        m_starts = fromEnvironment("TICKWELL_STARTS", 20);
         m_load = fromEnvironment("TICKWELL_START_LOAD", QThread::idealThreadCount());
         qInfo("%d starts a case, %d spinning threads", m_starts, m_load);
     }
@@ -320,13 +320,13 @@ private slots:
                     asked,
                     (where + ": not said on the standard error stream\n" + program.errors().toLocal8Bit()).constData());
         }
-        qInfo("%d starts, each bell on the screen, the slowest after %lld ms; asked for again in %d", starts, slowestMs,
-              askedAgain);
+        qInfo("%d starts, each bell on the screen, the slowest after %lld ms; the program asked again in %d", starts,
+              slowestMs, askedAgain);
     }
 
 private:
     QString m_builtExe;
-    int m_starts = 8;
+    int m_starts = 20;
     int m_load = 1;
 };
 
