@@ -247,6 +247,14 @@ Rückgabewerte: 0 erledigt, 1 fehlgeschlagen, 2 falsche Eingabe.</translation>
         <source>give one of --list, --add, --remove, --in, --next and --show</source>
         <translation>geben Sie eine von --list, --add, --remove, --in, --next und --show an</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not UTF-8 text, the lists&apos; encoding: byte %2 of it is no character&apos;s</source>
+        <translation>„%1“ ist kein UTF-8-Text, die Kodierung der Listen: Byte %2 davon ist kein Zeichen</translation>
+    </message>
+    <message>
+        <source>The command is too long for the running Tickwell: %1 bytes encoded, more than the %2 it takes</source>
+        <translation>Der Befehl ist für das laufende Tickwell zu lang: %1 Bytes kodiert, mehr als die %2, die es annimmt</translation>
+    </message>
 </context>
 <context>
     <name>TDayNames</name>
@@ -438,6 +446,42 @@ Rückgabewerte: 0 erledigt, 1 fehlgeschlagen, 2 falsche Eingabe.</translation>
         <source>.</source>
         <extracomment>The full stop added to an error message that has none.</extracomment>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>another process</source>
+        <translation>ein anderer Prozess</translation>
+    </message>
+    <message>
+        <source>Cannot reach the running Tickwell: %1 has held its lock %2 for %3 s without taking connections on its socket %4; nothing was done</source>
+        <translation>Das laufende Tickwell ist nicht erreichbar: %1 hält seine Sperre %2 seit %3 s, ohne Verbindungen an seinem Socket %4 anzunehmen; es wurde nichts getan</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>no file can be made in %1: %2</source>
+        <translation>in %1 kann keine Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>the disk has no room for it</source>
+        <translation>auf dem Datenträger ist kein Platz dafür</translation>
+    </message>
+    <message>
+        <source>%1: the settings file %2 cannot be written (%3); settings are not saved until it can be</source>
+        <translation>%1: Die Einstellungsdatei %2 kann nicht geschrieben werden (%3); Einstellungen werden erst gespeichert, wenn das wieder geht</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>its new contents did not reach it</source>
+        <translation>sein neuer Inhalt kam nicht an</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,14 @@ Códigos de salida: 0 hecho, 1 fallo, 2 entrada incorrecta.</translation>
         <source>give one of --list, --add, --remove, --in, --next and --show</source>
         <translation>indique una de --list, --add, --remove, --in, --next y --show</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not UTF-8 text, the lists&apos; encoding: byte %2 of it is no character&apos;s</source>
+        <translation>«%1» no es texto UTF-8, la codificación de las listas: su byte %2 no es de ningún carácter</translation>
+    </message>
+    <message>
+        <source>The command is too long for the running Tickwell: %1 bytes encoded, more than the %2 it takes</source>
+        <translation>La orden es demasiado larga para el Tickwell en marcha: %1 bytes codificados, más de los %2 que admite</translation>
+    </message>
 </context>
 <context>
     <name>TDayNames</name>
@@ -438,6 +446,42 @@ Códigos de salida: 0 hecho, 1 fallo, 2 entrada incorrecta.</translation>
         <source>.</source>
         <extracomment>The full stop added to an error message that has none.</extracomment>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>el proceso %1</translation>
+    </message>
+    <message>
+        <source>another process</source>
+        <translation>otro proceso</translation>
+    </message>
+    <message>
+        <source>Cannot reach the running Tickwell: %1 has held its lock %2 for %3 s without taking connections on its socket %4; nothing was done</source>
+        <translation>No se puede llegar al Tickwell en marcha: %1 tiene su bloqueo %2 desde hace %3 s sin aceptar conexiones en su socket %4; no se hizo nada</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>no file can be made in %1: %2</source>
+        <translation>no se puede crear ningún archivo en %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk has no room for it</source>
+        <translation>el disco no tiene espacio para ello</translation>
+    </message>
+    <message>
+        <source>%1: the settings file %2 cannot be written (%3); settings are not saved until it can be</source>
+        <translation>%1: no se puede escribir el archivo de ajustes %2 (%3); los ajustes no se guardan hasta que se pueda</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>its new contents did not reach it</source>
+        <translation>su nuevo contenido no llegó a él</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,14 @@ Codes de sortie : 0 fait, 1 échec, 2 saisie incorrecte.</translation>
         <source>give one of --list, --add, --remove, --in, --next and --show</source>
         <translation>indiquez une seule option parmi --list, --add, --remove, --in, --next et --show</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not UTF-8 text, the lists&apos; encoding: byte %2 of it is no character&apos;s</source>
+        <translation>« %1 » n’est pas du texte UTF-8, l’encodage des listes : son octet %2 n’appartient à aucun caractère</translation>
+    </message>
+    <message>
+        <source>The command is too long for the running Tickwell: %1 bytes encoded, more than the %2 it takes</source>
+        <translation>La commande est trop longue pour le Tickwell en cours : %1 octets encodés, plus que les %2 qu’il accepte</translation>
+    </message>
 </context>
 <context>
     <name>TDayNames</name>
@@ -438,6 +446,42 @@ Codes de sortie : 0 fait, 1 échec, 2 saisie incorrecte.</translation>
         <source>.</source>
         <extracomment>The full stop added to an error message that has none.</extracomment>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>le processus %1</translation>
+    </message>
+    <message>
+        <source>another process</source>
+        <translation>un autre processus</translation>
+    </message>
+    <message>
+        <source>Cannot reach the running Tickwell: %1 has held its lock %2 for %3 s without taking connections on its socket %4; nothing was done</source>
+        <translation>Impossible de joindre le Tickwell en cours : %1 tient son verrou %2 depuis %3 s sans accepter de connexion sur son socket %4 ; rien n’a été fait</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>no file can be made in %1: %2</source>
+        <translation>aucun fichier ne peut être créé dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>the disk has no room for it</source>
+        <translation>le disque n’a pas la place</translation>
+    </message>
+    <message>
+        <source>%1: the settings file %2 cannot be written (%3); settings are not saved until it can be</source>
+        <translation>%1 : le fichier de réglages %2 ne peut pas être écrit (%3) ; les réglages ne sont pas enregistrés tant qu’il ne peut pas l’être</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>its new contents did not reach it</source>
+        <translation>son nouveau contenu ne lui est pas parvenu</translation>
     </message>
 </context>
 <context>

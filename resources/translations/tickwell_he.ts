@@ -247,6 +247,14 @@ KIND הוא %1, באותיות גדולות או קטנות. WHEN הוא תאר�
         <source>give one of --list, --add, --remove, --in, --next and --show</source>
         <translation>ציינו אחת מ־--list, --add, --remove, --in, --next ו־--show</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not UTF-8 text, the lists&apos; encoding: byte %2 of it is no character&apos;s</source>
+        <translation>&apos;%1&apos; אינו טקסט UTF-8, הקידוד של הרשימות: הבית %2 שלו אינו שייך לאף תו</translation>
+    </message>
+    <message>
+        <source>The command is too long for the running Tickwell: %1 bytes encoded, more than the %2 it takes</source>
+        <translation>הפקודה ארוכה מדי עבור Tickwell הפועל: %1 בתים בקידוד, יותר מ־%2 שהוא מקבל</translation>
+    </message>
 </context>
 <context>
     <name>TDayNames</name>
@@ -438,6 +446,42 @@ KIND הוא %1, באותיות גדולות או קטנות. WHEN הוא תאר�
         <source>.</source>
         <extracomment>The full stop added to an error message that has none.</extracomment>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>תהליך %1</translation>
+    </message>
+    <message>
+        <source>another process</source>
+        <translation>תהליך אחר</translation>
+    </message>
+    <message>
+        <source>Cannot reach the running Tickwell: %1 has held its lock %2 for %3 s without taking connections on its socket %4; nothing was done</source>
+        <translation>לא ניתן להגיע ל־Tickwell הפועל: %1 מחזיק את הנעילה %2 כבר %3 שניות בלי לקבל חיבורים בשקע %4; דבר לא בוצע</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>לא ניתן ליצור את התיקייה %1</translation>
+    </message>
+    <message>
+        <source>no file can be made in %1: %2</source>
+        <translation>לא ניתן ליצור קובץ ב־%1: %2</translation>
+    </message>
+    <message>
+        <source>the disk has no room for it</source>
+        <translation>אין לו מקום בדיסק</translation>
+    </message>
+    <message>
+        <source>%1: the settings file %2 cannot be written (%3); settings are not saved until it can be</source>
+        <translation>%1: לא ניתן לכתוב את קובץ ההגדרות %2 (%3); ההגדרות אינן נשמרות עד שאפשר יהיה</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>its new contents did not reach it</source>
+        <translation>התוכן החדש שלו לא הגיע אליו</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,14 @@ Qt のオプション (-reverse、-style NAME、-platform NAME など) は Qt �
         <source>give one of --list, --add, --remove, --in, --next and --show</source>
         <translation>--list、--add、--remove、--in、--next、--show のいずれか 1 つを指定してください</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not UTF-8 text, the lists&apos; encoding: byte %2 of it is no character&apos;s</source>
+        <translation>「%1」はリストの符号化である UTF-8 のテキストではありません: その %2 バイト目はどの文字にも属しません</translation>
+    </message>
+    <message>
+        <source>The command is too long for the running Tickwell: %1 bytes encoded, more than the %2 it takes</source>
+        <translation>コマンドが実行中の Tickwell には長すぎます: 符号化して %1 バイトで、受け付ける %2 バイトを超えています</translation>
+    </message>
 </context>
 <context>
     <name>TDayNames</name>
@@ -438,6 +446,42 @@ Qt のオプション (-reverse、-style NAME、-platform NAME など) は Qt �
         <source>.</source>
         <extracomment>The full stop added to an error message that has none.</extracomment>
         <translation>。</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>プロセス %1</translation>
+    </message>
+    <message>
+        <source>another process</source>
+        <translation>別のプロセス</translation>
+    </message>
+    <message>
+        <source>Cannot reach the running Tickwell: %1 has held its lock %2 for %3 s without taking connections on its socket %4; nothing was done</source>
+        <translation>実行中の Tickwell に届きません: %1 がロック %2 を %3 秒間保持したまま、ソケット %4 で接続を受け付けていません。何も行われませんでした</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>no file can be made in %1: %2</source>
+        <translation>%1 にファイルを作成できません: %2</translation>
+    </message>
+    <message>
+        <source>the disk has no room for it</source>
+        <translation>ディスクに空きがありません</translation>
+    </message>
+    <message>
+        <source>%1: the settings file %2 cannot be written (%3); settings are not saved until it can be</source>
+        <translation>%1: 設定ファイル %2 に書き込めません (%3)。書き込めるようになるまで設定は保存されません</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>its new contents did not reach it</source>
+        <translation>新しい内容が書き込まれませんでした</translation>
     </message>
 </context>
 <context>

@@ -292,6 +292,54 @@ TCommandReply next(const QStringList& values, const std::function<TReminderList&
     return reply;
 }
 
+// The length of the UTF-8 character at bytes[at]; 0 when the bytes there are none (RFC 3629: no overlong
+// forms, no surrogates, nothing past U+10FFFF).
+qsizetype utf8CharacterAt(QByteArrayView bytes, qsizetype at) {
+    const auto byte = [&](qsizetype i) { return at + i < bytes.size() ? uchar(bytes[at + i]) : 0; };
+    const uchar lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    const auto inRange = [](uchar c, uchar low, uchar high) { return c >= low && c <= high; };
+    qsizetype length = 0;
+    uchar low = 0x80, high = 0xbf; // the range of the second byte
+    if (inRange(lead, 0xc2, 0xdf))
+        length = 2;
+    else if (inRange(lead, 0xe0, 0xef))
+        length = 3, low = lead == 0xe0 ? 0xa0 : 0x80, high = lead == 0xed ? 0x9f : 0xbf;
+    else if (inRange(lead, 0xf0, 0xf4))
+        length = 4, low = lead == 0xf0 ? 0x90 : 0x80, high = lead == 0xf4 ? 0x8f : 0xbf;
+    if (length == 0 || !inRange(byte(1), low, high))
+        return 0;
+    for (qsizetype i = 2; i < length; ++i)
+        if (!inRange(byte(i), 0x80, 0xbf))
+            return 0;
+    return length;
+}
+
+// Why the bytes are not UTF-8 text, with them shown (each byte that is no character's as \xHH); empty when
+// they are.
+QString notUtf8(QByteArrayView bytes) {
+    QByteArray shown;
+    qsizetype first = -1;
+    for (qsizetype at = 0; at < bytes.size();) {
+        if (const qsizetype length = utf8CharacterAt(bytes, at); length > 0) {
+            shown += bytes.sliced(at, length);
+            at += length;
+            continue;
+        }
+        if (first < 0)
+            first = at;
+        shown += "\\x" + QByteArray::number(uchar(bytes[at]), 16).rightJustified(2, '0');
+        ++at;
+    }
+    if (first < 0)
+        return {};
+    return QCoreApplication::translate("TCommandLine",
+                                       "'%1' is not UTF-8 text, the lists' encoding: byte %2 of it is no character's")
+        .arg(QString::fromUtf8(shown))
+        .arg(first + 1);
+}
+
 QByteArray base64(const QByteArray& bytes) {
     return bytes.toBase64();
 }
@@ -461,6 +509,21 @@ std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& argume
         return usageError(QCoreApplication::translate("TCommandLine", "usage: tickwell %1").arg(usage[command.action]));
     }
     return command;
+}
+
+std::variant<TCommand, TCommandReply> parseProgramArguments(const QByteArrayList& argv) {
+    QStringList arguments;
+    for (const QByteArray& argument : argv)
+        arguments << QString::fromLocal8Bit(argument);
+    std::variant<TCommand, TCommandReply> parsed = parseCommandLine(arguments);
+    const TCommand* command = std::get_if<TCommand>(&parsed);
+    if (!command || command->action == TCommand::caStart || command->action == TCommand::caShow)
+        return parsed;
+    for (qsizetype i = 1; i < argv.size(); ++i)
+        if (command->values.contains(arguments[i]))
+            if (const QString fault = notUtf8(argv[i]); !fault.isEmpty())
+                return badInput(fault);
+    return parsed;
 }
 
 TCommandReply runListCommand(const TCommand& command, const std::function<TReminderList&(TReminderKind)>& lists,

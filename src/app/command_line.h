@@ -40,6 +40,11 @@ TCommandReply commandFailed(int exitCode, const QString& message);
 // accepted and left in the arguments for Qt.
 std::variant<TCommand, TCommandReply> parseCommandLine(const QStringList& arguments);
 
+// The program's arguments as they came (argv), decoded as the toolkit decodes them and parsed as above. A
+// value of a list command that is not text in the lists' encoding (UTF-8) is bad input: the page can only
+// ever write text, and stored it would read back with U+FFFD in place of its bytes.
+std::variant<TCommand, TCommandReply> parseProgramArguments(const QByteArrayList& argv);
+
 // The list, add, remove, in and next commands on the four lists, at the clock's `now`. Add, Remove and In save
 // the list at once; when the save fails, list and file stay as they were. An open edit in the main window is
 // left alone.

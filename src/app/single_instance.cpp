@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -24,12 +25,12 @@
 
 namespace {
 const QByteArray RaiseRequest = QByteArrayLiteral("raise\n");
-// The longest request line, its newline included; the raise request is short, and a command's request
-// (its message included) fits easily in this.
-constexpr qsizetype MaxRequestLine = 64 * 1024 - 1;
-// Clients held at once; a start asks once and goes, so more are strays, and the oldest makes room.
-constexpr int MaxClients = 8;
-// A client still there by then is dropped.
+// With the clients full, one that has said nothing for so long makes room for the next: a stray, as a
+// command sends its request right after it connects.
+constexpr int SilentClientMSecs = 500;
+// With the clients full and none silent yet, room is looked for again after this.
+constexpr int AcceptLaterMSecs = 50;
+// A client still there by then is dropped, unless its request is being carried out.
 constexpr int ClientTimeoutMSecs = 3000;
 // A later start tries to reach the first for so long: the first may still be starting up.
 constexpr int ConnectTimeoutMSecs = 3000;
@@ -38,6 +39,8 @@ constexpr int ConnectTimeoutMSecs = 3000;
 constexpr int GivenUpAnswerMSecs = 2000;
 // Out of files (or any other failure to take a waiting client): the next try, instead of a busy loop.
 constexpr int AcceptRetryMSecs = 1000;
+// How often a held lock is tried again while it is waited for.
+constexpr int LockRetryMSecs = 20;
 
 // Why the folder is not one the user alone can reach (a real folder, not a link, owned by the user, closed
 // to everyone else); empty when it is. closeWider: a folder of the user's own that is open wider is closed
@@ -239,12 +242,13 @@ public:
         : QObject(&instance), m_instance(instance), m_fd(fd), m_readable(fd, QSocketNotifier::Read),
           m_writable(fd, QSocketNotifier::Write) {
         m_writable.setEnabled(false);
+        m_lastHeard.start();
         connect(&m_readable, &QSocketNotifier::activated, this, [this] { read(); });
         connect(&m_writable, &QSocketNotifier::activated, this, [this] {
             if (write())
                 serveLines();
         });
-        QTimer::singleShot(ClientTimeoutMSecs, this, [this] { drop(); });
+        QTimer::singleShot(ClientTimeoutMSecs, this, [this] { timeOut(); });
     }
     ~TClient() override { close(); }
 
@@ -253,6 +257,17 @@ public:
         close();
         m_instance.m_clients.removeOne(this);
         deleteLater();
+    }
+
+    // Whether it has said nothing since it came (or since its last answer) for a while, and nothing of it
+    // waits to be read: it may make room for a client waiting in the queue.
+    bool silent() const {
+        if (m_serving || !m_in.isEmpty() || !m_out.isEmpty() || m_lastHeard.elapsed() < SilentClientMSecs)
+            return false;
+        // Gone (0) or nothing sent (EAGAIN); what waits unread is a request on its way.
+        char byte = 0;
+        const ssize_t waiting = ::recv(m_fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        return waiting == 0 || (waiting < 0 && errno == EAGAIN);
     }
 
 private:
@@ -264,14 +279,23 @@ private:
         ::close(std::exchange(m_fd, -1));
     }
 
+    // A request being carried out is answered first: its client would say "not done" for what was done.
+    void timeOut() {
+        if (m_serving)
+            m_dropWhenServed = true;
+        else
+            drop();
+    }
+
     void read() {
-        char buffer[16 * 1024];
+        char buffer[64 * 1024];
         const ssize_t received = ::recv(m_fd, buffer, sizeof buffer, 0);
         if (received < 0 && (errno == EAGAIN || errno == EINTR))
             return;
         // Closed by the peer (whatever it sent whole was served already), or failed.
         if (received <= 0)
             return drop();
+        m_lastHeard.start();
         m_in.append(buffer, received);
         serveLines();
     }
@@ -281,9 +305,13 @@ private:
     void serveLines() {
         const QPointer<TClient> alive(this);
         while (m_fd >= 0 && m_out.isEmpty()) {
+            if (m_dropWhenServed)
+                return drop();
             if (!startsAsRequest(m_in.first(qMin(m_in.size(), CommandRequestPrefix.size()))))
                 return drop();
-            const qsizetype end = m_in.indexOf('\n');
+            // Only the bytes not looked at yet: a long request comes in many pieces.
+            const qsizetype end = m_in.indexOf('\n', m_scanned);
+            m_scanned = end < 0 ? m_in.size() : 0;
             if (end < 0 ? m_in.size() >= MaxRequestLine : end >= MaxRequestLine)
                 return drop();
             if (end < 0)
@@ -294,12 +322,17 @@ private:
             // has told its user that it was not. (A raise request is sent without waiting for an answer.)
             if (line.startsWith(CommandRequestPrefix) && peerHasGone(m_fd))
                 return drop();
+            m_serving = true;
             m_out = m_instance.serve(line);
             // What the request set off (a box, say) may have run the event loop, and this client's time
             // may have run out meanwhile.
-            if (!alive || m_fd < 0)
+            if (!alive)
+                return;
+            m_serving = false;
+            if (m_fd < 0)
                 return;
             m_sent = 0;
+            m_lastHeard.start();
             write();
         }
     }
@@ -331,8 +364,12 @@ private:
     QSocketNotifier m_readable;
     QSocketNotifier m_writable;
     QByteArray m_in;
+    qsizetype m_scanned = 0; // the bytes of m_in known to hold no newline
     QByteArray m_out;
     qsizetype m_sent = 0;
+    QElapsedTimer m_lastHeard;
+    bool m_serving = false;
+    bool m_dropWhenServed = false;
 };
 
 TSingleInstance::TSingleInstance(const QString& folder, QObject* parent)
@@ -367,14 +404,58 @@ bool TSingleInstance::lock() {
                          .arg(lockPath(), lockErrorText(m_lock.error())));
 }
 
-bool TSingleInstance::claimWithoutServing() {
-    return lock();
+bool TSingleInstance::listenerTakesConnections() const {
+    const std::optional<sockaddr_un> address = socketAddress(socketPath());
+    const TFd fd = localSocket();
+    if (!address || !fd)
+        return false;
+    // A full queue is an instance there all the same; no file, or nobody listening, is none.
+    return ::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 || errno == EAGAIN;
 }
 
-bool TSingleInstance::claim() {
-    // Nobody answering means the lock was a command's, working on the files for a moment.
-    if (!lock() && (askRunningInstance() || !lock()))
-        return false;
+std::optional<bool> TSingleInstance::lockOrListener(const QDeadlineTimer& deadline) {
+    for (;;) {
+        if (lock())
+            return true;
+        if (listenerTakesConnections())
+            return false;
+        if (deadline.hasExpired())
+            return std::nullopt;
+        QThread::msleep(LockRetryMSecs);
+    }
+}
+
+bool TSingleInstance::claimWithoutServing(int lockWaitMSecs) {
+    if (const std::optional<bool> locked = lockOrListener(QDeadlineTimer(lockWaitMSecs)))
+        return *locked;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    const QString holder = m_lock.getLockInfo(&pid, &host, &application)
+                               ? QCoreApplication::translate("TErrors", "process %1").arg(pid)
+                               : QCoreApplication::translate("TErrors", "another process");
+    throw EFileError(QCoreApplication::translate("TErrors",
+                                                 "Cannot reach the running Tickwell: %1 has held its lock %2 for %3 s "
+                                                 "without taking connections on its socket %4; nothing was done")
+                         .arg(holder, lockPath())
+                         .arg(lockWaitMSecs / 1000.0)
+                         .arg(socketPath()));
+}
+
+bool TSingleInstance::claim(int lockWaitMSecs) {
+    const QDeadlineTimer deadline(lockWaitMSecs);
+    for (;;) {
+        const std::optional<bool> locked = lockOrListener(deadline);
+        // Still held without a socket: an instance that cannot serve one, which has said so; this start
+        // gives way.
+        if (!locked)
+            return false;
+        if (*locked)
+            break;
+        // An instance that ends as it is asked leaves the lock to this start.
+        if (askRunningInstance())
+            return false;
+    }
     // The lock alone keeps a second instance away: one that cannot serve its socket still runs.
     m_serveError = listen();
     return true;
@@ -399,7 +480,7 @@ QString TSingleInstance::listen() {
     // The mode set before bind is the one the file is made with: never open to others, whatever the umask.
     if (!fd || ::fchmod(fd.get(), 0600) != 0 ||
         ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
-        ::listen(fd.get(), 50) != 0) {
+        ::listen(fd.get(), MaxClients) != 0) {
         const QString reason = qt_error_string(errno);
         return unreachable.arg(
             QCoreApplication::translate("TErrors", "cannot listen on %1: %2").arg(socketPath(), reason));
@@ -412,6 +493,17 @@ QString TSingleInstance::listen() {
 
 void TSingleInstance::acceptClients() {
     for (;;) {
+        // Full: the others wait in the queue, where what they send waits for them.
+        if (m_clients.size() >= MaxClients && !dropASilentClient()) {
+            if (!m_acceptLater) {
+                m_acceptLater = new QTimer(this);
+                m_acceptLater->setSingleShot(true);
+                m_acceptLater->setInterval(AcceptLaterMSecs);
+                connect(m_acceptLater, &QTimer::timeout, this, &TSingleInstance::acceptClients);
+            }
+            m_acceptLater->start();
+            return;
+        }
         const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0 && (errno == EINTR || errno == ECONNABORTED))
             continue;
@@ -424,9 +516,16 @@ void TSingleInstance::acceptClients() {
             return;
         }
         m_clients.append(new TClient(fd, *this));
-        if (m_clients.size() > MaxClients)
-            m_clients.first()->drop();
     }
+}
+
+bool TSingleInstance::dropASilentClient() {
+    for (TClient* client : std::as_const(m_clients))
+        if (client->silent()) {
+            client->drop();
+            return true;
+        }
+    return false;
 }
 
 QByteArray TSingleInstance::serve(const QByteArray& line) {

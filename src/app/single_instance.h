@@ -10,10 +10,15 @@
 #include <functional>
 #include <optional>
 
+class QDeadlineTimer;
+class QTimer;
 class TDescriptorWait;
 
 // A request line that starts so is a command's, answered by the request handler.
 inline const QByteArray CommandRequestPrefix = QByteArrayLiteral("run ");
+// The longest request line the instance takes, its newline included: far more than the arguments the
+// system passes to one command (128 KiB each) come to when encoded.
+constexpr qsizetype MaxRequestLine = 4 * 1024 * 1024;
 
 // At most one running instance per user. The first start holds a lock file in the user's runtime folder
 // and listens on a local socket beside it that only the user can reach; a later start finds the lock
@@ -21,8 +26,9 @@ inline const QByteArray CommandRequestPrefix = QByteArrayLiteral("run ");
 // killed instance is stale at once (its process is gone), and its socket is replaced. Every environment
 // of the user finds the same folder: /run/user/<uid> when it is the user's own and closed to others,
 // else XDG_RUNTIME_DIR when that is, else a private folder of the user's (mode 0700) in the temporary
-// folder or the cache. The socket serves a few clients at a time and drops one that says nothing for a
-// few seconds.
+// folder or the cache. The socket serves a few dozen clients at a time; more wait in the socket's queue
+// until one ends or one that has said nothing for a moment makes room. A client is dropped after a few
+// seconds, never while its request is carried out.
 class TSingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -30,14 +36,21 @@ public:
     explicit TSingleInstance(const QString& folder = QString(), QObject* parent = nullptr);
     ~TSingleInstance() override;
 
+    // A lock held without a socket is a command's, working on the files for a moment: waited for so long.
+    static constexpr int LockWaitMSecs = 10'000;
+    // Clients held at once. Commands ask once and go; beyond this the rest wait in the socket's queue, whose
+    // length this is too.
+    static constexpr int MaxClients = 32;
     // True when this process is the first and holds the lock; false when another instance runs (it has been
-    // asked to come forward). Throws EFileError when no lock can be made. The first serves later starts
-    // unless its socket cannot be made: serveError() then says why.
-    bool claim();
+    // asked to come forward), or still holds the lock after the wait without serving a socket (it has told
+    // its user why). Throws EFileError when no lock can be made. The first serves later starts unless its
+    // socket cannot be made: serveError() then says why.
+    bool claim(int lockWaitMSecs = LockWaitMSecs);
     QString serveError() const { return m_serveError; }
     // For a command that works on the files itself: true when no instance runs and the lock is now held
-    // (serving nobody) until this object ends; false when another instance holds it. Throws as claim().
-    bool claimWithoutServing();
+    // (serving nobody) until this object ends; false when a running instance takes connections, for ask().
+    // Throws as claim(), and when the lock is still held after the wait by a process that serves no socket.
+    bool claimWithoutServing(int lockWaitMSecs = LockWaitMSecs);
 
     // Lines other than the raise request go to this handler; its answer (one line) is written back.
     using TRequestHandler = std::function<QByteArray(const QByteArray& line)>;
@@ -58,9 +71,15 @@ private:
     class TClient;
 
     bool askRunningInstance() const;
+    // True once the lock is this object's, false once an instance takes connections on the socket; nullopt
+    // when neither came by the deadline.
+    std::optional<bool> lockOrListener(const QDeadlineTimer& deadline);
+    bool listenerTakesConnections() const;
     // Serves the socket; why not, when it cannot.
     QString listen();
     void acceptClients();
+    // Drops the client that has waited longest without a word; false when every one is busy.
+    bool dropASilentClient();
     // The answer to one request line; empty for the raise request.
     QByteArray serve(const QByteArray& line);
     // True when the lock is now this object's, false when another process holds it; throws when none can be made.
@@ -74,6 +93,8 @@ private:
     // Tells of waiting clients once; acceptClients() takes them all, then waits again.
     TDescriptorWait* m_accepting = nullptr;
     QList<TClient*> m_clients; // oldest first
+    // Looks for room again while clients wait in the socket's queue.
+    QTimer* m_acceptLater = nullptr;
     TRequestHandler m_handler;
     QString m_serveError;
 };

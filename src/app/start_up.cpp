@@ -21,6 +21,7 @@
 #include "ui/about/about_box.h"
 #include "ui/common/cursor_blink_timeout.h"
 #include "ui/common/error_box.h"
+#include "ui/common/one_box_per_fault.h"
 #include "ui/common/translations.h"
 #include "ui/common/user_prompts.h"
 #include "ui/main_window/alert_channels.h"
@@ -28,11 +29,14 @@
 #include "ui/widget/frm_remind.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSessionManager>
 #include <QStringList>
+#include <QThread>
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
@@ -44,6 +48,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -178,6 +184,36 @@ private:
     std::unique_ptr<TAboutBox> m_aboutBox;
 };
 
+// The display's events are read on a thread of Qt's, and the session bus works from another: without one,
+// no window would ever be drawn or clicked, and the first call of the bus would wait for good. A start
+// while the user's processes are at their limit (a login whose session is full) waits for one a while,
+// then says it cannot start. Asked before the application, which starts the display's thread once only.
+constexpr int ThreadWaitMs = 60'000;
+
+bool aThreadCanStart() {
+    try {
+        std::thread([] {}).join();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+bool waitForAThread() {
+    if (aThreadCanStart())
+        return true;
+    std::fprintf(stderr,
+                 "tickwell: no thread can be started (the user's process limit is reached): waiting up to %d s "
+                 "for one\n",
+                 ThreadWaitMs / 1000);
+    for (const QDeadlineTimer deadline(ThreadWaitMs); !deadline.hasExpired();) {
+        QThread::msleep(250);
+        if (aThreadCanStart())
+            return true;
+    }
+    return false;
+}
+
 // The running program answers within moments in every state (a sound plays on its own thread, a box runs
 // the event loop); so long is only a stopped or hung program's, or a very busy machine's. A command not
 // answered by then is not carried out afterwards, so the message can say so.
@@ -204,7 +240,15 @@ std::optional<TCommandReply> askRunningProgram(TSingleInstance& instance, const 
     } catch (const ETickwellError& error) {
         return commandFailed(1, error.message());
     }
-    const std::optional<QByteArray> answer = instance.ask(encodeCommandRequest(arguments), AnswerTimeoutMs);
+    const QByteArray request = encodeCommandRequest(arguments);
+    // Only arguments far beyond any reminder's (many long options of Qt's) come to this.
+    if (request.size() > MaxRequestLine)
+        return commandFailed(
+            2, QCoreApplication::translate("TCommandLine", "The command is too long for the running Tickwell: %1 bytes "
+                                                           "encoded, more than the %2 it takes")
+                   .arg(request.size())
+                   .arg(MaxRequestLine));
+    const std::optional<QByteArray> answer = instance.ask(request, AnswerTimeoutMs);
     const std::optional<TCommandReply> reply = answer ? decodeCommandReply(*answer) : std::nullopt;
     return reply ? *reply
                  : commandFailed(1, QCoreApplication::translate(
@@ -277,15 +321,18 @@ int runTickwell(int& argc, char** argv) {
     // program with every change since the last save.
     std::signal(SIGXFSZ, SIG_IGN);
 
+    QByteArrayList argvBytes;
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
+    for (int i = 0; i < argc; ++i) {
+        argvBytes << QByteArray(argv[i]);
         arguments << QString::fromLocal8Bit(argv[i]);
-    const std::variant<TCommand, TCommandReply> parsed = parseCommandLine(arguments);
+    }
+    const std::variant<TCommand, TCommandReply> parsed = parseProgramArguments(argvBytes);
     if (std::holds_alternative<TCommandReply>(parsed)) {
         // The help and the errors of the options, said again in the user's language, which needs an application.
         QCoreApplication app(argc, argv);
         const TTranslations translations;
-        return printed(std::get<TCommandReply>(parseCommandLine(arguments)));
+        return printed(std::get<TCommandReply>(parseProgramArguments(argvBytes)));
     }
     const TCommand& command = std::get<TCommand>(parsed);
     if (command.action != TCommand::caStart && command.action != TCommand::caShow)
@@ -296,6 +343,13 @@ int runTickwell(int& argc, char** argv) {
             return printed(*reply);
     }
 
+    if (!waitForAThread()) {
+        std::fprintf(stderr,
+                     "tickwell: cannot start: no thread could be started for %d s (the user's process limit, "
+                     "ulimit -u, is reached)\n",
+                     ThreadWaitMs / 1000);
+        return 1;
+    }
     // The widget keeps its place on the screen and above other windows, which Wayland leaves to the
     // compositor; where X is there too (XWayland), the program uses it unless told otherwise.
     std::optional<TDisplayOpening> opening(std::in_place, arguments);
@@ -309,7 +363,8 @@ int runTickwell(int& argc, char** argv) {
     // Only the exit command ends the program, never the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    TQtUserPrompts prompts;
+    TQtUserPrompts boxes;
+    TOneBoxPerFault prompts(boxes);
     // A second start hands over to the first before it touches any setting, file or tray.
     TSingleInstance instance;
     bool first = false;
@@ -328,7 +383,7 @@ int runTickwell(int& argc, char** argv) {
     TLinuxSoundPlayer soundPlayer;
     TLinuxDesktopNotifier notifier;
     TLinuxAutostart autostart;
-    TLinuxStatusNotifier statusNotifier;
+    TLinuxStatusNotifier statusNotifier(QDBusConnection::sessionBus());
     TLinuxSystemData systemData;
     TRunningProgramFolders folders;
     TSettingsStore settings(TSettingsStore::userFileName());

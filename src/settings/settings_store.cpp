@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -54,6 +55,22 @@ struct TReports {
         told.insert(what);
         pending.append({what, message});
     }
+    // Whether `what` is news: true the first time (and taken as shown, so a read's report of it is not
+    // told again), false once told.
+    bool tellNow(const QString& what) {
+        if (shown.contains(what))
+            return false;
+        told.insert(what);
+        shown.insert(what);
+        pending.removeIf([&](const auto& report) { return report.first == what; });
+        return true;
+    }
+    // Faults mended: should one come again, it is news again.
+    void forgetStartingWith(const QString& prefix) {
+        const auto starts = [&](const QString& what) { return what.startsWith(prefix); };
+        told.removeIf(starts);
+        shown.removeIf(starts);
+    }
     QStringList take() {
         QStringList messages;
         // Read through a const list: a loop over a list that is not const copies it first (once a second).
@@ -88,6 +105,11 @@ QString unusableReason(const QString& path) {
     return {};
 }
 
+QString refusalReport(const QString& path, const QString& reason) {
+    return QCoreApplication::translate("TErrors", "%1: settings are read as their defaults and not saved")
+        .arg(reason.arg(path));
+}
+
 // The most the file can grow by when `text` is stored under `path` (group/section/ident): the format
 // escapes some characters of names and values, a non-ASCII one as up to 12 bytes, and a new section
 // brings its header.
@@ -103,33 +125,50 @@ qint64 growthBound(const QString& path, const QString& text) {
 // The lock file written beside the settings file while it is replaced.
 constexpr qint64 LockFileRoom = 512;
 
-// Whether a change of the file can reach the disk: the settings file is replaced through a new file in
-// its folder, so both the folder and an existing file must be writable, and the disk must hold the new
-// file, up to `growth` bytes larger than the old one. A write that runs out of room part way would
-// replace the file with its beginning and still report success.
-bool canWrite(const QString& path, qint64 growth) {
+// Why a change of the file cannot reach the disk; empty when it can. The settings file is replaced through
+// a new file in its folder, so both the folder and an existing file must be writable, and the disk must
+// hold the new file, up to `growth` bytes larger than the old one. A write that runs out of room part way
+// would replace the file with its beginning and still report success.
+QString whyNotWritable(const QString& path, qint64 growth) {
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return false;
+    const QString folder = info.absolutePath();
+    if (!QDir().mkpath(folder)) {
+        QFileInfo above(folder);
+        while (!above.exists() && !above.isRoot())
+            above.setFile(above.absolutePath());
+        return above.isDir() ? QCoreApplication::translate("TErrors", "the folder %1 cannot be made").arg(folder)
+                             : QCoreApplication::translate("TErrors", "%1 is not a folder").arg(above.filePath());
+    }
     if (info.exists()) {
         QFile file(path);
         if (!file.open(QIODevice::ReadWrite))
-            return false;
+            return file.errorString();
     }
-    QTemporaryFile probe(info.absolutePath() + QStringLiteral("/.Tickwell-XXXXXX"));
+    QTemporaryFile probe(folder + QStringLiteral("/.Tickwell-XXXXXX"));
     if (!probe.open())
-        return false;
+        return QCoreApplication::translate("TErrors", "no file can be made in %1: %2").arg(folder, probe.errorString());
     const qint64 wanted = (info.exists() ? info.size() : 0) + growth + LockFileRoom;
+    errno = 0;
     probe.write(QByteArray(wanted, '\n'));
-    return probe.flush() && QFileInfo(probe.fileName()).size() == wanted;
+    if (!probe.flush() || QFileInfo(probe.fileName()).size() != wanted)
+        return errno != 0 ? qt_error_string(errno)
+                          : QCoreApplication::translate("TErrors", "the disk has no room for it");
+    return {};
 }
 
-ESettingsError failedToSetData(const QString& ident) {
-    return ESettingsError(QCoreApplication::translate("TErrors", "Failed to set data for '%1'").arg(ident));
+bool canWrite(const QString& path, qint64 growth) {
+    return whyNotWritable(path, growth).isEmpty();
 }
 
-ESettingsError failedToCreateKey(const QString& section) {
-    return ESettingsError(QCoreApplication::translate("TErrors", "Failed to create key %1").arg(section));
+// What a write failed to do, as the registry said it: the first change that did not reach the file.
+QString failedChange(const QString& section, const QString& ident, bool sectionExisted) {
+    return sectionExisted ? QCoreApplication::translate("TErrors", "Failed to set data for '%1'").arg(ident)
+                          : QCoreApplication::translate("TErrors", "Failed to create key %1").arg(section);
+}
+
+// The key of a write fault of the file in the reports: told once, until a write succeeds again.
+QString unwritableFile(const QString& path, const QString& reason) {
+    return QStringLiteral("writing ") + path + QLatin1Char('\n') + reason;
 }
 
 // One key of the file, opened for one call: the group's names are indexed as the file holds them now.
@@ -138,9 +177,7 @@ struct TOpenKey {
         : fileName(path), keyPath(keyPath), group(groupParts(keyPath).join(QLatin1Char('/'))) {
         const QString reason = unusableReason(path);
         if (!reason.isEmpty()) {
-            reports().add(refusedFile(path), QCoreApplication::translate(
-                                                 "TErrors", "%1: settings are read as their defaults and not saved")
-                                                 .arg(reason.arg(path)));
+            reports().add(refusedFile(path), refusalReport(path, reason));
             return;
         }
         settings.emplace(path, QSettings::IniFormat);
@@ -251,29 +288,26 @@ struct TOpenKey {
         return value.toString();
     }
 
-    // `room`: whether the disk takes all the changes this one comes with (see canWrite).
-    void write(const QString& section, const QString& ident, const QString& text, bool room) {
-        const QString sectionPath = joinPath(group, section);
-        const bool sectionExists = settings && spelling.contains(sectionPath.toLower());
-        // Once the user has been told that a refused file is not saved, its writes are no news: not a
-        // box at every hide of the main window.
-        if (!settings && reports().shown.contains(refusedFile(fileName)))
-            return;
-        if (!settings || !room)
-            throw sectionExists ? failedToSetData(ident) : failedToCreateKey(section);
+    bool sectionExists(const QString& section) const {
+        return settings && spelling.contains(joinPath(group, section).toLower());
+    }
+
+    // Only into a file that can take it (see whyNotWritable).
+    void write(const QString& section, const QString& ident, const QString& text) {
+        const bool existed = sectionExists(section);
         if (mixedSpellings)
             foldSpellings();
-        const QString path = spelled(joinPath(sectionPath, ident));
+        const QString path = spelled(joinPath(joinPath(group, section), ident));
         settings->setValue(path, text);
         remember(path);
         if (!pending)
-            pending = Pending{section, ident, sectionExists};
+            pending = Pending{section, ident, existed};
     }
 
-    // Writes what is pending; the error names the first change that did not reach the disk.
-    void sync() {
+    // Writes what is pending; the first change that did not reach the disk when the write failed.
+    std::optional<QString> sync() {
         if (!pending)
-            return;
+            return std::nullopt;
         const Pending first = *pending;
         pending.reset();
         // The status sticks at its first error: a file that read with a format error can still be
@@ -282,7 +316,8 @@ struct TOpenKey {
         settings->sync();
         const QSettings::Status after = settings->status();
         if (after == QSettings::AccessError || (before == QSettings::NoError && after != QSettings::NoError))
-            throw first.sectionExisted ? failedToSetData(first.ident) : failedToCreateKey(first.section);
+            return failedChange(first.section, first.ident, first.sectionExisted);
+        return std::nullopt;
     }
 
     // Opening a key creates it, and with it the file that is the program key.
@@ -362,13 +397,40 @@ void TSettingsStore::write(const TSettingsChanges& changes) {
         growth +=
             growthBound(groupParts(change.group).join(QLatin1Char('/')) + change.section + change.ident, change.text);
     }
+    if (changes.m_changes.isEmpty())
+        return;
+    const TSettingsChanges::TChange& first = changes.m_changes.front();
+    const QString firstFailed =
+        failedChange(first.section, first.ident, keyOf(first.group).sectionExists(first.section));
+    // Said once, with why, the first time; the writes meanwhile are dropped unsaid, not a box at every hide
+    // of the main window, and an exit is not held up by them.
+    const auto failed = [](const QString& what, const QString& message) {
+        if (reports().tellNow(what))
+            throw ESettingsError(message);
+    };
+    const auto cannotBeWritten = [this](const QString& change, const QString& reason) {
+        return QCoreApplication::translate(
+                   "TErrors", "%1: the settings file %2 cannot be written (%3); settings are not saved until it can be")
+            .arg(change, m_fileName, reason);
+    };
     // Asked once for all the changes, and never of a file that must not be touched (a FIFO would hold the
     // call for good).
-    const bool room = unusableReason(m_fileName).isEmpty() && canWrite(m_fileName, growth);
+    if (const QString refusal = unusableReason(m_fileName); !refusal.isEmpty()) {
+        QString report = refusalReport(m_fileName, refusal);
+        return failed(refusedFile(m_fileName), QCoreApplication::translate("TErrors", "%1: %2")
+                                                   .arg(firstFailed, report.replace(0, 1, report[0].toLower())));
+    }
+    if (const QString reason = whyNotWritable(m_fileName, growth); !reason.isEmpty())
+        return failed(unwritableFile(m_fileName, reason), cannotBeWritten(firstFailed, reason));
     for (const TSettingsChanges::TChange& change : changes.m_changes)
-        keyOf(change.group).write(change.section, change.ident, change.text, room);
+        keyOf(change.group).write(change.section, change.ident, change.text);
     for (const auto& key : keys)
-        key->sync();
+        if (const std::optional<QString> change = key->sync()) {
+            const QString reason = QCoreApplication::translate("TErrors", "its new contents did not reach it");
+            return failed(unwritableFile(m_fileName, reason), cannotBeWritten(*change, reason));
+        }
+    reports().forgetStartingWith(unwritableFile(m_fileName, QString()));
+    reports().forgetStartingWith(refusedFile(m_fileName));
 }
 
 QStringList TSettingsStore::takeReports() {

@@ -32,8 +32,10 @@ private:
 // Names are resolved without regard to case; a missing or unreadable value gives the row's default (or
 // the caller's current value). A value that is not text, and a settings file that is not a regular file
 // or is larger than 1 MB (never opened, never written over), read as missing and are told once per run
-// through takeReports(); writes into such a file fail until that report has been taken, and are dropped
-// unsaid after. A write has reached the file when it returns, or throws ESettingsError.
+// through takeReports(). A write that cannot reach the file (such a file, a read-only or unreadable one, no
+// folder for it, a full disk) throws ESettingsError naming the change, the file and why, once: while that
+// fault lasts, later writes are dropped unsaid (a refused file's report is then told too). Otherwise a
+// write has reached the file when it returns.
 class TSettingsStore {
 public:
     explicit TSettingsStore(QString fileName);

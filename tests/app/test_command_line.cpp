@@ -153,6 +153,50 @@ private slots:
         QFETCH(QString, parsed);
         QCOMPARE(describe(parseCommandLine(QStringList{"tickwell"} + args)), parsed);
     }
+
+    // A list command's value must be text in the lists' encoding, as every line the page writes is: bytes
+    // that are not UTF-8 are refused with where, never stored with U+FFFD in their place. The toolkit's
+    // options and a start take what they are given.
+    void valuesThatAreNotTextAreRefused_data() {
+        QTest::addColumn<QByteArrayList>("argv");
+        QTest::addColumn<QString>("refused"); // the message, empty when taken
+        const QByteArrayList add{"tickwell", "--add", "once", "1/2/27", "9:00"};
+        QTest::newRow("Latin-1 message") << add + QByteArrayList{"caf\xe9"}
+                                         << "'caf\\xe9' is not UTF-8 text, the lists' encoding: byte 4 of it is no "
+                                            "character's";
+        QTest::newRow("a stray byte among characters")
+            << add + QByteArrayList{"\xc3\xa9t\xc3 \xf0\x9f\x94\x94"}
+            << "'\u00e9t\\xc3 \U0001f514' is not UTF-8 text, the lists' encoding: byte 4 of it is no character's";
+        QTest::newRow("a surrogate") << add + QByteArrayList{"\xed\xa0\x80"}
+                                     << "'\\xed\\xa0\\x80' is not UTF-8 text, the lists' encoding: byte 1 of it is "
+                                        "no character's";
+        QTest::newRow("an overlong slash") << add + QByteArrayList{"a\xc0\xaf"}
+                                           << "'a\\xc0\\xaf' is not UTF-8 text, the lists' encoding: byte 2 of it "
+                                              "is no character's";
+        QTest::newRow("cut short at the end") << add + QByteArrayList{"bell \xf0\x9f\x94"}
+                                              << "'bell \\xf0\\x9f\\x94' is not UTF-8 text, the lists' encoding: "
+                                                 "byte 6 of it is no character's";
+        QTest::newRow("kind of --list") << QByteArrayList{"tickwell", "--list", "we\xffkly"}
+                                        << "'we\\xffkly' is not UTF-8 text, the lists' encoding: byte 3 of it is no "
+                                           "character's";
+        QTest::newRow("every plane") << add + QByteArrayList{"\x7f\xc2\x80 \xe0\xa0\x80 \xef\xbf\xbd \xf4\x8f\xbf\xbf"}
+                                     << QString();
+        QTest::newRow("a start's toolkit option") << QByteArrayList{"tickwell", "-title", "caf\xe9"} << QString();
+        QTest::newRow("--add's toolkit option") << add + QByteArrayList{"-title", "caf\xe9", "Dentist"} << QString();
+    }
+    void valuesThatAreNotTextAreRefused() {
+        QFETCH(QByteArrayList, argv);
+        QFETCH(QString, refused);
+        const auto parsed = parseProgramArguments(argv);
+        if (refused.isEmpty()) {
+            QVERIFY2(std::holds_alternative<TCommand>(parsed), qPrintable(describe(parsed)));
+            return;
+        }
+        const auto* reply = std::get_if<TCommandReply>(&parsed);
+        QVERIFY2(reply, qPrintable(describe(parsed)));
+        QCOMPARE(reply->exitCode, 2);
+        QCOMPARE(QString::fromUtf8(reply->err), "tickwell: " + refused + ".\n");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommandLine)

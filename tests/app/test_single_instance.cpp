@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <poll.h>
@@ -55,6 +56,17 @@ static int holdInstance(int argc, char** argv) {
     std::printf("ready\n");
     std::fflush(stdout);
     return QGuiApplication::exec();
+}
+
+// "--hold-lock <folder> <msecs>": a command working on the files for so long: holds the lock, serving nobody.
+static int holdLock(char** argv) {
+    TSingleInstance instance(QString::fromLocal8Bit(argv[2]));
+    if (!instance.claimWithoutServing())
+        return 3;
+    std::printf("locked\n");
+    std::fflush(stdout);
+    QThread::msleep(std::strtoul(argv[3], nullptr, 10));
+    return 0;
 }
 
 // "--ask <folder>": a command line's client in whatever environment it was started with; prints the
@@ -262,9 +274,9 @@ private slots:
         TSingleInstance client(dir.path());
         QVERIFY(!client.claimWithoutServing());
         QCOMPARE(client.ask("run abc\n", 5000), QByteArray("cba nur\n"));
-        const QByteArray longest = "run " + QByteArray(60 * 1024, 'x') + "\n";
-        QCOMPARE(client.ask(longest, 5000)->size(), longest.size());
-        QCOMPARE(client.ask("run " + QByteArray(70 * 1024, 'x') + "\n", 5000), std::nullopt);
+        const QByteArray longest = "run " + QByteArray(MaxRequestLine - 5, 'x') + "\n";
+        QCOMPARE(client.ask(longest, 20000)->size(), longest.size());
+        QCOMPARE(client.ask("run " + QByteArray(MaxRequestLine - 4, 'x') + "\n", 5000), std::nullopt);
         QCOMPARE(client.ask("garbage\n", 5000), std::nullopt);
         // Still serving after the peers it cut off.
         QCOMPARE(client.ask("run \n", 5000), QByteArray(" nur\n"));
@@ -590,7 +602,8 @@ private slots:
         QVERIFY(first.claim());
         QSignalSpy raised(&first, &TSingleInstance::raiseRequested);
         TSingleInstance second(folder);
-        QVERIFY(!second.claim());
+        // A lock held without a socket is waited for a while: the first cannot serve one.
+        QVERIFY(!second.claim(200));
         if (why.isEmpty()) {
             QVERIFY2(first.serveError().isEmpty(), qPrintable(first.serveError()));
             QTRY_COMPARE(raised.count(), 1);
@@ -598,6 +611,17 @@ private slots:
         }
         QVERIFY2(first.serveError().contains(why) && first.serveError().contains(first.socketPath()),
                  qPrintable(first.serveError()));
+        // A command is told why it cannot be carried out, never that the program does not answer.
+        try {
+            TSingleInstance(folder).claimWithoutServing(200);
+            QFAIL("claimed a held lock");
+        } catch (const EFileError& e) {
+            QVERIFY2(e.message().contains(
+                         QStringLiteral("process %1 has held its lock %2").arg(::getpid()).arg(first.lockPath())) &&
+                         e.message().contains(first.socketPath()) &&
+                         e.message().endsWith(QLatin1String("nothing was done")),
+                     qPrintable(e.message()));
+        }
         QTest::qWait(200);
         QCOMPARE(raised.count(), 0);
         QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
@@ -686,6 +710,51 @@ private slots:
         QTRY_COMPARE(raised.count(), 2);
     }
 
+    // A lock that a command holds while it works on the files is waited for, by a command and by a start
+    // alike, and taken when the command lets it go.
+    void lockOfACommandIsWaitedFor_data() {
+        QTest::addColumn<bool>("start");
+        QTest::newRow("command") << false;
+        QTest::newRow("start") << true;
+    }
+    void lockOfACommandIsWaitedFor() {
+        QFETCH(bool, start);
+        QTemporaryDir dir;
+        QProcess command;
+        command.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--hold-lock"), dir.path(), QStringLiteral("500")});
+        QVERIFY(command.waitForReadyRead(10000));
+        QCOMPARE(command.readAllStandardOutput(), QByteArray("locked\n"));
+        TSingleInstance waiting(dir.path());
+        QVERIFY(start ? waiting.claim() : waiting.claimWithoutServing());
+        QVERIFY(command.waitForFinished(10000));
+        QCOMPARE(command.exitCode(), 0);
+    }
+
+    // More clients than the instance holds at once, all with their request sent: those beyond wait in the
+    // queue and are served in turn, never dropped unread; the ones already answered that stay connected
+    // make room.
+    void clientsBeyondTheCapAreServedInTurn() {
+        TUserFolders folders;
+        THolder first(folders.env, folders.runtime);
+        QVERIFY(first.waitFor("ready"));
+        const QString socket = folders.runtime + QStringLiteral("/tickwell.socket");
+        // Stopped, the instance finds them all waiting at once.
+        ::kill(pid_t(first.process.processId()), SIGSTOP);
+        std::vector<std::unique_ptr<TPeer>> peers;
+        for (int i = 0; i <= TSingleInstance::MaxClients; ++i) {
+            peers.push_back(std::make_unique<TPeer>());
+            QVERIFY(peers.back()->connectTo(socket));
+            QVERIFY(peers.back()->send("run " + QByteArray::number(i) + "\n"));
+        }
+        ::kill(pid_t(first.process.processId()), SIGCONT);
+        for (int i = 0; i <= TSingleInstance::MaxClients; ++i) {
+            QByteArray expected = QByteArray::number(i);
+            std::reverse(expected.begin(), expected.end());
+            QCOMPARE(peers[i]->received(10000), expected + " nur\n");
+        }
+    }
+
     // Clients that connect and say nothing neither pile up nor keep a later start out.
     void idleClientsAreCappedAndDropped() {
         TUserFolders folders;
@@ -700,7 +769,7 @@ private slots:
         // The first ones made room for the later ones, long before any was idle for long.
         QVERIFY(idle.front()->closedWithin(2000));
         QVERIFY(!idle.back()->closedWithin(0));
-        QVERIFY(openFiles(first.process.processId()) <= before + 10);
+        QVERIFY(openFiles(first.process.processId()) <= before + TSingleInstance::MaxClients + 2);
         // A start meanwhile is served.
         TSingleInstance second(folders.runtime);
         QVERIFY(!second.claim());
@@ -782,6 +851,8 @@ int main(int argc, char** argv) {
         return holdInstance(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--ask") == 0)
         return askInstance(argv);
+    if (argc == 4 && qstrcmp(argv[1], "--hold-lock") == 0)
+        return holdLock(argv);
     QGuiApplication app(argc, argv);
     TestSingleInstance test;
     return QTest::qExec(&test, argc, argv);

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -26,6 +27,7 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -35,6 +37,7 @@
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 using XSession::xdotool;
 
@@ -578,6 +581,65 @@ private slots:
         chooseItem(program, LastItem);
         QCOMPARE(program.waitExit(), 0);
         QCOMPARE(readFile(m_listDir + "/Message.lst"), QByteArray("10:00:00-1/3/20--from the command line\r\n"));
+    }
+
+    // Twenty commands at once, with no program running (each waits for the lock of the one before) and
+    // through the running program (more clients than it holds at once wait for their turn): every one is
+    // carried out and says so, and a message of 100 KB is taken either way.
+    void concurrentCommandsAreAllCarriedOut_data() {
+        QTest::addColumn<bool>("programRunning");
+        QTest::newRow("no program running") << false;
+        QTest::newRow("program running") << true;
+    }
+    void concurrentCommandsAreAllCarriedOut() {
+        QFETCH(bool, programRunning);
+        std::optional<TProgram> program;
+        if (programRunning) {
+            program.emplace(m_exe, m_env);
+            QVERIFY(program->waitReady());
+        } else {
+            m_env.remove("DISPLAY");
+        }
+        constexpr int Count = 20;
+        // Stopped, the program lets the first ones pile up in its socket's queue, and takes them all at once.
+        if (programRunning)
+            QCOMPARE(::kill(pid_t(program->pid()), SIGSTOP), 0);
+        std::vector<std::unique_ptr<QProcess>> adds;
+        for (int i = 0; i < Count; ++i) {
+            adds.push_back(std::make_unique<QProcess>());
+            adds.back()->setProcessEnvironment(m_env);
+            adds.back()->start(m_exe, {"--add", "daily", "1/5/26", "7:00", QString("line %1").arg(i)});
+        }
+        if (programRunning) {
+            const QString socket = m_root->path() + "/run/tickwell.socket";
+            const bool piledUp = program->waitUntil([&] { return waitingConnections(socket) >= 12; }, 30000);
+            QCOMPARE(::kill(pid_t(program->pid()), SIGCONT), 0);
+            QVERIFY(piledUp);
+        }
+        QByteArrayList expected;
+        for (int i = 0; i < Count; ++i) {
+            QProcess& add = *adds[i];
+            QVERIFY(add.waitForFinished(60000));
+            const QByteArray err = add.readAllStandardError();
+            QVERIFY2(add.exitCode() == 0, err.constData());
+            QCOMPARE(add.readAllStandardOutput(), "daily\t07:00:00\t1/5/26\tline " + QByteArray::number(i) + "\n");
+            expected << "07:00:00-1/5/26--line " + QByteArray::number(i);
+        }
+        QByteArrayList lines = readFile(m_listDir + "/DailyMessage.lst").split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray());
+        for (QByteArray& line : lines)
+            line.chop(1);
+        std::sort(lines.begin(), lines.end());
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(lines, expected);
+
+        const QByteArray message(100 * 1024, 'm');
+        const TRun run = cli({"--add", "monthly", "3", "8:00", QString::fromLatin1(message)});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(run.out, "monthly\t08:00:00\t3\t" + message + "\n");
+        QCOMPARE(readFile(m_listDir + "/MonthMessage.lst"), "08:00:00-3--" + message + "\r\n");
+        if (programRunning)
+            QVERIFY(program->running());
     }
 
     // With no program running, --show starts it with its main window open.
@@ -1336,8 +1398,115 @@ private slots:
         QCOMPARE(readFile(m_listDir + "/Message.lst"), once);
     }
 
+    // A settings file that cannot be written never keeps the user from leaving: the first setting that does
+    // not reach it is said once, with the file and why, the lists are saved and Exit ends the program.
+    void exitWithSettingsThatCannotBeWritten_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("read-only file") << "read-only file";
+        QTest::newRow("unreadable file") << "unreadable file";
+        QTest::newRow("a file in place of the folder") << "a file in place of the folder";
+    }
+    void exitWithSettingsThatCannotBeWritten() {
+        QFETCH(QString, how);
+        soundsOff();
+        const QByteArray lines = farLines()[0] + "\r\n";
+        writeFile(m_listDir + "/Message.lst", lines);
+        const QString folder = QFileInfo(m_ini).absolutePath();
+        if (how == "a file in place of the folder") {
+            QVERIFY(QDir(folder).removeRecursively());
+            writeFile(folder, "");
+        }
+        // As a user whom file permissions bind.
+        QVERIFY(giveEverythingToNobody());
+        if (how != "a file in place of the folder")
+            QVERIFY(QFile::setPermissions(m_ini, how == "read-only file" ? QFile::ReadOwner : QFile::Permissions()));
+        const QByteArray settingsBefore = how == "a file in place of the folder" ? readFile(folder) : QByteArray();
+        TProgram program(m_exe, m_env, [] {
+            if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+                ::_exit(5);
+        });
+        // The start's first setting says it (before the bell shows), and only that one.
+        QVERIFY(program.waitFor(isBox));
+        // With no window of the program's taking the keys yet, the box may take them a moment after it shows.
+        bool closed = false;
+        for (int tries = 0; tries < 10 && !closed; ++tries) {
+            xdotool({"key", "Return"});
+            closed = program.waitGone(isBox, 1000);
+        }
+        QVERIFY(closed);
+        QVERIFY(program.waitReady());
+        QVERIFY(program.waitIdle());
+        exitThroughWidgetMenu(program);
+        QCOMPARE(program.waitExit(), 0);
+        QCOMPARE(readFile(m_listDir + "/Message.lst"), lines);
+        if (how == "a file in place of the folder")
+            QCOMPARE(readFile(folder), settingsBefore);
+    }
+
+    // At the user's process limit no thread can be started, and without one Qt neither draws a window nor
+    // answers on the bus: the start says so and waits for one; once the limit is lifted it starts as ever,
+    // and today's passed reminder comes.
+    void startAtTheProcessLimitWaitsForAThread() {
+        soundsOff();
+        const QDate today = QDate::currentDate();
+        writeFile(m_listDir + "/Message.lst", ComposeLine(text(TimeToStr(TTime::fromHMS(0, 0, 0), m_fs)),
+                                                          text(DateToStr(today, m_fs)), "at the limit") +
+                                                  "\r\n");
+        QVERIFY(giveEverythingToNobody());
+        const QByteArray errors = QFile::encodeName(m_root->path() + "/stderr");
+        TProgram program(m_exe, m_env, [&errors] {
+            const int fd = ::open(errors.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            // The limit after the user change, which would refuse to run the program at all beyond it; only
+            // the soft one, as `ulimit -Su 1` sets it, which the user may lift again.
+            rlimit one{};
+            ::getrlimit(RLIMIT_NPROC, &one);
+            one.rlim_cur = 1;
+            if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0 ||
+                ::setrlimit(RLIMIT_NPROC, &one) != 0)
+                ::_exit(5);
+        });
+        const bool waiting = program.waitUntil(
+            [&] { return readFile(QString::fromLocal8Bit(errors)).contains("no thread can be started"); }, 30000);
+        QVERIFY2(waiting, readFile(QString::fromLocal8Bit(errors)).constData());
+        QVERIFY(program.windows().isEmpty());
+        // Lifted by the user, from another process of theirs.
+        QProcess lift;
+        lift.setChildProcessModifier([] {
+            if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+                ::_exit(5);
+        });
+        rlimit before{};
+        ::getrlimit(RLIMIT_NPROC, &before);
+        lift.start("prlimit", {"--pid", QString::number(program.pid()), QString("--nproc=%1").arg(before.rlim_max)});
+        QVERIFY(lift.waitForFinished(10000));
+        QCOMPARE(lift.exitCode(), 0);
+        QVERIFY(program.waitFor(isBox));
+        bool closed = false;
+        for (int tries = 0; tries < 10 && !closed; ++tries) {
+            xdotool({"key", "Return"});
+            closed = program.waitGone(isBox, 1000);
+        }
+        QVERIFY(closed);
+        QVERIFY(program.waitReady());
+        QVERIFY(program.waitIdle());
+        exitThroughWidgetMenu(program);
+        QCOMPARE(program.waitExit(), 0);
+    }
+
 private:
+    static constexpr uid_t Nobody = 65534;
+
     static QByteArray text(const QString& s) { return toListText(s); }
+
+    // The test's folders, the program's copy and its home among them, for a run of the program as nobody.
+    bool giveEverythingToNobody() const {
+        QDirIterator all(m_root->path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+        bool given = ::chown(QFile::encodeName(m_root->path()).constData(), Nobody, Nobody) == 0;
+        while (given && all.hasNext())
+            given = ::lchown(QFile::encodeName(all.next()).constData(), Nobody, Nobody) == 0;
+        return given;
+    }
 
     struct TRun {
         int exitCode = -1;
@@ -1353,6 +1522,20 @@ private:
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
             return {};
         return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+    // The connections to the socket at path that wait in its queue, not taken yet.
+    static int waitingConnections(const QString& path) {
+        QFile table("/proc/net/unix");
+        if (!table.open(QIODevice::ReadOnly))
+            return -1;
+        int waiting = 0;
+        // "Num RefCount Protocol Flags Type St Inode Path": St 02 is a connection still being made.
+        for (const QByteArray& line : table.readAll().split('\n')) {
+            const QByteArrayList fields = line.simplified().split(' ');
+            waiting += fields.size() == 8 && fields[5] == "02" && fields[7] == QFile::encodeName(path);
+        }
+        return waiting;
     }
 
     static QDateTime wholeSecond(QDateTime at) {

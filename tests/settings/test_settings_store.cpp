@@ -450,17 +450,18 @@ private slots:
         const QFileInfo info(m_file);
         QCOMPARE(store().read(Interval), 0);
         QCOMPARE(store().read(PlaySound(rkOnce)), true);
+        QVERIFY(TSettingsStore::hasReports());
+        // The write's failure says it all: the read's report is not told again.
         try {
             store().write(Interval, 7);
             QFAIL("the write reported success");
         } catch (const ESettingsError& e) {
-            QCOMPARE(e.message(), QStringLiteral("Failed to create key Time"));
+            QCOMPARE(e.message(),
+                     QStringLiteral("Failed to create key Time: the settings file %1 %2: settings are read "
+                                    "as their defaults and not saved")
+                         .arg(m_file, reason));
         }
-        QVERIFY_THROWS_EXCEPTION(ESettingsError, store().write(TrayShow, false));
-        QCOMPARE(
-            TSettingsStore::takeReports(),
-            QStringList{QStringLiteral("The settings file %1 %2: settings are read as their defaults and not saved")
-                            .arg(m_file, reason)});
+        QCOMPARE(TSettingsStore::takeReports(), QStringList());
         QCOMPARE(store().read(TrayShow), true);
         QCOMPARE(TSettingsStore::takeReports(), QStringList());
         // Told that nothing is saved, a write is no news any more; it still writes nothing.
@@ -500,18 +501,29 @@ private slots:
         QCOMPARE(store().read(WidgetLeft), 12);
     }
 
-    // Where the file cannot be written, writes fail with the message of the first change and reads
-    // give their defaults.
+    // Where the file cannot be written, a write fails with the first change, the file and why, once: while
+    // the fault lasts, later writes are dropped unsaid (each would be one more box); once a write reaches the
+    // file again, a new fault is told again. Reads give their defaults.
     void unwritableFile_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("sectionExists");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("folder is a file") << "folder is a file" << false << "Failed to create key Time";
-        QTest::newRow("file is a folder") << "file is a folder" << false << "Failed to create key Time";
-        QTest::newRow("read-only file, new section") << "read-only file" << false << "Failed to create key Time";
+        QTest::addColumn<QString>("message"); // %1 the file, %2 its folder
+        const QString cannot = QStringLiteral(": the settings file %1 cannot be written (%3); settings are not saved "
+                                              "until it can be");
+        QTest::newRow("folder is a file")
+            << "folder is a file" << false << "Failed to create key Time" + cannot.arg("%1", "%2 is not a folder");
+        QTest::newRow("file is a folder") << "file is a folder" << false
+                                          << "Failed to create key Time: the settings file %1 is not a regular file: "
+                                             "settings are read as their defaults and not saved";
+        QTest::newRow("read-only file, new section")
+            << "read-only file" << false << "Failed to create key Time" + cannot.arg("%1", "Permission denied");
         QTest::newRow("read-only file, existing section")
-            << "read-only file" << true << "Failed to set data for 'Interval'";
-        QTest::newRow("read-only folder") << "read-only folder" << true << "Failed to set data for 'Interval'";
+            << "read-only file" << true << "Failed to set data for 'Interval'" + cannot.arg("%1", "Permission denied");
+        QTest::newRow("unreadable file") << "unreadable file" << true
+                                         << "Failed to set data for 'Interval'" + cannot.arg("%1", "Permission denied");
+        QTest::newRow("read-only folder")
+            << "read-only folder" << true
+            << "Failed to set data for 'Interval'" + cannot.arg("%1", "no file can be made in %2: Permission denied");
     }
 
     void unwritableFile() {
@@ -519,21 +531,36 @@ private slots:
         QFETCH(bool, sectionExists);
         QFETCH(QString, message);
         const QString folder = m_dir->filePath(QStringLiteral("Orvanesoft"));
+        message = message.arg(m_file, folder);
         if (sectionExists)
             setRawValue(QStringLiteral("Events/Time/HourInterval"), QStringLiteral("2"));
-        if (how == QLatin1String("folder is a file")) {
-            QFile file(folder);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        } else if (how == QLatin1String("file is a folder")) {
-            QVERIFY(QDir().mkpath(m_file));
-        } else {
+        else if (how != QLatin1String("folder is a file") && how != QLatin1String("file is a folder"))
             setRawValue(QStringLiteral("Tray/Start/StartWithWindows"), QStringLiteral("1"));
+        const auto permissions = [&](QFile::Permissions file, QFile::Permissions inFolder) {
+            return QFile::setPermissions(m_file, file) && QFile::setPermissions(folder, inFolder);
+        };
+        const QFile::Permissions rw = QFile::ReadOwner | QFile::WriteOwner;
+        const QFile::Permissions rwx = rw | QFile::ExeOwner;
+        const auto makeFault = [&] {
+            if (how == QLatin1String("folder is a file"))
+                return QDir(folder).removeRecursively() && QFile(folder).open(QIODevice::WriteOnly);
+            if (how == QLatin1String("file is a folder"))
+                return (!QFile::exists(m_file) || QFile::remove(m_file)) && QDir().mkpath(m_file);
             if (how == QLatin1String("read-only file"))
-                QVERIFY(QFile::setPermissions(m_file, QFile::ReadOwner));
-            else
-                QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        }
+                return permissions(QFile::ReadOwner, rwx);
+            if (how == QLatin1String("unreadable file"))
+                return permissions({}, rwx);
+            return permissions(rw, QFile::ReadOwner | QFile::ExeOwner);
+        };
+        const auto mend = [&] {
+            if (how == QLatin1String("folder is a file"))
+                return QFile::remove(folder);
+            if (how == QLatin1String("file is a folder"))
+                return QDir(m_file).removeRecursively();
+            return permissions(rw, rwx);
+        };
 
+        QVERIFY(makeFault());
         try {
             store().write(Interval, 5);
             QFAIL("the write reported success");
@@ -542,6 +569,19 @@ private slots:
         }
         QCOMPARE(store().read(Interval), 0);
         QCOMPARE(store().read(HourInterval), sectionExists ? 2 : 0);
+        // Said once: the same fault again is no news, and still nothing is written.
+        store().write(Interval, 6);
+        store().write(TrayShow, false);
+        QCOMPARE(TSettingsStore::takeReports(), QStringList());
+        QVERIFY(mend());
+        QCOMPARE(store().read(Interval), 0);
+        QCOMPARE(store().read(TrayShow), true);
+        store().write(Interval, 7);
+        QCOMPARE(store().read(Interval), 7);
+        // Mended once, the fault is news when it comes back.
+        QVERIFY(makeFault());
+        QVERIFY_THROWS_EXCEPTION(ESettingsError, store().write(Interval, 8));
+        QVERIFY(mend());
     }
 
     // A full disk: the folder and the file take a new file, but not all of the new contents (or nothing at
@@ -551,9 +591,11 @@ private slots:
         QTest::addColumn<bool>("sectionExists");
         QTest::addColumn<int>("room"); // bytes the file may grow by
         QTest::addColumn<QString>("message");
-        QTest::newRow("new section") << false << 0 << "Failed to create key Time";
-        QTest::newRow("existing section") << true << 0 << "Failed to set data for 'Interval'";
-        QTest::newRow("room for a part") << true << 300 << "Failed to set data for 'Interval'";
+        const QString cannot = QStringLiteral(": the settings file %1 cannot be written (File too large); settings "
+                                              "are not saved until it can be");
+        QTest::newRow("new section") << false << 0 << "Failed to create key Time" + cannot;
+        QTest::newRow("existing section") << true << 0 << "Failed to set data for 'Interval'" + cannot;
+        QTest::newRow("room for a part") << true << 300 << "Failed to set data for 'Interval'" + cannot;
     }
 
     void changesOnAFullDisk() {
@@ -574,7 +616,7 @@ private slots:
                 store().write(changes);
                 QFAIL("the write reported success");
             } catch (const ESettingsError& e) {
-                QCOMPARE(e.message(), message);
+                QCOMPARE(e.message(), message.arg(m_file));
             }
         }
         QCOMPARE(readFile(), before);

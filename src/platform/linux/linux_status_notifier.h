@@ -14,8 +14,7 @@ class TStatusNotifierItem;
 class TLinuxStatusNotifier final : public QObject, public TStatusNotifier {
     Q_OBJECT
 public:
-    explicit TLinuxStatusNotifier(const QDBusConnection& bus = QDBusConnection::sessionBus(),
-                                  QObject* parent = nullptr);
+    explicit TLinuxStatusNotifier(const QDBusConnection& bus, QObject* parent = nullptr);
     ~TLinuxStatusNotifier() override;
 
     void setHandlers(THandlers handlers) override;

@@ -17,6 +17,11 @@ struct TFree {
     void operator()(void* p) const { std::free(p); }
 };
 
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     const std::unique_ptr<xcb_intern_atom_reply_t, TFree> reply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr));
@@ -26,8 +31,7 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
 } // namespace
 
 void keepOffTaskbarAndPager(QWindow* window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = x11Connection();
     if (!c || !window)
         return;
     const auto id = xcb_window_t(window->winId());
@@ -67,4 +71,15 @@ void keepOffTaskbarAndPager(QWindow* window) {
                        reinterpret_cast<const char*>(&message));
     }
     xcb_flush(c);
+}
+
+bool mapAgain(QWindow* window) {
+    xcb_connection_t* c = x11Connection();
+    if (!c || !window)
+        return false;
+    // A window manager sees a new map request of a window it has not managed yet; one that did meanwhile
+    // takes it for a request to show what is shown.
+    xcb_map_window(c, xcb_window_t(window->winId()));
+    xcb_flush(c);
+    return true;
 }

@@ -236,23 +236,32 @@ void TfrmMain::FormClose() {
 QStringList TfrmMain::saveForEnd() {
     QStringList failed = m_engine.saveLists();
     try {
-        m_context.settings.write(SettingsKeys::LastBootDate,
-                                 DateToStr(m_context.clock.Date(), m_context.formatSettings));
+        writeLastBoot();
     } catch (const ETickwellError& e) {
         failed << e.message();
     }
     return failed;
 }
 
-void TfrmMain::exitRequest() {
-    // The Cancels read the files back, so they wait until the files hold every line.
+void TfrmMain::writeLastBoot() {
+    m_context.settings.write(SettingsKeys::LastBootDate, DateToStr(m_context.clock.Date(), m_context.formatSettings));
+}
+
+void TfrmMain::saveListsToGoOn() {
     const QStringList failed = m_engine.saveLists();
     if (!failed.isEmpty())
         throw EFCreateError(tr("%1\nTickwell keeps running and keeps every reminder; exit again once the list can "
                                "be saved")
                                 .arg(failed.join(QLatin1Char('\n'))));
+}
+
+void TfrmMain::exitRequest() {
+    // The Cancels read the files back, so they wait until the files hold every line.
+    saveListsToGoOn();
     cancelAll();
-    FormClose();
+    saveListsToGoOn();
+    // With every line on disk nothing justifies staying: a setting that cannot be written is said, once.
+    runGuarded(m_context.prompts, [this] { writeLastBoot(); });
     hide();
 }
 

@@ -47,7 +47,8 @@ public:
     void closeRequest();
     // The exit's part: the four lists are saved with every line in memory (those under edit too); only when
     // all are on disk do the four Cancels and the close request follow. Throws, naming each file and why,
-    // when a list cannot be saved: nothing else is done then, and every line stays in memory.
+    // when a list cannot be saved: nothing else is done then, and every line stays in memory. A setting that
+    // cannot be written is said and holds nothing up.
     void exitRequest();
     // The four lists and "Last Boot" saved without a box, for an end no one may be there to watch; the
     // messages of what could not be saved.
@@ -78,6 +79,9 @@ private:
     void FormShow();
     void FormHide();
     void FormClose();
+    // Throws, naming each list that cannot be saved and that the program goes on.
+    void saveListsToGoOn();
+    void writeLastBoot();
     void btnHideClick();
     void PageControl1Changing(int leavingIndex);
     void PageControl1Change(int index);

@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QRubberBand>
 #include <QSessionManager>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -38,6 +39,11 @@ QString TfrmRemind::WidgetHint() {
 namespace {
 constexpr int WidgetSize = 32;
 constexpr QPoint FirstPosition(430, 154);
+// A window that is not on the screen this long after it was shown has been lost by the window manager:
+// openbox, while it starts, leaves a map request unhandled until some other event reaches it, which on an
+// idle desktop may be never. Asked again after 2, 4, 8, 16 and 32 seconds.
+constexpr int FirstShownCheckMs = 2000;
+constexpr int LastShownCheckMs = 32000;
 
 QIcon programIcon() {
     QIcon icon;
@@ -90,6 +96,11 @@ TfrmRemind::TfrmRemind(TAutostart& autostart, TStatusNotifier& statusNotifier, T
     runGuarded(m_prompts, [this] { FormCreate(); });
     // Whatever the creation handler got through, the program can be reached.
     keepReachable();
+    // ... and is seen: the bell on the screen, or the icon in a tray.
+    m_shownCheck = new QTimer(this);
+    m_shownCheck->setSingleShot(true);
+    connect(m_shownCheck, &QTimer::timeout, this, &TfrmRemind::checkShownOnScreen);
+    m_shownCheck->start(FirstShownCheckMs);
 }
 
 TfrmRemind::~TfrmRemind() = default;
@@ -180,6 +191,23 @@ void TfrmRemind::keepReachable() {
     setOnDesktop(true);
     show();
     m_onDesktopWhileNoTray = true;
+}
+
+void TfrmRemind::checkShownOnScreen() {
+    // The tray's answers already put the bell on the desktop while no tray shows the icon (keepReachable);
+    // what is left to see is that the bell on the desktop is on the screen.
+    if (isVisible() ? windowHandle() && windowHandle()->isExposed() : trayIconShown())
+        return;
+    if (isVisible()) {
+        qWarning("Tickwell: the desktop bell is not on the screen %d s after the start; it is shown again",
+                 (2 * m_shownCheck->interval() - FirstShownCheckMs) / 1000);
+        if (!mapAgain(windowHandle())) {
+            hide();
+            show();
+        }
+    }
+    if (m_shownCheck->interval() < LastShownCheckMs)
+        m_shownCheck->start(2 * m_shownCheck->interval());
 }
 
 void TfrmRemind::trayPresenceChanged() {

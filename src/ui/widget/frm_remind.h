@@ -12,6 +12,7 @@ class QMenu;
 class TRemindMenu;
 class QRubberBand;
 class QSessionManager;
+class QTimer;
 class TAutostart;
 class TProgramFolders;
 class TSettingsStore;
@@ -97,6 +98,7 @@ private:
     void savePosition();
     QStringList saveForEnd();
     void keepReachable();
+    void checkShownOnScreen();
     void trayPresenceChanged();
     // The toggles' states; each one's caption follows.
     void setOnDesktop(bool onDesktop);
@@ -128,6 +130,10 @@ private:
     bool m_notify = false;
     // Put on the desktop only because the tray went away: taken off again when a tray shows the icon.
     bool m_onDesktopWhileNoTray = false;
+
+    // After the start, until the widget is on the screen or the tray shows the icon: asked again at
+    // growing intervals.
+    QTimer* m_shownCheck = nullptr;
 
     // The widget has been shown and so stands at its stored place (or where the user moved it since).
     bool m_placed = false;

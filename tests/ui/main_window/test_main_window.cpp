@@ -7,6 +7,8 @@
 #include "settings/settings_keys.h"
 #include "support/file_size_limit.h"
 #include "support/stored_text.h"
+#include "ui/common/error_box.h"
+#include "ui/common/one_box_per_fault.h"
 #include "ui/controls/number_spin_box.h"
 #include "ui/main_window/page/page_info.h"
 
@@ -130,6 +132,8 @@ private slots:
     void clockTickRepaintsTheLabelAlone_data();
     void clockTickRepaintsTheLabelAlone();
     void handEditsAreReadLive();
+    void faultMetByACommandIsOneBox_data();
+    void faultMetByACommandIsOneBox();
     void editOpenWhileTheFileChanges();
 };
 
@@ -350,7 +354,9 @@ void TestMainWindow::hideOnAFullDisk() {
         const TFileSizeLimit full(rlim_t(before.size()));
         window->hide();
     }
-    QCOMPARE(f.errors, QStringList{QStringLiteral("Failed to create key Page.")});
+    QCOMPARE(f.errors, QStringList{QStringLiteral("Failed to create key Page: the settings file %1 cannot be written "
+                                                  "(File too large); settings are not saved until it can be.")
+                                       .arg(f.settings.fileName())});
     QCOMPARE(f.readFile(f.settings.fileName()), before);
     QCOMPARE(window.engine->interval(), 30);
     QCOMPARE(child<TClockTimer>(*window.engine, "tmrEvent")->interval(), 30 * 60000);
@@ -1157,6 +1163,45 @@ void TestMainWindow::handEditsAreReadLive() {
     QVERIFY2(f.errors[0].contains("was changed outside Tickwell"), qPrintable(f.errors[0]));
     QCOMPARE(f.readFile(file), QByteArray("8:00:00 AM-3/8/01--E\r\n"));
     QCOMPARE(linesShownBy(*list), QStringList{"8:00:00 AM-3/8/01--E"});
+}
+
+// One fault, one box: a list file that became a folder is met by a Cancel or by the Exit, and the file watch
+// reads it while that box is open; the watch's box of the same fault does not come on top of it.
+void TestMainWindow::faultMetByACommandIsOneBox_data() {
+    QTest::addColumn<bool>("exit");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Exit") << true;
+}
+
+void TestMainWindow::faultMetByACommandIsOneBox() {
+    QFETCH(bool, exit);
+    TMainWindowFixture f;
+    const QString file = f.listFile("Message.lst");
+    f.writeFile(file, "9:00:00 AM-3/8/01--A\r\n");
+    TOneBoxPerFault boxes(f.prompts);
+    auto window = f.makeWindow(boxes);
+    window->showWindow();
+    QVERIFY(QFile::remove(file) && QDir().mkpath(file));
+    bool watchRead = false;
+    f.prompts.whileErrorOpen = [&](const QString&) {
+        f.prompts.whileErrorOpen = nullptr;
+        // Read in a pass of the watch over every list, after the folder: once it shows, the folder was read.
+        f.writeFile(f.listFile("MonthMessage.lst"), "8:00:00 AM-15--read\r\n");
+        watchRead = QTest::qWaitFor([&] { return window.engine->list(rkMonthly).Count() == 1; }, 5000);
+    };
+    runGuarded(boxes, [&] {
+        if (exit)
+            window->exitRequest();
+        else
+            window->page(rkOnce).Cancel();
+    });
+    QVERIFY(watchRead);
+    const QString fault = "Cannot open file " + file + ": " + qt_error_string(EISDIR);
+    QCOMPARE(f.errors.size(), 1);
+    QCOMPARE(f.errors[0], fault + (exit ? "\nTickwell keeps running and keeps every reminder; exit again once the list "
+                                          "can be saved."
+                                        : "."));
+    QVERIFY(window->isVisible());
 }
 
 // While an edit is open the page is not read anew; its OK then adds to what the file holds by then.
