@@ -6,6 +6,7 @@
 #include "platform/program_folders.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "support/mnemonics.h"
 #include "support/recording_prompts.h"
 #include "support/stored_text.h"
 #include "support/test_program_folders.h"
@@ -134,7 +135,7 @@ private slots:
             captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(captions,
                  (QStringList{"Tickwell", "-", "&Do Not Show On Desktop", "Do &Not Show In Tray", "Start With &Login",
-                              "Show &Notifications", "-", "Help", "About Tickwell", "-", "Exit Tickwell"}));
+                              "Show Noti&fications", "-", "&Help", "&About Tickwell", "-", "E&xit Tickwell"}));
         QCOMPARE(autostart.calls, QStringList());
 
         // Kept as it always was: the program's folder and the old file name, whatever this file is called.
@@ -233,22 +234,39 @@ private slots:
         QVERIFY(form.isVisible() || form.trayIconShown());
     }
 
+    // Alt and a letter opens one item, in every state the toggles can show; every item but the first (the
+    // program's own name) has its letter.
+    void menuMnemonicsAreUnique() {
+        TRemindMenu menu(nullptr);
+        for (int state = 0; state < 16; ++state) {
+            menu.showOnDesktop(state & 1);
+            menu.showInTray(state & 2);
+            menu.showStartWithLogin(state & 4);
+            menu.showNotifications(state & 8);
+            const QStringList shared = sharedMnemonics(menu);
+            QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
+            for (QAction* action : menu.actions())
+                if (!action->isSeparator() && action != menu.MainForm1)
+                    QVERIFY2(!QKeySequence::mnemonic(action->text()).isEmpty(), qPrintable(action->text()));
+        }
+    }
+
     void notificationsToggle() {
         TFakeAutostart autostart;
         {
             TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
             QAction* notify1 = item(form, "Notify1");
-            QCOMPARE(notify1->text(), QStringLiteral("Show &Notifications"));
+            QCOMPARE(notify1->text(), QStringLiteral("Show Noti&fications"));
             notify1->trigger();
-            QCOMPARE(notify1->text(), QStringLiteral("Do &not Show Notifications"));
+            QCOMPARE(notify1->text(), QStringLiteral("Do not Show Noti&fications"));
             QCOMPARE(stored(SettingsKeys::Notify), QStringLiteral("1"));
         }
         // The caption follows the stored flag at the next start.
         TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         QAction* notify1 = item(form, "Notify1");
-        QCOMPARE(notify1->text(), QStringLiteral("Do &not Show Notifications"));
+        QCOMPARE(notify1->text(), QStringLiteral("Do not Show Noti&fications"));
         notify1->trigger();
-        QCOMPARE(notify1->text(), QStringLiteral("Show &Notifications"));
+        QCOMPARE(notify1->text(), QStringLiteral("Show Noti&fications"));
         QCOMPARE(stored(SettingsKeys::Notify), QStringLiteral("0"));
         QCOMPARE(autostart.calls, QStringList());
     }
