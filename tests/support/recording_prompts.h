@@ -28,8 +28,8 @@ public:
 
     bool confirmAnswer = false; // true: Yes
     QString chosenFile;         // empty: the dialog is cancelled
-    bool openSucceeds = true;
-    bool prepareFails = false; // as building a box fails when memory runs out
+    QString openFailure;        // empty: every URL opens; else what the desktop says why not
+    bool prepareFails = false;  // as building a box fails when memory runs out
     // Run while the alert's or the error's box would be open; a box opened in there stacks on top of it.
     std::function<void(const QString& alertText)> whileAlertOpen;
     std::function<void(const QString& text)> whileErrorOpen;
@@ -60,8 +60,11 @@ public:
         fileRequests.append({nameFilter, startFolder});
         return chosenFile;
     }
-    bool openUrl(const QUrl& url) override {
+    void openUrl(const QUrl& url, QObject* context, std::function<void(const QString&)> done) override {
         opened << url;
-        return desktop ? desktop->openUrl(url) : openSucceeds;
+        if (desktop)
+            desktop->openUrl(url, context, std::move(done));
+        else if (done)
+            done(openFailure);
     }
 };

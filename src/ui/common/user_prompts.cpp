@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 class TAlertBox final : public QMessageBox {
@@ -59,6 +63,44 @@ QString TQtUserPrompts::chooseFileToOpen(const QString& nameFilter, const QStrin
     return dialog.selectedFiles().first();
 }
 
-bool TQtUserPrompts::openUrl(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
+void TQtUserPrompts::openUrl(const QUrl& url, QObject* context, std::function<void(const QString& failure)> done) {
+    const QString noOpener = QStringLiteral("a program that opens it in the browser, such as xdg-open, is needed");
+    const QPointer<QObject> guard(context);
+    const auto report = [guard, done = std::move(done)](const QString& failure) {
+        if (done && guard)
+            done(failure);
+    };
+    // The desktop's opener is run here rather than by Qt, which starts it detached and so never learns that
+    // it found no browser. Without it, Qt's own search ($BROWSER, browsers by name) may still find one.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        report(QDesktopServices::openUrl(url) ? QString() : noOpener);
+        return;
+    }
+    // Kept until it ends. At the program's end an opener still waiting for its browser is ended; the browser,
+    // its child, goes on.
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({QString::fromLatin1(url.toEncoded())});
+    // Its messages (and the browser's) go where ours go; a pipe nobody reads would stall them.
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    const QString name = QFileInfo(opener).fileName();
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, report, name](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status != QProcess::NormalExit)
+                             report(QStringLiteral("%1 ended before it opened it").arg(name));
+                         else if (exitCode != 0)
+                             report(QStringLiteral("%1 could not open it (exit code %2)").arg(name).arg(exitCode));
+                         else
+                             report(QString());
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, report, name](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        report(QStringLiteral("%1 could not be started: %2").arg(name, process->errorString()));
+    });
+    process->start();
 }

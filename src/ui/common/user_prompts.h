@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <functional>
 
+class QObject;
 class QWidget;
 
 // Everything that asks the user or hands something to the desktop. The program makes one at start and
@@ -25,8 +26,11 @@ public:
     // An existing file to open, of the name filter, the dialog starting in startFolder (the current folder
     // when empty); empty when cancelled.
     virtual QString chooseFileToOpen(const QString& nameFilter, const QString& startFolder, QWidget* parent) = 0;
-    // Hands a web page, a mail address or a local file to the desktop; false when nothing could open it.
-    virtual bool openUrl(const QUrl& url) = 0;
+    // Hands a web page, a mail address or a local file to the desktop's opener and returns without waiting
+    // for it. `done` (when given) learns how it went once the opener has ended, or at once without one: an
+    // empty text when the URL was opened, else why not ("xdg-open could not open it (exit code 3)"). It is
+    // not called once `context` is gone.
+    virtual void openUrl(const QUrl& url, QObject* context, std::function<void(const QString& failure)> done) = 0;
 };
 
 // The real ones: Qt's boxes and dialog, and the desktop's opener.
@@ -37,5 +41,5 @@ public:
     bool confirm(const QString& question, QWidget* parent) override;
     void showError(const QString& text) override;
     QString chooseFileToOpen(const QString& nameFilter, const QString& startFolder, QWidget* parent) override;
-    bool openUrl(const QUrl& url) override;
+    void openUrl(const QUrl& url, QObject* context, std::function<void(const QString& failure)> done) override;
 };

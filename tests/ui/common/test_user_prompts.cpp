@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/user_prompts.h"
 
+#include "support/scoped_environment.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <fcntl.h>
 #include <functional>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +55,23 @@ struct TBoxLook {
     QWidget* parent = nullptr;
     bool modal = false;
 };
+
+void writeOpener(const QString& fileName, const QByteArray& script) {
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n" + script);
+    file.close();
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+// Lets a stand-in that waits on the FIFO `go` end, once it has opened it.
+void letEnd(const QString& go) {
+    int fd = -1;
+    // Opened without blocking: fails until the stand-in has its end open.
+    QTRY_VERIFY((fd = ::open(QFile::encodeName(go).constData(), O_WRONLY | O_NONBLOCK)) >= 0);
+    QCOMPARE(::write(fd, "go\n", 3), ssize_t(3));
+    ::close(fd);
+}
 
 TBoxLook lookOf(QWidget& window) {
     TBoxLook look;
@@ -153,6 +178,72 @@ private slots:
         QVERIFY(shownHandedOut);
         // Gone once answered: a later raise through it does nothing.
         QVERIFY(handedOut.isNull());
+    }
+
+    // The desktop's opener (a stand-in on PATH) gets the URL and is not waited for: it notes the URL, then
+    // holds until the test lets it end as the row says. How it went comes after that: opened, or why not,
+    // the same for an opener that is missing, finds no browser (xdg-open's code 3) or is killed.
+    void openUrlTellsHowTheOpenerEnded_data() {
+        QTest::addColumn<QByteArray>("ending"); // the stand-in's last line; empty: no opener on PATH
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("opened") << QByteArray("exit 0") << QString();
+        QTest::newRow("no browser") << QByteArray("exit 3") << "xdg-open could not open it (exit code 3)";
+        QTest::newRow("killed") << QByteArray("kill -KILL $$") << "xdg-open ended before it opened it";
+        QTest::newRow("no opener") << QByteArray()
+                                   << "a program that opens it in the browser, such as xdg-open, is needed";
+    }
+    void openUrlTellsHowTheOpenerEnded() {
+        QFETCH(QByteArray, ending);
+        QFETCH(QString, failure);
+        QTemporaryDir dir;
+        const QString noted = dir.filePath(QStringLiteral("noted"));
+        const QString go = dir.filePath(QStringLiteral("go"));
+        QCOMPARE(::mkfifo(QFile::encodeName(go).constData(), 0600), 0);
+        const TScopedEnvironment environment{{"PATH", QFile::encodeName(dir.path())},
+                                             {"BROWSER", {}},
+                                             {"DEFAULT_BROWSER", {}},
+                                             {"NOTED", QFile::encodeName(noted)},
+                                             {"GO", QFile::encodeName(go)}};
+        if (!ending.isEmpty())
+            writeOpener(dir.filePath(QStringLiteral("xdg-open")),
+                        "printf '%s' \"$1\" > \"$NOTED\"\nread line < \"$GO\"\n" + ending + "\n");
+        const QUrl url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("Help page.html")));
+        QObject context;
+        std::optional<QString> told;
+        TQtUserPrompts().openUrl(url, &context, [&](const QString& said) { told = said; });
+        if (ending.isEmpty()) {
+            QCOMPARE(told, std::optional(failure));
+            return;
+        }
+        // Returned while the opener runs.
+        QVERIFY(!told);
+        QTRY_VERIFY(QFileInfo(noted).size() > 0);
+        QFile notedFile(noted);
+        QVERIFY(notedFile.open(QIODevice::ReadOnly));
+        QCOMPARE(QUrl(QString::fromLocal8Bit(notedFile.readAll())), url);
+        QVERIFY(!told);
+        letEnd(go);
+        QTRY_VERIFY(told);
+        QCOMPARE(*told, failure);
+    }
+
+    // A window gone before its opener ended hears nothing of it.
+    void openUrlTellsNoWindowThatIsGone() {
+        QTemporaryDir dir;
+        const QString go = dir.filePath(QStringLiteral("go"));
+        QCOMPARE(::mkfifo(QFile::encodeName(go).constData(), 0600), 0);
+        const TScopedEnvironment environment{{"PATH", QFile::encodeName(dir.path())}, {"GO", QFile::encodeName(go)}};
+        writeOpener(dir.filePath(QStringLiteral("xdg-open")), "read line < \"$GO\"\nexit 3\n");
+        bool told = false;
+        {
+            QObject context;
+            TQtUserPrompts().openUrl(QUrl(QStringLiteral("https://example.org/")), &context,
+                                     [&](const QString&) { told = true; });
+        }
+        letEnd(go);
+        // The opener's process is the application's until it has ended and been heard.
+        QTRY_VERIFY(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty());
+        QVERIFY(!told);
     }
 
     void fileDialog_data() {
