@@ -2,25 +2,107 @@
 #include "ui/common/user_prompts.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace {
-class TAlertBox final : public QMessageBox {
+
+// The alert box: the text (each CR a line break), below it the buttons, no icon. A message box wraps only at
+// blanks and cuts the rest; here a line wraps at any character when it must, the box stays within the
+// screen, and a text taller than that scrolls. The box is sized once, for the screen it opens on.
+class TAlertBox final : public QDialog {
 public:
-    explicit TAlertBox(const QString& alertText)
-        : QMessageBox(QMessageBox::NoIcon, QStringLiteral("Tickwell"), QString(alertText).replace(u'\r', u'\n'),
-                      QMessageBox::Ok) {
-        setTextFormat(Qt::PlainText);
+    explicit TAlertBox(const QString& alertText) {
+        setWindowTitle(QStringLiteral("Tickwell"));
         // The main window is usually hidden: a reminder must not open beneath other programs' windows.
         setWindowFlag(Qt::WindowStaysOnTopHint);
+        setObjectName(QStringLiteral("AlertBox"));
+
+        m_text = new QTextEdit(this);
+        m_text->setObjectName(QStringLiteral("AlertText"));
+        m_text->setReadOnly(true);
+        m_text->setPlainText(QString(alertText).replace(u'\r', u'\n'));
+        m_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // As a message box's text: on the window's background, selectable by the mouse, out of the Tab
+        // order, so Enter and Escape close the box.
+        m_text->setFrameShape(QFrame::NoFrame);
+        m_text->viewport()->setAutoFillBackground(false);
+        QPalette palette = m_text->palette();
+        palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
+        m_text->setPalette(palette);
+        m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_text->setFocusPolicy(Qt::ClickFocus);
+
+        m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+        m_buttons->setObjectName(QStringLiteral("AlertButtons"));
+        m_buttons->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
+        connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+        auto* layout = new QVBoxLayout(this);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->addWidget(m_text);
+        layout->addWidget(m_buttons);
+        fitText();
     }
+
+private:
+    // As wide as the longest line, up to half the screen (at most 500 pixels, as a message box wraps);
+    // as tall as the wrapped text, up to what leaves the box inside the screen's free area.
+    void fitText() {
+        const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        const QSize free = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+        QTextDocument* document = m_text->document();
+        const QFontMetricsF metrics(document->defaultFont());
+        qreal longest = 0;
+        for (QTextBlock line = document->begin(); line.isValid(); line = line.next())
+            longest = std::max(longest, metrics.horizontalAdvance(line.text()));
+        const qreal natural = longest + 2 * document->documentMargin();
+        const int width = int(std::ceil(std::min<qreal>(natural, std::min(free.width() / 2, 500))));
+        // Measured on a copy: the field lays its own document out at its own width, later.
+        const std::unique_ptr<QTextDocument> measured(document->clone());
+        measured->setTextWidth(width);
+        const int height = int(std::ceil(measured->size().height()));
+        // What the box needs beside the text: its margins, the buttons, the window manager's frame.
+        const QMargins margins = layout()->contentsMargins();
+        const int around = margins.top() + margins.bottom() + std::max(0, layout()->spacing()) +
+                           m_buttons->sizeHint().height() + FrameAllowance;
+        const int tallest = std::max(QFontMetrics(m_text->font()).lineSpacing() * 3, free.height() - around);
+        if (height <= tallest) {
+            m_text->setFixedSize(width, height);
+            return;
+        }
+        // The scroll bar takes its room beside the text, which keeps its width.
+        m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m_text->setFixedSize(width + m_text->verticalScrollBar()->sizeHint().width(), tallest);
+    }
+
+    // A title bar and borders, which the box cannot measure before it is shown.
+    static constexpr int FrameAllowance = 64;
+
+    QTextEdit* m_text;
+    QDialogButtonBox* m_buttons;
 };
+
 } // namespace
 
 void TQtUserPrompts::showAlert(const QString& alertText, const std::function<void(QWidget& box)>& opening) {

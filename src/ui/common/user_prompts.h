@@ -15,7 +15,9 @@ public:
     virtual ~TUserPrompts() = default;
 
     // The alert box: title "Tickwell", the text with each CR as a line break, no icon, one OK, above other
-    // windows. Returns when it is closed. `opening` gets the box just before it opens, to raise it later.
+    // windows. A line too long for it wraps, at any character where it has no blank; the box stays inside
+    // the screen and scrolls what does not fit. Returns when it is closed. `opening` gets the box just
+    // before it opens, to raise it later.
     virtual void showAlert(const QString& alertText, const std::function<void(QWidget& box)>& opening) = 0;
     // Sets up what the first alert box of a run would (fonts, text layout), without showing anything.
     virtual void prepareAlert() = 0;

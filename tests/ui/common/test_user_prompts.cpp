@@ -5,17 +5,26 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
+#include <cmath>
 #include <fcntl.h>
 #include <functional>
 #include <optional>
@@ -164,8 +173,8 @@ private slots:
         bool shownHandedOut = false;
         TModalAnswer answering([&](QWidget& window) {
             shownHandedOut = &window == handedOut.data();
-            if (auto* box = qobject_cast<QMessageBox*>(&window))
-                box->button(QMessageBox::Ok)->click();
+            if (auto* buttons = window.findChild<QDialogButtonBox*>(QStringLiteral("AlertButtons")))
+                buttons->button(QDialogButtonBox::Ok)->click();
             else
                 window.close();
         });
@@ -244,6 +253,85 @@ private slots:
         // The opener's process is the application's until it has ended and been heard.
         QTRY_VERIFY(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty());
         QVERIFY(!told);
+    }
+
+    // Every character of the alert is laid out on a line of its own box, no line wider than the text's
+    // room, the box inside the screen's free area, and what does not fit in it reachable by scrolling.
+    void alertShowsEveryCharacter_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("scrolls");
+        const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.:/-");
+        const auto noBlank = [&](int length) {
+            QString text;
+            while (text.size() < length)
+                text += alphabet;
+            return text.left(length);
+        };
+        QTest::newRow("short") << QStringLiteral("Dentist at ten") << false;
+        QTest::newRow("400 characters, no blank") << noBlank(400) << false;
+        QTest::newRow("2,000 characters, no blank") << noBlank(2000) << false;
+        QTest::newRow("words") << QStringLiteral("Call the plumber about the kitchen sink again ").repeated(30)
+                               << false;
+        QTest::newRow("taller than the screen") << noBlank(100000) << true;
+    }
+    void alertShowsEveryCharacter() {
+        QFETCH(QString, message);
+        QFETCH(bool, scrolls);
+        const QString alert = QStringLiteral("                    REMINDER                  \r\rToday is... Tuesday, "
+                                             "January 5, 2027 The Time is... 9:30:00 AM\r\r") +
+                              message;
+        QStringList shownLines; // each layout line's text, a block's lines joined
+        QString look;
+        QRect frame, screenFree;
+        qreal textRoom = 0, widestLine = 0;
+        int scrollRange = 0, hiddenHeight = 0;
+        TModalAnswer answering([&](QWidget& box) {
+            auto* text = box.findChild<QTextEdit*>(QStringLiteral("AlertText"));
+            auto* buttons = box.findChild<QDialogButtonBox*>(QStringLiteral("AlertButtons"));
+            if (!text || !buttons) {
+                box.close();
+                return;
+            }
+            // Under a window manager, framed by then.
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            look = box.windowTitle() + (box.windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? " on top" : "") +
+                   (box.windowModality() == Qt::ApplicationModal ? " modal" : "") +
+                   QStringLiteral(" %1 button(s)").arg(buttons->buttons().size()) +
+                   (box.findChildren<QLabel*>().isEmpty() ? "" : " with a label or icon");
+            QTextDocument* document = text->document();
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                QString joined;
+                const QTextLayout* layout = block.layout();
+                for (int i = 0; i < layout->lineCount(); ++i) {
+                    const QTextLine line = layout->lineAt(i);
+                    // Lines follow one another: no character is left out between two.
+                    if (line.textStart() != joined.size())
+                        joined += QStringLiteral("<gap>");
+                    joined += block.text().mid(line.textStart(), line.textLength());
+                    widestLine = std::max(widestLine, line.naturalTextWidth());
+                }
+                shownLines << joined;
+            }
+            textRoom = text->viewport()->width() - 2 * document->documentMargin();
+            scrollRange = text->verticalScrollBar()->maximum();
+            hiddenHeight = std::max(0, int(std::ceil(document->size().height())) - text->viewport()->height());
+            frame = box.frameGeometry();
+            qInfo("box %dx%d, framed %dx%d at %d,%d", box.width(), box.height(), frame.width(), frame.height(),
+                  frame.x(), frame.y());
+            screenFree = box.screen()->availableGeometry();
+            buttons->button(QDialogButtonBox::Ok)->click();
+        });
+        TQtUserPrompts().showAlert(alert, {});
+        QVERIFY(answering.answered());
+        QCOMPARE(look, QStringLiteral("Tickwell on top modal 1 button(s)"));
+        QCOMPARE(shownLines.join(QLatin1Char('\n')), QString(alert).replace(u'\r', u'\n'));
+        QVERIFY2(widestLine <= textRoom + 0.5, qPrintable(QStringLiteral("%1 > %2").arg(widestLine).arg(textRoom)));
+        QVERIFY2(
+            screenFree.contains(frame),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        QCOMPARE(hiddenHeight > 0, scrolls);
+        QVERIFY(scrollRange >= hiddenHeight);
     }
 
     void fileDialog_data() {
