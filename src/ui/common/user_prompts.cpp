@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -41,20 +42,22 @@ public:
         m_text->setPlainText(QString(alertText).replace(u'\r', u'\n'));
         m_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // As a message box's text: on the window's background, selectable by the mouse, out of the Tab
-        // order, so Enter and Escape close the box.
+        // As a message box's text: on the window's background, selectable by the mouse; Tab reaches it, for
+        // the keys that scroll a long one.
         m_text->setFrameShape(QFrame::NoFrame);
         m_text->viewport()->setAutoFillBackground(false);
         QPalette palette = m_text->palette();
         palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
         m_text->setPalette(palette);
         m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        m_text->setFocusPolicy(Qt::ClickFocus);
+        m_text->setFocusPolicy(Qt::StrongFocus);
 
         m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
         m_buttons->setObjectName(QStringLiteral("AlertButtons"));
         m_buttons->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
         connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        // OK has the focus, as in a message box: Enter, Space and Escape close the box.
+        m_buttons->button(QDialogButtonBox::Ok)->setFocus();
 
         auto* layout = new QVBoxLayout(this);
         layout->setSizeConstraint(QLayout::SetFixedSize);

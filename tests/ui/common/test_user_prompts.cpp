@@ -334,6 +334,32 @@ private slots:
         QVERIFY(scrollRange >= hiddenHeight);
     }
 
+    // OK has the focus: Enter, Space and Escape close the box, as a message box's.
+    void alertClosesFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void alertClosesFromTheKeyboard() {
+        QFETCH(int, key);
+        QString focused;
+        bool stillOpen = false;
+        TModalAnswer answering([&](QWidget& box) {
+            QVERIFY(QTest::qWaitForWindowActive(&box));
+            QWidget* focus = QApplication::focusWidget();
+            focused = focus ? focus->metaObject()->className() + (": " + focus->property("text").toString()) : "none";
+            QTest::keyClick(focus ? focus : &box, Qt::Key(key));
+            // The key is handled before keyClick returns; a box it left open is closed here, not waited on.
+            stillOpen = box.isVisible();
+            box.close();
+        });
+        TQtUserPrompts().showAlert(QStringLiteral("REMINDER\r\rDentist"), {});
+        QVERIFY(answering.answered());
+        QCOMPARE(focused, QStringLiteral("QPushButton: OK"));
+        QVERIFY(!stillOpen);
+    }
+
     void fileDialog_data() {
         QTest::addColumn<bool>("accepted");
         QTest::newRow("chosen") << true;
