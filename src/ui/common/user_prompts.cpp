@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -67,20 +68,29 @@ public:
     }
 
 private:
-    // As wide as the longest line, up to half the screen (at most 500 pixels, as a message box wraps);
-    // as tall as the wrapped text, up to what leaves the box inside the screen's free area.
+    // As wide as a message box would be: the longest line up to half the screen (500 pixels at most), wider
+    // for a word longer than that, up to the screen less 480 pixels (1000 at most; the whole width of a
+    // screen up to 1024 wide), where such a word wraps too. As tall as the wrapped text, up to what leaves
+    // the box inside the screen's free area.
     void fitText() {
         const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
         if (!screen)
             screen = QGuiApplication::primaryScreen();
         const QSize free = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+        const int softLimit = std::min(free.width() / 2, 500);
+        const int hardLimit = free.width() <= 1024 ? free.width() : std::min(free.width() - 480, 1000);
         QTextDocument* document = m_text->document();
         const QFontMetricsF metrics(document->defaultFont());
-        qreal longest = 0;
-        for (QTextBlock line = document->begin(); line.isValid(); line = line.next())
-            longest = std::max(longest, metrics.horizontalAdvance(line.text()));
-        const qreal natural = longest + 2 * document->documentMargin();
-        const int width = int(std::ceil(std::min<qreal>(natural, std::min(free.width() / 2, 500))));
+        qreal longestLine = 0, longestWord = 0;
+        for (QTextBlock line = document->begin(); line.isValid(); line = line.next()) {
+            longestLine = std::max(longestLine, metrics.horizontalAdvance(line.text()));
+            for (const QString& word : line.text().split(QRegularExpression(QStringLiteral("\\s+"))))
+                longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
+        }
+        const qreal edges = 2 * document->documentMargin();
+        const qreal wanted =
+            longestLine + edges <= softLimit ? longestLine + edges : std::max<qreal>(softLimit, longestWord + edges);
+        const int width = int(std::ceil(std::min<qreal>(wanted, std::max(softLimit, hardLimit))));
         // Measured on a copy: the field lays its own document out at its own width, later.
         const std::unique_ptr<QTextDocument> measured(document->clone());
         measured->setTextWidth(width);
