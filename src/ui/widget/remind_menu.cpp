@@ -9,8 +9,8 @@ const QString TRemindMenu::DoNotShowInTrayCaption = QStringLiteral("Do &Not Show
 const QString TRemindMenu::ShowInTrayCaption = QStringLiteral("Show In &Tray");
 const QString TRemindMenu::StartWithLoginCaption = QStringLiteral("Start With &Login");
 const QString TRemindMenu::DoNotStartWithLoginCaption = QStringLiteral("D&o not Start With Login");
-const QString TRemindMenu::ShowNotificationsCaption = QStringLiteral("Show &Notifications");
-const QString TRemindMenu::DoNotShowNotificationsCaption = QStringLiteral("Do &not Show Notifications");
+const QString TRemindMenu::ShowNotificationsCaption = QStringLiteral("Show Noti&fications");
+const QString TRemindMenu::DoNotShowNotificationsCaption = QStringLiteral("Do not Show Noti&fications");
 
 namespace {
 QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
@@ -34,10 +34,10 @@ TRemindMenu::TRemindMenu(QWidget* parent) : QMenu(parent) {
     Windows1 = addItem(this, "Windows1", StartWithLoginCaption);
     Notify1 = addItem(this, "Notify1", ShowNotificationsCaption);
     addNamedSeparator(this, "N2");
-    Help1 = addItem(this, "Help1", QStringLiteral("Help"));
-    AboutTickwell1 = addItem(this, "AboutTickwell1", QStringLiteral("About Tickwell"));
+    Help1 = addItem(this, "Help1", QStringLiteral("&Help"));
+    AboutTickwell1 = addItem(this, "AboutTickwell1", QStringLiteral("&About Tickwell"));
     addNamedSeparator(this, "N3");
-    mnuClose = addItem(this, "mnuClose", QStringLiteral("Exit Tickwell"));
+    mnuClose = addItem(this, "mnuClose", QStringLiteral("E&xit Tickwell"));
 }
 
 void TRemindMenu::showOnDesktop(bool onDesktop) {

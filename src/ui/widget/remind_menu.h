@@ -18,8 +18,8 @@ public:
     static const QString ShowInTrayCaption;             // "Show In &Tray"
     static const QString StartWithLoginCaption;         // "Start With &Login"
     static const QString DoNotStartWithLoginCaption;    // "D&o not Start With Login"
-    static const QString ShowNotificationsCaption;      // "Show &Notifications"
-    static const QString DoNotShowNotificationsCaption; // "Do &not Show Notifications"
+    static const QString ShowNotificationsCaption;      // "Show Noti&fications"
+    static const QString DoNotShowNotificationsCaption; // "Do not Show Noti&fications"
 
     void showOnDesktop(bool onDesktop);
     void showInTray(bool inTray);

@@ -18,16 +18,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimeEdit>
 #include <QTimer>
 
@@ -855,23 +856,24 @@ void TestMainWindow::alertBoxOnScreen() {
     TQtUserPrompts desktop;
     auto window = f.makeWindow(desktop);
     QString title, text;
-    bool noIcon = false, onlyOk = false, plain = false, onTop = false, modal = false;
+    bool noIcon = false, onlyOk = false, onTop = false, modal = false;
     // Answers the box once it is open.
     QTimer answer;
     answer.setInterval(10);
     connect(&answer, &QTimer::timeout, window.get(), [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+        QWidget* box = QApplication::activeModalWidget();
+        auto* shown = box ? box->findChild<QTextEdit*>(QStringLiteral("AlertText")) : nullptr;
+        auto* buttons = box ? box->findChild<QDialogButtonBox*>(QStringLiteral("AlertButtons")) : nullptr;
+        if (!shown || !buttons)
             return;
         answer.stop();
         title = box->windowTitle();
-        text = box->text();
-        noIcon = box->icon() == QMessageBox::NoIcon;
-        onlyOk = box->buttons().size() == 1 && box->standardButtons() == QMessageBox::Ok;
-        plain = box->textFormat() == Qt::PlainText;
+        text = shown->toPlainText();
+        noIcon = box->findChildren<QLabel*>().isEmpty();
+        onlyOk = buttons->buttons().size() == 1 && buttons->standardButtons() == QDialogButtonBox::Ok;
         onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         modal = box->windowModality() == Qt::ApplicationModal;
-        box->button(QMessageBox::Ok)->click();
+        buttons->button(QDialogButtonBox::Ok)->click();
     });
     answer.start();
     window->showWindow();
@@ -879,11 +881,11 @@ void TestMainWindow::alertBoxOnScreen() {
     QCOMPARE(title, QStringLiteral("Tickwell"));
     QVERIFY(noIcon);
     QVERIFY(onlyOk);
-    QVERIFY(plain);
     QVERIFY(onTop);
     QVERIFY(modal);
     QVERIFY(!text.contains(QLatin1Char('\r')));
     QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("                    REMINDER                  "));
+    // Plain text: the tags show as typed.
     QVERIFY(text.endsWith(QStringLiteral("\n\nDentist <b>at</b> ten")));
 }
 

@@ -8,6 +8,7 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "support/looks.h"
+#include "support/mnemonics.h"
 #include "support/recording_prompts.h"
 #include "support/stored_text.h"
 #include "support/test_program_folders.h"
@@ -237,6 +238,8 @@ private slots:
     void editOfAWeeklyLineWithAnEmptyDay();
     void monthlyPickingCalendarAndCancel();
     void weeklyPickingCalendarSetsTheDayName();
+    void keysOpenTheDateFieldsCalendar_data();
+    void keysOpenTheDateFieldsCalendar();
     void typedDayStaysAsTyped_data();
     void typedDayStaysAsTyped();
     void monthlyLastDayIsWrittenAsShown_data();
@@ -260,6 +263,7 @@ private slots:
     void failedWriteOfHideButtonsLeavesShowButtonsOn();
     void pageSwitchItems_data();
     void pageSwitchItems();
+    void menuMnemonicsAreUnique();
     void testAndCloseAreReported();
 
     void pageShowsTheStateItIsBuiltOverAndWritesIntoIt();
@@ -824,6 +828,48 @@ void TestReminderPage::weeklyPickingCalendarSetsTheDayName() {
     QCOMPARE(f.get<QComboBox>("cbDay")->currentText(), QStringLiteral("Sunday"));
 }
 
+// The keys of a drop-down list open a focused date field's calendar too, at the field's date; Escape
+// closes it again with the date as it was.
+void TestReminderPage::keysOpenTheDateFieldsCalendar_data() {
+    QTest::addColumn<TReminderKind>("kind");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("one-time, F4") << rkOnce << "DTPEvents" << int(Qt::Key_F4) << int(Qt::NoModifier);
+    QTest::newRow("one-time, Alt+Down") << rkOnce << "DTPEvents" << int(Qt::Key_Down) << int(Qt::AltModifier);
+    QTest::newRow("weekly's calendar, F4") << rkWeekly << "DTPWeekEvents" << int(Qt::Key_F4) << int(Qt::NoModifier);
+    QTest::newRow("daily, Alt+Down") << rkDaily << "DTPDailyEvents" << int(Qt::Key_Down) << int(Qt::AltModifier);
+    QTest::newRow("monthly's calendar, Alt+Down")
+        << rkMonthly << "DTPMonthEvents" << int(Qt::Key_Down) << int(Qt::AltModifier);
+}
+
+void TestReminderPage::keysOpenTheDateFieldsCalendar() {
+    QFETCH(TReminderKind, kind);
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TPageFixture f(kind);
+    auto* picker = f.get<QDateEdit>(field);
+    const QDate date(2027, 3, 10);
+    picker->setDate(date);
+    picker->setFocus();
+    QTRY_VERIFY(picker->hasFocus());
+    QCalendarWidget* calendar = picker->calendarWidget();
+    QVERIFY(!calendar->isVisible());
+    QTest::keyClick(picker, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(calendar->isVisible());
+    QCOMPARE(calendar->selectedDate(), date);
+    QCOMPARE(picker->date(), date); // not stepped
+    QTest::keyClick(calendar->findChild<QTableView*>(), Qt::Key_Escape);
+    QTRY_VERIFY(!calendar->isVisible());
+    QCOMPARE(picker->date(), date);
+    // Up and Down alone still step the date.
+    picker->setCurrentSection(QDateTimeEdit::YearSection);
+    QTest::keyClick(picker, Qt::Key_Down);
+    QCOMPARE(picker->date(), date.addYears(-1));
+    QVERIFY(!calendar->isVisible());
+}
+
 // The weekly day field keeps what the user typed, whatever choice it begins like; the line holds it so.
 void TestReminderPage::typedDayStaysAsTyped_data() {
     QTest::addColumn<QString>("typed");
@@ -1298,6 +1344,15 @@ void TestReminderPage::pageSwitchItems() {
         QCOMPARE(spy.takeFirst().at(0).toInt(), targets[i]);
     }
     QCOMPARE(commandStates(f), states);
+}
+
+// Alt and a letter opens one item of a page's menu, on every page.
+void TestReminderPage::menuMnemonicsAreUnique() {
+    for (TReminderKind kind : AllReminderKinds) {
+        TPageFixture f(kind);
+        const QStringList shared = sharedMnemonics(*f.menu());
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
+    }
 }
 
 void TestReminderPage::testAndCloseAreReported() {
