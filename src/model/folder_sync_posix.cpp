@@ -19,3 +19,34 @@ bool isOwnRegularFile(const QString& path) {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
 }
+
+namespace {
+
+TFileState stateOf(const struct stat& st) {
+    return {true,
+            S_ISREG(st.st_mode),
+            qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+            quint64(st.st_dev),
+            quint64(st.st_ino)};
+}
+
+} // namespace
+
+TFileState fileStateAt(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return stateOf(st);
+}
+
+TFileState fileStateOf(int fd) {
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        return {};
+    return stateOf(st);
+}
+
+bool syncFile(int fd) {
+    return ::fsync(fd) == 0;
+}

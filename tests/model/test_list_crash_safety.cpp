@@ -196,7 +196,9 @@ private slots:
         const QString message = QString::fromLocal8Bit(child->readAllStandardOutput());
         QCOMPARE(message, "Cannot create file " + file + ": " + qt_error_string(EFBIG));
         QCOMPARE(readBytes(file), oldBytes);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Message.lst"});
+        // The save's lock file stays for the next writer.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{".Message.lst.lock", "Message.lst"}));
     }
 };
 

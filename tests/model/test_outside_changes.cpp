@@ -65,9 +65,10 @@ private slots:
         list.load();
         changeOutside(list.filePath(), way);
 
-        // A deleted file has nothing to lose: it is written anew like an unchanged one.
-        const bool changed = way == "in place" || way == "editor's replace";
-        const QByteArray outside = changed ? Outside : Before;
+        // A removed file is a change too: its lines are kept beside it and not written back.
+        const bool removed = way == "deleted";
+        const bool changed = way != "same bytes";
+        const QByteArray outside = way == "same bytes" ? Before : removed ? QByteArray() : Outside;
         TAlwaysYes yes;
         const std::function<void()> run = [&] {
             if (command == "add") {
@@ -86,17 +87,25 @@ private slots:
             run();
         } catch (const EFChangedOutsideError& error) {
             refused = true;
-            QVERIFY2(error.message().contains("was changed outside Tickwell") &&
-                         error.message().contains("nothing was lost"),
-                     qPrintable(error.message()));
+            QVERIFY2(
+                error.message().contains(removed ? "was removed outside Tickwell" : "was changed outside Tickwell") &&
+                    error.message().contains("this change was not made"),
+                qPrintable(error.message()));
+            // Told once: in the refusal.
+            QCOMPARE(error.note().isEmpty(), !removed);
+            QVERIFY(list.takeNotes().isEmpty());
         }
         QCOMPARE(refused, changed && command != "add");
         const bool exists = QFileInfo::exists(list.filePath());
         if (command == "add") {
             // Made again on the lines as they are now.
             QCOMPARE(readBytes(list.filePath()), outside + Added + "\r\n");
+            // The Add does not show the refusal: its note is left for the window to tell.
+            QCOMPARE(list.takeNotes().size(), removed ? 1 : 0);
         } else if (refused) {
-            QCOMPARE(readBytes(list.filePath()), outside);
+            QCOMPARE(exists, !removed);
+            if (exists)
+                QCOMPARE(readBytes(list.filePath()), outside);
         } else if (command == "remove") {
             QCOMPARE(readBytes(list.filePath()), QByteArray("9:00:00 AM-1/3/26--B\r\n"));
         } else if (command == "move") {
@@ -104,8 +113,9 @@ private slots:
         } else {
             QVERIFY(!exists);
         }
-        // The list holds what the file holds.
+        // The list holds what the file holds; a removed file's lines are beside it, and only then.
         QCOMPARE(composeListFile(list.savedLines()), exists ? readBytes(list.filePath()) : QByteArray());
+        QCOMPARE(readBytes(list.filePath() + ".bak"), removed ? Before : QByteArray("<unreadable>"));
     }
 
     // Only someone else's change is read again; the list's own writes are not.

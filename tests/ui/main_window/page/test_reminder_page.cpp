@@ -4,6 +4,7 @@
 #include "../test_support.h"
 #include "model/date_time_text.h"
 #include "model/errors.h"
+#include "model/folder_sync.h"
 #include "model/reminder_line.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
@@ -1051,7 +1052,8 @@ void TestReminderPage::moves() {
     QFETCH(int, row);
     QFETCH(QStringList, after);
     TPageFixture f(rkDaily, {"A", "B", "C"});
-    QFile::remove(f.filePath()); // so a write shows
+    // A save replaces the file: a write shows as another file in its place.
+    const TFileState before = fileStateAt(f.filePath());
     f.select(row);
     if (control.startsWith("btn"))
         f.click(control);
@@ -1059,7 +1061,7 @@ void TestReminderPage::moves() {
         f.action(control)->trigger();
     if (after.isEmpty()) {
         QCOMPARE(f.shownLines(), abc());
-        QVERIFY(!f.fileExists());
+        QVERIFY(fileStateAt(f.filePath()) == before);
         QCOMPARE(f.listBox()->selectedRow(), row);
         QCOMPARE(commandStates(f), QStringLiteral("EEEEEEEED"));
     } else {
