@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHashFunctions>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -326,24 +325,43 @@ QList<QByteArray> TReminderList::savedLines() const {
 
 namespace {
 
-// Writes data whole over path: a temporary file beside it, flushed to disk, renamed over it. beforeRename
-// runs last, with the new bytes on disk; when it throws, path is left as it was.
-void writeWhole(const QString& path, const QByteArray& data, const std::function<void()>& beforeRename = {}) {
-    const QString full = fullPath(path);
-    QSaveFile file(path);
-    // Unbuffered, so that a failing write reports the system's reason (no space, file too large).
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw EFCreateError("Cannot create file " + full + ": " + reasonOf(file));
-    errno = 0;
-    if (file.write(data) != data.size() || !syncFile(file.handle()))
-        throw EFCreateError("Cannot create file " + full + ": " + reasonOf(file));
-    if (beforeRename)
-        beforeRename(); // QSaveFile's destructor drops the temporary file when this throws
-    errno = 0;
-    if (!file.commit())
-        throw EFCreateError("Cannot create file " + full + ": " + reasonOf(file));
-    syncFolder(QFileInfo(path).absolutePath());
+// A new file beside path with the bytes that are to replace it, flushed to disk; removed unless put in its place.
+class TNewFile {
+public:
+    TNewFile(const QString& path, const QByteArray& data) : m_path(path) {
+        errno = 0;
+        m_written = writeFileBeside(path, data, fileMode(path));
+        if (m_written.isEmpty())
+            throw EFCreateError("Cannot create file " + fullPath(path) + ": " + qt_error_string(errno));
+    }
+    ~TNewFile() {
+        if (!m_written.isEmpty())
+            QFile::remove(m_written);
+    }
+    TNewFile(const TNewFile&) = delete;
+    TNewFile& operator=(const TNewFile&) = delete;
+
+    // In one step, and only while path is still the file `expected` is the state of (none: no file). Throws
+    // EFCreateError when it cannot; Changed, leaving path as it was, when path became another file meanwhile.
+    TPutInPlace putInPlace(const TFileState& expected) {
+        const TPutInPlace put = ::putInPlace(m_written, m_path, expected);
+        const int reason = errno;
+        if (put == TPutInPlace::Failed)
+            throw EFCreateError("Cannot create file " + fullPath(m_path) + ": " + qt_error_string(reason));
+        if (put == TPutInPlace::Done) {
+            m_written.clear();
+            syncFolder(QFileInfo(m_path).absolutePath());
+        }
+        return put;
+    }
+
+private:
+    QString m_path;
+    QString m_written;
+};
+
+TPutInPlace writeInPlace(const QString& path, const QByteArray& data, const TFileState& expected) {
+    return TNewFile(path, data).putInPlace(expected);
 }
 
 } // namespace
@@ -364,25 +382,24 @@ void TReminderList::SaveToFile(const QString& path) {
     refuseIfChangedOutside(path);
     const QList<QByteArray> lines = savedLines();
     const QByteArray data = composeListFile(lines);
-    // The file to be replaced stays open across the rename: a writer that still has it open writes on into
-    // it, which shows in it afterwards.
+    TNewFile written(path, data);
+    // The last look before the file is replaced: still the one this list holds. It stays open across the
+    // replacing: a writer that still has it open writes on into it, which shows in it afterwards.
     QFile replaced(path);
     TFileState checked;
-    writeWhole(path, data, [&] {
-        // The last look before the rename: the file is still the one this list holds.
-        if (fileStateAt(path).regular && replaced.open(QIODevice::ReadOnly))
-            checked = fileStateOf(replaced.handle());
-        // A list that mirrors no file here yet (its folder moved) replaces none.
-        const bool same = fileStateAt(path) == checked &&
-                          (m_mirroredPath == full ? !differsFromMirrored(checked,
-                                                                         [&replaced] {
-                                                                             replaced.seek(0);
-                                                                             return replaced.readAll();
-                                                                         })
-                                                  : !checked.exists);
-        if (!same)
-            refuseAfterReading(path);
-    });
+    if (fileStateAt(path).regular && replaced.open(QIODevice::ReadOnly))
+        checked = fileStateOf(replaced.handle());
+    // A list that mirrors no file here yet (its folder moved) replaces none.
+    const bool same =
+        fileStateAt(path) == checked && (m_mirroredPath == full ? !differsFromMirrored(checked,
+                                                                                       [&replaced] {
+                                                                                           replaced.seek(0);
+                                                                                           return replaced.readAll();
+                                                                                       })
+                                                                : !checked.exists);
+    // Another file in its place after the look (an editor's save) is not replaced either.
+    if (!same || written.putInPlace(checked) == TPutInPlace::Changed)
+        refuseAfterReading(path);
     m_mirroredPath = full;
     m_readFailed = false;
     stampMirrored(path, data);
@@ -398,10 +415,8 @@ void TReminderList::SaveToFile(const QString& path) {
     waitUntilSettled([&replaced] { return fileStateOf(replaced.handle()); });
     replaced.seek(0);
     const QByteArray outside = replaced.readAll();
-    if (!changedOutside(path)) {
-        writeWhole(path, outside);
+    if (!changedOutside(path) && writeInPlace(path, outside, fileStateAt(path)) == TPutInPlace::Done)
         refuseAfterReading(path, false); // settled already: the bytes are the other writer's, put back by us
-    }
     m_notes << QStringLiteral("What another program wrote into %1 while Tickwell saved it is kept in %2.")
                    .arg(full, keepBackup(parseListFile(outside)));
     refuseAfterReading(path);
@@ -419,8 +434,8 @@ QString TReminderList::keepBackup(const QList<QByteArray>& lines) {
             if (!state.regular || state.size != data.size() || !file.open(QIODevice::ReadOnly) ||
                 file.readAll() != data)
                 continue;
-        } else {
-            writeWhole(backup, data);
+        } else if (writeInPlace(backup, data, state) == TPutInPlace::Changed) {
+            continue; // made by someone else meanwhile
         }
         return fullPath(backup);
     }

@@ -70,8 +70,8 @@ public:
 
     // Replaces all lines by the file's. Throws EFOpenError and keeps the lines when the file cannot be read.
     void LoadFromFile(const QString& path);
-    // Writes all lines whole and atomically (temporary file, flushed, renamed over the old one, folder
-    // synced), holding the list's lock (TListLock). Throws EFCreateError naming the file and leaves the old
+    // Writes all lines whole and atomically (a new file beside it, flushed, put in its place in one step,
+    // folder synced), holding the list's lock (TListLock). Throws EFCreateError naming the file and leaves the old
     // file whole when it cannot.
     // An existing file is written over only when it is the one this list mirrors (read by it, found
     // absent by its load, or written by it): whatever kept a load from happening, a file never read is
