@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/folder_sync.h"
+
 #include <QString>
+#include <optional>
 
 // The advisory lock every cooperating writer of a list file holds while it saves: this program, a command
 // that works on the files without it, another instance (another home, another machine) sharing the folder.
@@ -25,6 +28,11 @@ public:
     bool lock(int timeoutMs);
     void unlock();
     bool isLocked() const { return m_locked; }
+
+    // The file a holder of the lock put in place last, as it left it, kept in the lock file: a file found so
+    // was written whole by a cooperating writer and need not be watched for an outside writer to finish.
+    void recordWritten(const TFileState& state);
+    std::optional<TFileState> lastWritten() const;
 
 private:
     QString m_path;

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 
 #include <algorithm>
 #include <cerrno>
@@ -61,4 +62,44 @@ void TListLock::unlock() {
     ::close(m_fd);
     m_fd = -1;
     m_locked = false;
+}
+
+namespace {
+
+// One line: device, inode, size and time of the file, in decimal.
+QByteArray recordOf(const TFileState& state) {
+    return QByteArray::number(state.device) + ' ' + QByteArray::number(state.inode) + ' ' +
+           QByteArray::number(state.size) + ' ' + QByteArray::number(state.modifiedNs) + '\n';
+}
+
+} // namespace
+
+void TListLock::recordWritten(const TFileState& state) {
+    if (!m_locked)
+        return;
+    const QByteArray record = recordOf(state);
+    // Best effort: without the record the next writer only waits as for anyone's change.
+    if (::pwrite(m_fd, record.constData(), size_t(record.size()), 0) == ssize_t(record.size()))
+        (void)::ftruncate(m_fd, record.size());
+}
+
+std::optional<TFileState> TListLock::lastWritten() const {
+    if (!m_locked)
+        return std::nullopt;
+    char buffer[128];
+    const ssize_t got = ::pread(m_fd, buffer, sizeof buffer - 1, 0);
+    if (got <= 0)
+        return std::nullopt;
+    const QList<QByteArray> fields = QByteArray(buffer, got).trimmed().split(' ');
+    if (fields.size() != 4)
+        return std::nullopt;
+    bool ok[4] = {};
+    const TFileState state{true,
+                           true,
+                           fields[2].toLongLong(&ok[2]),
+                           fields[3].toLongLong(&ok[3]),
+                           fields[0].toULongLong(&ok[0]),
+                           fields[1].toULongLong(&ok[1])};
+    return std::all_of(std::begin(ok), std::end(ok), [](bool each) { return each; }) ? std::optional(state)
+                                                                                     : std::nullopt;
 }

@@ -284,6 +284,17 @@ bool TReminderList::waitUntilSettled(const std::function<TFileState()>& state) {
     }
 }
 
+TReminderList::THolding::THolding(TReminderList& list, TListLock& lock) : m_list(list) {
+    if (!lock.lock(LockWaitMSecs))
+        throw EFBusyError("The file " + fullPath(list.filePath()) + " is being saved by another Tickwell (it holds " +
+                          lock.lockPath() + "), so this change was not made; try again in a moment");
+    m_list.m_saveLock = &lock;
+}
+
+TReminderList::THolding::~THolding() {
+    m_list.m_saveLock = nullptr;
+}
+
 void TReminderList::refuseIfChangedOutside(const QString& path) {
     if (m_mirroredPath != fullPath(path) || !changedOutside(path))
         return;
@@ -292,7 +303,9 @@ void TReminderList::refuseIfChangedOutside(const QString& path) {
 
 void TReminderList::refuseAfterReading(const QString& path, bool waitToSettle) {
     const QString full = fullPath(path);
-    if (waitToSettle && !waitUntilSettled([&path] { return fileStateAt(path); }))
+    // A file as a cooperating writer left it is whole: nothing to wait for.
+    const bool whole = m_saveLock && m_saveLock->lastWritten() == fileStateAt(path);
+    if (waitToSettle && !whole && !waitUntilSettled([&path] { return fileStateAt(path); }))
         throw EFBusyError("The file " + full +
                           " is still being written by another program, so this change was not made; try again when "
                           "it is done");
@@ -376,9 +389,7 @@ void TReminderList::SaveToFile(const QString& path) {
                             (m_readFailed ? "could not be read" : "has not been read") + " and is kept as it is");
     }
     TListLock lock(path);
-    if (!lock.lock(LockWaitMSecs))
-        throw EFBusyError("The file " + full + " is being saved by another Tickwell (it holds " + lock.lockPath() +
-                          "), so this change was not made; try again in a moment");
+    const THolding holding(*this, lock);
     refuseIfChangedOutside(path);
     const QList<QByteArray> lines = savedLines();
     const QByteArray data = composeListFile(lines);
@@ -404,6 +415,7 @@ void TReminderList::SaveToFile(const QString& path) {
     m_readFailed = false;
     stampMirrored(path, data);
     m_mirroredLines = lines;
+    lock.recordWritten(fileStateAt(path));
     if (!checked.exists)
         return;
     const TFileState late = fileStateOf(replaced.handle());
@@ -472,9 +484,7 @@ void TReminderList::save() {
 bool TReminderList::deleteFile() {
     const QString path = filePath();
     TListLock lock(path);
-    if (!lock.lock(LockWaitMSecs))
-        throw EFBusyError("The file " + fullPath(path) + " is being saved by another Tickwell (it holds " +
-                          lock.lockPath() + "), so this change was not made; try again in a moment");
+    const THolding holding(*this, lock);
     refuseIfChangedOutside(path);
     if (!mirrors(path) || (QFileInfo::exists(path) && !QFile::remove(path)))
         return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/folder_sync.h"
+#include "model/list_lock.h"
 #include "model/reminder_kind.h"
 
 #include <QByteArray>
@@ -158,6 +159,18 @@ private:
         qint64 sinceMSecs = 0;
     };
     std::optional<TSettling> m_settling;
+    // The list's lock while a save or a delete holds it, which then reads what the last holder wrote.
+    class THolding {
+    public:
+        THolding(TReminderList& list, TListLock& lock); // waits for it; EFBusyError when that takes too long
+        ~THolding();
+        THolding(const THolding&) = delete;
+        THolding& operator=(const THolding&) = delete;
+
+    private:
+        TReminderList& m_list;
+    };
+    TListLock* m_saveLock = nullptr;
     QStringList m_notes;
     void noteChange(TLineChange change);
     void noteNewLines();

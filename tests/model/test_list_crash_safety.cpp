@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes of a list file under real process deaths and real write limits, in child processes.
+// Writes of a list file under real process deaths, real write limits and other writers, in child processes.
 #include "list_fixture.h"
 #include "model/errors.h"
 
@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <sys/resource.h>
@@ -55,6 +57,23 @@ int runChild(int argc, char** argv) {
         std::fputs("saved\n", stdout);
         std::fflush(stdout);
         std::this_thread::sleep_for(std::chrono::seconds(60));
+        return 0;
+    }
+    if (std::strcmp(argv[1], "add") == 0 && argc > 4) {
+        // As a command without a running program does: each Add reads the list, adds and saves.
+        TFolderLocation location(folder);
+        const int count = std::atoi(argv[4]);
+        for (int i = 0; i < count; ++i) {
+            TReminderList list(rkOnce, location);
+            const QByteArray line = QByteArray("8:00:00 AM-1/5/26--") + argv[3] + " " + QByteArray::number(i);
+            try {
+                list.load();
+                list.Add(line);
+                saveAdded(list, line);
+            } catch (const EFileError& e) {
+                std::printf("refused %s: %s\n", line.constData(), e.what());
+            }
+        }
         return 0;
     }
     if (std::strcmp(argv[1], "fsize") == 0 && argc > 3) {
@@ -182,6 +201,28 @@ private slots:
         QCOMPARE(readBytes(file), oldBytes);
     }
 
+    // Writers in several processes adding at once (commands without a running program, instances of other
+    // homes sharing the folder) take turns on the list's lock: every line lands once.
+    void concurrentWritersKeepEveryLine() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        constexpr int Writers = 6, Adds = 20;
+        std::vector<std::unique_ptr<QProcess>> children;
+        for (int writer = 0; writer < Writers; ++writer)
+            children.push_back(
+                startChild({"add", dir.path(), "writer" + QString::number(writer), QString::number(Adds)}));
+        QStringList refused;
+        for (const auto& child : children) {
+            QVERIFY(child->waitForFinished(120'000));
+            QCOMPARE(child->exitCode(), 0);
+            refused << QString::fromLocal8Bit(child->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        }
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
+        const QList<QByteArray> lines = parseListFile(readBytes(dir.filePath("Message.lst")));
+        QCOMPARE(lines.size(), Writers * Adds);
+        QCOMPARE(QSet<QByteArray>(lines.begin(), lines.end()).size(), Writers * Adds);
+    }
+
     // A write that runs out of room leaves the old file whole, names the file and leaves no temporary.
     void fileSizeLimitKeepsOldFile() {
         QTemporaryDir dir;
@@ -203,7 +244,8 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    if (argc > 2 && (std::strcmp(argv[1], "kill") == 0 || std::strcmp(argv[1], "fsize") == 0))
+    if (argc > 2 &&
+        (std::strcmp(argv[1], "kill") == 0 || std::strcmp(argv[1], "fsize") == 0 || std::strcmp(argv[1], "add") == 0))
         return runChild(argc, argv);
     QCoreApplication app(argc, argv);
     TestListCrashSafety test;

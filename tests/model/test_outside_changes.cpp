@@ -209,13 +209,13 @@ private slots:
         TReminderList list(rkOnce, location);
         list.load();
         constexpr int Bursts = 4, PerBurst = 200;
-        auto appender = startWriter(
-            list.filePath(),
-            QStringLiteral("n=1; b=0; while [ $b -lt %1 ]; do i=0; while [ $i -lt %2 ]; do printf '9:00:00 "
-                           "AM-1/2/26--outside %s\r\n' $n >> \"$FILE\"; n=$((n+1)); i=$((i+1)); done; "
-                           "b=$((b+1)); sleep 1.1; done")
-                .arg(Bursts)
-                .arg(PerBurst));
+        auto appender =
+            startWriter(list.filePath(),
+                        QStringLiteral("n=1; b=0; while [ $b -lt %1 ]; do i=0; while [ $i -lt %2 ]; do printf '9:00:00 "
+                                       "AM-1/2/26--outside %s\r\n' $n >> \"$FILE\"; n=$((n+1)); i=$((i+1)); done; "
+                                       "b=$((b+1)); sleep 1.1; done")
+                            .arg(Bursts)
+                            .arg(PerBurst));
         QVERIFY(appender->waitForStarted());
         const auto adds = addWhile(list, [&] { return !appender->waitForFinished(0); });
         QCOMPARE(appender->exitCode(), 0);
