@@ -166,6 +166,7 @@ void TAlarmEngine::watchListFiles() {
     // Real time: the changes come from outside, and a writer's burst of them is read once, well within
     // two seconds of its end.
     m_listReload = new QTimer(this);
+    m_listReload->setObjectName(QStringLiteral("listReload"));
     m_listReload->setSingleShot(true);
     connect(m_listWatcher, &TFileWatch::changed, this, [this] {
         // Where each kind's checks stood when the change came: lines it brings are checked from there on.
