@@ -46,19 +46,22 @@ void TReminderPage::Add() {
         showList();
         m_listBox->setCurrentRow(m_list.Count() - 1);
     }
-    resetEntryFields();
     bool readAnew = false;
     try {
         readAnew = replacesEdit ? saveReplacingEdit(m_list, *added) : saveAdded(m_list, added);
     } catch (const EFBusyError&) {
-        // Nothing was written: the line leaves the list again and the message goes back, to be tried again.
+        // Nothing was written: the line leaves the list again, and the fields keep what was typed, to be
+        // tried again.
         if (added && m_list.Count() > 0 && m_list.line(m_list.Count() - 1) == *added)
             m_list.Delete(m_list.Count() - 1);
         showList();
-        m_message->setText(message);
         m_editedMessage = edited;
         throw;
+    } catch (...) {
+        resetEntryFields();
+        throw;
     }
+    resetEntryFields();
     if (readAnew) {
         // Read anew, as it was changed outside, and the line added to what the file holds now.
         showList();
