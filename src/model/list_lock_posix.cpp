@@ -30,8 +30,9 @@ bool TListLock::lock(int timeoutMs) {
         return true;
     if (m_fd < 0) {
         // Read and write: fcntl() emulation on network mounts takes a write lock only on a file open for writing.
+        // Made as the lists are (0666 less the umask): whoever may write them may lock them.
         m_fd =
-            ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+            ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
         if (m_fd < 0)
             return true;
     }
