@@ -381,6 +381,11 @@ TPutInPlace writeInPlace(const QString& path, const QByteArray& data, const TFil
 
 void TReminderList::SaveToFile(const QString& path) {
     const QString full = fullPath(path);
+    // A link is followed, as an editor's save does: the file it names is replaced, the link stays.
+    const QFileInfo info(path);
+    const QString target = !info.isSymLink()                     ? path
+                           : !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath()
+                                                                 : info.symLinkTarget();
     if (!mirrors(path)) {
         // With no line of its own the list has nothing to lose: the file stays as it is.
         if (savedLines().isEmpty())
@@ -388,12 +393,12 @@ void TReminderList::SaveToFile(const QString& path) {
         throw EFCreateError("Cannot create file " + full + ": it " +
                             (m_readFailed ? "could not be read" : "has not been read") + " and is kept as it is");
     }
-    TListLock lock(path);
+    TListLock lock(target);
     const THolding holding(*this, lock);
     refuseIfChangedOutside(path);
     const QList<QByteArray> lines = savedLines();
     const QByteArray data = composeListFile(lines);
-    TNewFile written(path, data);
+    TNewFile written(target, data);
     // The last look before the file is replaced: still the one this list holds. It stays open across the
     // replacing: a writer that still has it open writes on into it, which shows in it afterwards.
     QFile replaced(path);
@@ -427,8 +432,10 @@ void TReminderList::SaveToFile(const QString& path) {
     waitUntilSettled([&replaced] { return fileStateOf(replaced.handle()); });
     replaced.seek(0);
     const QByteArray outside = replaced.readAll();
-    if (!changedOutside(path) && writeInPlace(path, outside, fileStateAt(path)) == TPutInPlace::Done)
+    if (!changedOutside(path) && writeInPlace(target, outside, fileStateAt(path)) == TPutInPlace::Done) {
+        lock.recordWritten(fileStateAt(path));
         refuseAfterReading(path, false); // settled already: the bytes are the other writer's, put back by us
+    }
     m_notes << QStringLiteral("What another program wrote into %1 while Tickwell saved it is kept in %2.")
                    .arg(full, keepBackup(parseListFile(outside)));
     refuseAfterReading(path);
@@ -597,11 +604,11 @@ bool saveAddedOver(TReminderList& list, const std::optional<QByteArray>& added,
             list.save();
             return round > 1;
         } catch (const EFChangedOutsideError& refusal) {
+            if (round == Rounds)
+                throw;
             // A note went with the refusal, which is not shown: it is told later.
             if (!refusal.note().isEmpty())
                 list.addNote(refusal.note());
-            if (round == Rounds)
-                throw;
             if (replaced) {
                 const QList<QByteArray>& lines = list.lines();
                 const int at = replaced->second < lines.size() && lines.at(replaced->second) == replaced->first

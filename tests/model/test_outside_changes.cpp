@@ -310,6 +310,28 @@ private slots:
         QCOMPARE(readBytes(list.filePath()), again);
     }
 
+    // A list file that is a link to a file elsewhere (a synced folder): saves write that file, the link stays.
+    void linkedListFileStaysALink() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("synced"));
+        const QString real = dir.filePath("synced/Message.lst");
+        writeBytes(real, Before);
+        const TFolderLocation location(dir.path());
+        TReminderList list(rkOnce, location);
+        QVERIFY(QFile::link(real, list.filePath()));
+        list.load();
+        list.Add(Added);
+        QVERIFY(!saveAdded(list, Added));
+        QVERIFY(QFileInfo(list.filePath()).isSymLink());
+        QCOMPARE(readBytes(real), Before + Added + "\r\n");
+        // Changed through the link's target by another program: read, the Add made again on it.
+        writeBytes(real, Outside);
+        list.Add(Added);
+        QVERIFY(saveAdded(list, Added));
+        QVERIFY(QFileInfo(list.filePath()).isSymLink());
+        QCOMPARE(readBytes(real), Outside + Added + "\r\n");
+    }
+
     // Only someone else's change is read again; the list's own writes are not.
     void reloadReadsOnlyOutsideChanges() {
         QTemporaryDir dir;
