@@ -1206,7 +1206,8 @@ void TestMainWindow::faultMetByACommandIsOneBox() {
     QVERIFY(window->isVisible());
 }
 
-// While an edit is open the page is not read anew; its OK then adds to what the file holds by then.
+// While an edit is open the page is not read anew; its OK then replaces the edited line in what the file holds
+// by then.
 void TestMainWindow::editOpenWhileTheFileChanges() {
     TMainWindowFixture f;
     const QString file = f.listFile("DayMessage.lst");
@@ -1226,9 +1227,9 @@ void TestMainWindow::editOpenWhileTheFileChanges() {
     QVERIFY(f.errors.isEmpty());
     const QByteArray added = window.engine->list(rkWeekly).line(window.engine->list(rkWeekly).Count() - 1);
     QVERIFY(added.endsWith("--B later"));
-    // Nothing lost: the synced line stays, and so does the old B, which the file still held.
-    QCOMPARE(f.readFile(file), outside + added + "\r\n");
-    QCOMPARE(linesShownBy(*list).size(), 4);
+    // Nothing lost: the synced line stays, and the edited B, still in the file, is replaced, not kept beside it.
+    QCOMPARE(f.readFile(file), "5:00:00 PM-Friday--A\r\n7:00:00 AM-Sunday--synced\r\n" + added + "\r\n");
+    QCOMPARE(linesShownBy(*list).size(), 3);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -4,6 +4,8 @@
 #include "../test_support.h"
 #include "model/date_time_text.h"
 #include "model/errors.h"
+#include "model/folder_sync.h"
+#include "model/list_lock.h"
 #include "model/reminder_line.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
@@ -33,9 +35,11 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -229,6 +233,7 @@ private slots:
     void editThenOkKeepsTheMessagesBytes_data();
     void editThenOkKeepsTheMessagesBytes();
     void editThenCancelBringsTheLineBack();
+    void okWhileAnotherWriterHoldsTheLock();
     void heldLineSurvivesACancelWhoseReadFails();
     void editOfTheSecondOfTwoEqualLines();
     void heldLineSurvivesAWriteDuringTheEdit();
@@ -701,6 +706,35 @@ void TestReminderPage::editThenCancelBringsTheLineBack() {
     QCOMPARE(f.fileLines().size(), 3);
 }
 
+// OK on an edit while another writer (another instance on the shared folder) holds the list's lock and never
+// lets go: said, nothing written, and nothing typed lost: the edit is still open with the message as typed,
+// so OK once the lock is free replaces the line.
+void TestReminderPage::okWhileAnotherWriterHoldsTheLock() {
+    if (QStandardPaths::findExecutable(QStringLiteral("flock")).isEmpty())
+        QSKIP("flock(1) is needed to hold the lock from another process");
+    TPageFixture f(rkOnce, {sampleLine(rkOnce, "A"), sampleLine(rkOnce, "B")});
+    const QByteArray before = f.fileBytes();
+    f.select(0);
+    f.click("btnEdit");
+    QTest::keyClicks(f.message(), " changed");
+    QProcess holder;
+    holder.start(QStringLiteral("flock"), {"--no-fork", TListLock::lockPathFor(f.filePath()), "sleep", "120"});
+    QTRY_VERIFY_WITH_TIMEOUT(!TListLock(f.filePath()).lock(0), 30'000);
+    f.click("btnOK");
+    QCOMPARE(f.errors.size(), 1);
+    QVERIFY2(f.errors[0].contains("being saved by another Tickwell"), qPrintable(f.errors[0]));
+    QCOMPARE(f.fileBytes(), before);
+    QVERIFY(f.list.editOpen());
+    QCOMPARE(f.message()->text(), QStringLiteral("A changed"));
+    QCOMPARE(f.shownLines(), QStringList{sampleLine(rkOnce, "B")});
+
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+    f.click("btnOK");
+    QCOMPARE(f.errors.size(), 1);
+    QCOMPARE(f.fileBytes(), sampleLine(rkOnce, "B") + "\r\n" + sampleLine(rkOnce, "A changed") + "\r\n");
+}
+
 // The file has become unreadable (a folder in its place) when Cancel reads it back: the held line stays in
 // memory at its place, so its alert still comes, and the read is reported.
 void TestReminderPage::heldLineSurvivesACancelWhoseReadFails() {
@@ -1130,7 +1164,8 @@ void TestReminderPage::moves() {
     QFETCH(int, row);
     QFETCH(QStringList, after);
     TPageFixture f(rkDaily, {"A", "B", "C"});
-    QFile::remove(f.filePath()); // so a write shows
+    // A save replaces the file: a write shows as another file in its place.
+    const TFileState before = fileStateAt(f.filePath());
     f.select(row);
     if (control.startsWith("btn"))
         f.click(control);
@@ -1138,7 +1173,7 @@ void TestReminderPage::moves() {
         f.action(control)->trigger();
     if (after.isEmpty()) {
         QCOMPARE(f.shownLines(), abc());
-        QVERIFY(!f.fileExists());
+        QVERIFY(fileStateAt(f.filePath()) == before);
         QCOMPARE(f.listBox()->selectedRow(), row);
         QCOMPARE(commandStates(f), QStringLiteral("EEEEEEEED"));
     } else {
