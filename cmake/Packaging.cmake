@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Removing an install: `cmake --build <build folder> --target uninstall` takes away what the last
 # `cmake --install` of that folder put in place.
-add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -Dmanifest=${CMAKE_BINARY_DIR}/install_manifest.txt -P
-                                    ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake VERBATIM)
+add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -Dbuild=${CMAKE_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake
+                  VERBATIM)
 
 # The manual page, the copyright file and the changelog go with every install, as Debian keeps them;
 # -n leaves name and time out of the archives, so the same source gives the same files.
@@ -18,6 +18,16 @@ add_custom_target(tickwell_docs ALL DEPENDS ${TICKWELL_GZIPPED})
 install(FILES ${CMAKE_BINARY_DIR}/tickwell.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tickwell)
+
+# Everything `cmake --install` copies from the build (scripts/run builds this); the install's first step
+# stops with this target's name when one of these files is missing.
+add_custom_target(tickwell_installed)
+add_dependencies(tickwell_installed tickwell tickwell_sound tickwell_shared_files tickwell_docs)
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/install_start.cmake
+     CONTENT "set(tickwell_build_dir \"${CMAKE_BINARY_DIR}\")
+set(tickwell_needed \"$<TARGET_FILE:tickwell>;$<TARGET_FILE:tickwell_sound>;${TICKWELL_GZIPPED}\")
+include(\"${PROJECT_SOURCE_DIR}/cmake/InstallStart.cmake\")
+")
 
 # A Debian package of everything `cmake --install` puts in place: cpack -G DEB in the build folder.
 # The program looks for its shipped files under the prefix it was configured with, so the package
