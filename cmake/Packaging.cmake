@@ -48,9 +48,30 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The package carries the stripped program; its debug information stays in the build folder.
 set(CPACK_STRIP_FILES ON)
+# A stripped install loses the compiler's notes (.comment) too, as Debian's packages do.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+                foreach(f \"${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:tickwell>\"
+                          \"${CMAKE_INSTALL_LIBDIR}/tickwell/$<TARGET_FILE_NAME:tickwell_sound>\")
+                  execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${f}\" COMMAND_ERROR_IS_FATAL ANY)
+                endforeach()
+              endif()")
+# Overrides of lintian's tags, each with its reason, in a system install such as the package.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  install(FILES ${PROJECT_SOURCE_DIR}/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+          RENAME tickwell)
+endif()
 # Library dependencies come from the binary; the platform plug-ins are loaded at run time and named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # Help opens the page in the browser through xdg-open; the default bell comes from the sound theme.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, sound-theme-freedesktop")
+# Native Wayland (without XWayland) needs Qt's Wayland plug-in.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
+# On removal it says what of each user's stays.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/debian/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The same tree gives the same package: the archive's times are the release's.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/CPackProject.cmake.in ${CMAKE_BINARY_DIR}/CPackProject.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackProject.cmake)
 include(CPack)

@@ -598,7 +598,8 @@ private slots:
         }
         QVERIFY2(first.serveError().contains(why) && first.serveError().contains(first.socketPath()),
                  qPrintable(first.serveError()));
-        QTest::qWait(200);
+        // Nothing serves the socket, so no start can be told of.
+        QVERIFY(!TPeer().connectTo(first.socketPath()));
         QCOMPARE(raised.count(), 0);
         QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
         left.removeOne(QStringLiteral("tickwell.lock"));

@@ -1303,11 +1303,9 @@ private:
         chooseItem(program, LastItem);
     }
 
+    // The pointer's move reaches the program before the press (the X server keeps their order).
     static void click(const QPoint& at) {
-        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
-        QTest::qWait(100);
-        xdotool({"click", "1"});
-        QTest::qWait(100);
+        xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     }
 
     enum TItem { FirstItem, AboutItem, LastItem };
@@ -1317,9 +1315,8 @@ private:
         const QRect r = menu->geometry;
         // Eight items and three separators, at their places in the menu.
         const int y = which == FirstItem ? r.top() + 10 : which == AboutItem ? r.top() + 146 : r.bottom() - 10;
-        xdotool({"mousemove", QString::number(r.left() + 40), QString::number(y)});
-        QTest::qWait(150);
-        xdotool({"click", "1"});
+        // The press picks the item under the pointer, hovered or not.
+        xdotool({"mousemove", "--sync", QString::number(r.left() + 40), QString::number(y), "click", "1"});
     }
 
     static bool stackedAbove(qulonglong upper, qulonglong lower) {
