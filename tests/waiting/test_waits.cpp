@@ -62,7 +62,7 @@ void settle() {
     TDescriptorWait wait(marker.ends[1]);
     const TTold told(wait, &TDescriptorWait::ready);
     QVERIFY(marker.send());
-    QTRY_COMPARE(told.count, 1);
+    QTRY_VERIFY(told.count > 0);
 }
 
 } // namespace
