@@ -75,6 +75,13 @@ class TProgram : public TProgramProcess {
 public:
     using TProgramProcess::TProgramProcess;
     QList<TXWindow> windows() const { return XSession::visibleWindows(pid()); }
+    // The names of its windows on the screen, for a failure's message.
+    QString windowNames() const {
+        QStringList names;
+        for (const TXWindow& w : windows())
+            names << QStringLiteral("'%1'").arg(w.name);
+        return QStringLiteral("windows: ") + names.join(QStringLiteral(", "));
+    }
 
     template <typename Pred> std::optional<TXWindow> waitFor(Pred pred, int timeoutMs = StartTimeoutMs) {
         return waitUntil([&] { return find(windows(), pred); }, timeoutMs);
@@ -635,10 +642,14 @@ private slots:
         QVERIFY(program.waitFor(isQuestion));
         xdotool({"key", answer == "No" ? "Escape" : "Return"});
         QVERIFY(program.waitGone(isQuestion));
+        // Read anew each time: the program may write the file after this opens it.
         QSettings ini(m_ini, QSettings::IniFormat);
+        const auto storedShortDate = [&ini] {
+            ini.sync();
+            return ini.value("Events/Forms/ShortDate").toString();
+        };
         if (answer == "Yes") {
-            QTRY_COMPARE_WITH_TIMEOUT(ini.value("Events/Forms/ShortDate").toString(), QStringLiteral("dd/mm/yy"),
-                                      10000);
+            QTRY_COMPARE_WITH_TIMEOUT(storedShortDate(), QStringLiteral("dd/mm/yy"), 10000);
             QByteArrayList converted;
             for (qsizetype kind = 0; kind < before.size(); ++kind) {
                 QByteArray list;
@@ -660,8 +671,7 @@ private slots:
             } else {
                 QCOMPARE(readLists(), before);
             }
-            ini.sync();
-            QCOMPARE(ini.value("Events/Forms/ShortDate").toString(), QStringLiteral("m/d/yy"));
+            QCOMPARE(storedShortDate(), QStringLiteral("m/d/yy"));
         }
         QVERIFY2(QDateTime::currentDateTime() < first.addSecs(-2), "the starts were done in time");
         boxesComeAtTheirSeconds(program, due);
@@ -678,7 +688,7 @@ private slots:
             QVERIFY(later.waitFor(isQuestion));
             return;
         }
-        QVERIFY(later.waitIdle());
+        QVERIFY2(later.waitIdle(), qPrintable(later.windowNames()));
         QVERIFY(!find(later.windows(), isQuestion));
     }
 
