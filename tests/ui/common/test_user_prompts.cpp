@@ -5,12 +5,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -35,25 +37,37 @@
 
 namespace {
 
-// Runs `answer` on the first modal window that opens, then stops looking.
+// Runs `answer` on the first modal window that opens. A modal window still open long after the answer (the
+// answer did not close it, or it opened another) is closed here, so no dialog holds a test up; stuck() names it.
 class TModalAnswer : public QObject {
 public:
+    static constexpr int StuckMs = 15000;
     explicit TModalAnswer(std::function<void(QWidget&)> answer) : m_answer(std::move(answer)) {
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                m_timer.stop();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (!m_answered) {
                 m_answered = true;
+                m_closeBy.setRemainingTime(StuckMs);
                 m_answer(*modal);
+            } else if (m_closeBy.hasExpired()) {
+                m_stuck << QStringLiteral("%1 '%2'").arg(QLatin1String(modal->metaObject()->className()),
+                                                         modal->windowTitle());
+                modal->close();
             }
         });
         m_timer.start();
     }
     bool answered() const { return m_answered; }
+    QString stuck() const { return m_stuck.join(QStringLiteral(", ")); }
 
 private:
     std::function<void(QWidget&)> m_answer;
     QTimer m_timer;
+    QDeadlineTimer m_closeBy;
+    QStringList m_stuck;
     bool m_answered = false;
 };
 
@@ -136,6 +150,8 @@ private slots:
         TQtUserPrompts prompts;
         QCOMPARE(prompts.confirm(QStringLiteral("Are you sure?"), &page), yes);
         QVERIFY(answering.answered());
+        QVERIFY2(answering.stuck().isEmpty(),
+                 qPrintable(QStringLiteral("left open after the answer: ") + answering.stuck()));
         QCOMPARE(look.type, QStringLiteral("QMessageBox"));
         QCOMPARE(look.title, QStringLiteral("Confirm"));
         QCOMPARE(look.text, QStringLiteral("Are you sure?"));
@@ -160,6 +176,8 @@ private slots:
         // Shown as given: the full stop is the guard's.
         prompts.showError(QStringLiteral("Cannot open file /x/y"));
         QVERIFY(answering.answered());
+        QVERIFY2(answering.stuck().isEmpty(),
+                 qPrintable(QStringLiteral("left open after the answer: ") + answering.stuck()));
         QCOMPARE(look.type, QStringLiteral("QMessageBox"));
         QCOMPARE(look.title, QStringLiteral("Tickwell"));
         QCOMPARE(look.text, QStringLiteral("Cannot open file /x/y"));
@@ -186,6 +204,8 @@ private slots:
             handedOut = &box;
         });
         QVERIFY(answering.answered());
+        QVERIFY2(answering.stuck().isEmpty(),
+                 qPrintable(QStringLiteral("left open after the answer: ") + answering.stuck()));
         QVERIFY(shownHandedOut);
         // Gone once answered: a later raise through it does nothing.
         QVERIFY(handedOut.isNull());
@@ -469,7 +489,10 @@ private slots:
             acceptMode = dialog->acceptMode();
             parent = dialog->parentWidget();
             if (accepted) {
-                dialog->selectFile(wave);
+                // Typed, as a user does: selectFile() leaves the name field alone once it has the focus.
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(wave);
                 QMetaObject::invokeMethod(dialog, "accept");
             } else {
                 dialog->reject();
@@ -478,6 +501,8 @@ private slots:
         TQtUserPrompts prompts;
         const QString chosen = prompts.chooseFileToOpen(QStringLiteral("Wave files (*.wav)"), dir.path(), &page);
         QVERIFY(answering.answered());
+        QVERIFY2(answering.stuck().isEmpty(),
+                 qPrintable(QStringLiteral("left open after the answer: ") + answering.stuck()));
         QCOMPARE(chosen, accepted ? wave : QString());
         QCOMPARE(filters, QStringList{"Wave files (*.wav)"});
         QCOMPARE(folder, QDir(dir.path()).absolutePath());

@@ -1217,8 +1217,13 @@ void TestMainWindow::editOpenWhileTheFileChanges() {
     QCOMPARE(linesShownBy(*list), QStringList{"5:00:00 PM-Friday--A"});
 
     const QByteArray outside = "5:00:00 PM-Friday--A\r\n9:00:00 AM-Monday--B\r\n7:00:00 AM-Sunday--synced\r\n";
+    bool monthlyRead = false;
+    QObject::connect(window.engine.get(), &TAlarmEngine::listReloaded,
+                     [&](TReminderKind kind) { monthlyRead = monthlyRead || kind == rkMonthly; });
     writeOutside(file, outside, true);
-    QTest::qWait(2500);
+    // Another list changed after it: the reload that reads that one has passed over this one too.
+    writeOutside(f.listFile("MonthMessage.lst"), "8:00:00 AM-15--Bills\r\n", false);
+    QTRY_VERIFY_WITH_TIMEOUT(monthlyRead, 10000);
     QCOMPARE(linesShownBy(*list), QStringList{"5:00:00 PM-Friday--A"});
     QCOMPARE(f.readFile(file), outside);
 

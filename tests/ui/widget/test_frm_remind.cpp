@@ -81,6 +81,12 @@ struct TDBusDesktop {
     QDBusConnection connection{QDBusConnection::connectToBus(bus.address(), QStringLiteral("widget"))};
     std::unique_ptr<TLinuxStatusNotifier> notifier = std::make_unique<TLinuxStatusNotifier>(connection);
     TTrayHost tray{bus.address()};
+    // The tray started, and the item has heard of its watcher: an icon asked for before that would go to Qt's
+    // X tray icon instead.
+    bool startTray(const QStringList& options = {}) {
+        return tray.start(options) &&
+               QTest::qWaitFor([this] { return notifier->state() != TStatusNotifier::snNoWatcher; });
+    }
     ~TDBusDesktop() {
         notifier.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("widget"));
@@ -463,7 +469,7 @@ private slots:
     // Qt's own icon is never made, so there is one icon only.
     void statusNotifierTray() {
         TDBusDesktop desktop;
-        QVERIFY(desktop.connection.isConnected() && desktop.tray.start());
+        QVERIFY(desktop.connection.isConnected() && desktop.startTray());
         storeTrayOnly();
         TFakeAutostart autostart;
         TFakePeers peers;
@@ -495,7 +501,7 @@ private slots:
     void trayThatGoesAndComesBack() {
         QFETCH(bool, replaced);
         TDBusDesktop desktop;
-        QVERIFY(desktop.connection.isConnected() && desktop.tray.start());
+        QVERIFY(desktop.connection.isConnected() && desktop.startTray());
         storeTrayOnly();
         TFakeAutostart autostart;
         TfrmRemind form(autostart, *desktop.notifier, m_prompts, m_folders, settings());
@@ -551,7 +557,7 @@ private slots:
     // it may answer, and on the desktop once the time is over.
     void trayThatNeverAnswers() {
         TDBusDesktop desktop;
-        QVERIFY(desktop.connection.isConnected() && desktop.tray.start({QStringLiteral("--hold")}));
+        QVERIFY(desktop.connection.isConnected() && desktop.startTray({QStringLiteral("--hold")}));
         storeTrayOnly();
         TFakeAutostart autostart;
         QElapsedTimer started;
