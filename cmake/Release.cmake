@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The release this source is: its top entry in debian/changelog, which must name the project's version.
-# Sets TICKWELL_RELEASE_DATE (YYYY-MM-DD) for the AppStream metadata.
+# Sets TICKWELL_RELEASE_DATE (YYYY-MM-DD) for the AppStream metadata, and TICKWELL_SOURCE_DATE_EPOCH (the
+# entry's moment in seconds since 1970) for the package's file times, so that one source gives the same
+# package whenever it is built.
 file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog tickwell_changelog)
 list(GET tickwell_changelog 0 tickwell_top)
 if(NOT tickwell_top MATCHES "^tickwell \\(([^)]+)\\)")
@@ -11,7 +13,8 @@ if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
 endif()
 set(tickwell_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 foreach(line IN LISTS tickwell_changelog)
-  if(line MATCHES "^ -- .*>  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  if(line MATCHES "^ -- .*>  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ([0-9:]+ [-+][0-9]+)$")
+    set(moment "${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4}")
     list(FIND tickwell_months ${CMAKE_MATCH_2} month)
     math(EXPR month "${month} + 1" OUTPUT_FORMAT DECIMAL)
     if(month EQUAL 0)
@@ -27,6 +30,11 @@ foreach(line IN LISTS tickwell_changelog)
       set(day 0${day})
     endif()
     set(TICKWELL_RELEASE_DATE ${CMAKE_MATCH_3}-${month}-${day})
+    execute_process(COMMAND date -u -d "${moment}" +%s OUTPUT_VARIABLE TICKWELL_SOURCE_DATE_EPOCH
+                    OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+    if(failed OR NOT TICKWELL_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+      message(FATAL_ERROR "debian/changelog: the top entry's date cannot be read: ${line}")
+    endif()
     break()
   endif()
 endforeach()

@@ -3,7 +3,9 @@
 
 # Every test runs with a fixed language, zone and the offscreen platform with one 1280 x 800 screen, never
 # the machine's; the program's instance never meets one in the machine's /run/user (the folder named
-# stands for it and is missing, unless a test makes it).
+# stands for it and is missing, unless a test makes it). Each test starts through TICKWELL_TEST_HOME, which
+# gives it HOME, XDG and temporary folders of its own.
+set(TICKWELL_TEST_HOME ${PROJECT_SOURCE_DIR}/tests/support/with-test-home)
 set(TICKWELL_TEST_ENV
     "TICKWELL_TEST_RUN_USER=${PROJECT_BINARY_DIR}/tests/no-run-user"
     "LANG=C.UTF-8" "LC_ALL=C.UTF-8" "TZ=UTC" "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/offscreen-screen.json"
@@ -18,9 +20,9 @@ function(tickwell_add_test)
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   if(T_WRAPPER)
-    add_test(NAME ${T_NAME} COMMAND ${T_WRAPPER} $<TARGET_FILE:${T_NAME}>)
+    add_test(NAME ${T_NAME} COMMAND ${TICKWELL_TEST_HOME} ${T_WRAPPER} $<TARGET_FILE:${T_NAME}>)
   else()
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    add_test(NAME ${T_NAME} COMMAND ${TICKWELL_TEST_HOME} $<TARGET_FILE:${T_NAME}>)
   endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
@@ -44,7 +46,8 @@ function(tickwell_add_fuzzer)
     add_executable(fuzz_${F_NAME} ${F_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
   endif()
   target_link_libraries(fuzz_${F_NAME} PRIVATE ${F_LIBS})
-  add_test(NAME fuzz_${F_NAME} COMMAND fuzz_${F_NAME} ${PROJECT_SOURCE_DIR}/fuzz/corpus/${F_NAME})
+  add_test(NAME fuzz_${F_NAME} COMMAND ${TICKWELL_TEST_HOME} $<TARGET_FILE:fuzz_${F_NAME}>
+                                       ${PROJECT_SOURCE_DIR}/fuzz/corpus/${F_NAME})
   set_tests_properties(fuzz_${F_NAME} PROPERTIES LABELS fuzz ENVIRONMENT "${TICKWELL_TEST_ENV}")
 endfunction()
 

@@ -1,14 +1,33 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Removes what the last `cmake --install` of this build folder put in place, as its install manifest
 # lists it, and then the folders that held those files where they are left empty, up to the prefix
-# (the folder all installed files share). Run as `cmake --build <build folder> --target uninstall`.
-# Set by the caller: manifest.
-if(NOT EXISTS "${manifest}")
+# (the folder all installed files share). An install that stopped halfway wrote no manifest: what it put
+# in place is then listed by the install rules themselves, run into a folder of their own (they stop
+# where the install stopped). Run as `cmake --build <build folder> --target uninstall`.
+# Set by the caller: build.
+set(manifest "${build}/install_manifest.txt")
+set(prefix_note "${build}/install_prefix.txt")
+if(EXISTS "${manifest}")
+  file(STRINGS "${manifest}" files)
+elseif(EXISTS "${prefix_note}")
+  file(STRINGS "${prefix_note}" target_prefix)
+  message(STATUS "The last install into ${target_prefix} did not finish: removing what it put in place.")
+  set(listing "${build}/uninstall-listing")
+  file(REMOVE_RECURSE "${listing}")
+  set(ENV{TICKWELL_INSTALL_LISTING} 1)
+  unset(ENV{DESTDIR})
+  execute_process(COMMAND "${CMAKE_COMMAND}" --install "${build}" --prefix "${listing}" OUTPUT_QUIET ERROR_QUIET)
+  file(GLOB_RECURSE listed LIST_DIRECTORIES false RELATIVE "${listing}" "${listing}/*")
+  file(REMOVE_RECURSE "${listing}")
+  set(files)
+  foreach(f IN LISTS listed)
+    list(APPEND files "${target_prefix}/${f}")
+  endforeach()
+else()
   message(FATAL_ERROR "Nothing to uninstall: ${manifest} is not there (install from this build folder first).")
 endif()
-file(STRINGS "${manifest}" files)
 if(NOT files)
-  message(FATAL_ERROR "Nothing to uninstall: ${manifest} lists no file.")
+  message(FATAL_ERROR "Nothing to uninstall: no file of an install from ${build} is listed.")
 endif()
 
 # below(<path> <folder> <result>): whether path lies inside folder (a plain text test, no patterns).
@@ -35,7 +54,9 @@ endforeach()
 
 set(folders)
 foreach(f IN LISTS files)
-  if(IS_SYMLINK "${f}" OR EXISTS "${f}")
+  if(IS_DIRECTORY "${f}" AND NOT IS_SYMLINK "${f}")
+    message(STATUS "Not a file of the install, left in place: ${f}")
+  elseif(IS_SYMLINK "${f}" OR EXISTS "${f}")
     message(STATUS "Removing ${f}")
     file(REMOVE "${f}")
     if(IS_SYMLINK "${f}" OR EXISTS "${f}")
@@ -64,3 +85,38 @@ foreach(folder IN LISTS folders)
     below("${folder}" "${prefix}" inside)
   endwhile()
 endforeach()
+file(REMOVE "${prefix_note}")
+
+# The user's own files stay. The autostart entry that Start With Login made goes when it starts the program
+# removed now (its TryExec, written as the desktop entry's key escapes it); another Tickwell's stays.
+if(NOT "$ENV{XDG_CONFIG_HOME}" STREQUAL "")
+  set(config "$ENV{XDG_CONFIG_HOME}")
+else()
+  set(config "$ENV{HOME}/.config")
+endif()
+if(NOT "$ENV{XDG_DATA_HOME}" STREQUAL "")
+  set(data "$ENV{XDG_DATA_HOME}")
+else()
+  set(data "$ENV{HOME}/.local/share")
+endif()
+set(autostart "${config}/autostart/tickwell.desktop")
+set(program)
+foreach(f IN LISTS files)
+  if(f MATCHES "/bin/tickwell$")
+    set(program "${f}")
+  endif()
+endforeach()
+if(program AND EXISTS "${autostart}")
+  string(REPLACE "\\" "\\\\" escaped "${program}")
+  string(REPLACE "\n" "\\n" escaped "${escaped}")
+  string(REPLACE "\t" "\\t" escaped "${escaped}")
+  file(STRINGS "${autostart}" try_exec REGEX "^TryExec=")
+  if(try_exec STREQUAL "TryExec=${escaped}")
+    file(REMOVE "${autostart}")
+    message(STATUS "Removed ${autostart}: it started the Tickwell removed now at login.")
+  else()
+    message(STATUS "Left ${autostart} in place: it starts another Tickwell (${try_exec}).")
+  endif()
+endif()
+message(STATUS "Your reminders and settings stay in ${data}/Tickwell and ${config}/Orvanesoft/Tickwell.conf; "
+               "delete them yourself if you no longer want them.")

@@ -439,10 +439,6 @@ Rückgabewerte: 0 erledigt, 1 fehlgeschlagen, 2 falsche Eingabe.</translation>
         <translation>Die Datei %1 kann nicht geöffnet werden: Die Hilfeseite fehlt</translation>
     </message>
     <message>
-        <source>Cannot open the help page %1: a program that opens it in the browser, such as xdg-open, is needed</source>
-        <translation>Die Hilfeseite %1 kann nicht geöffnet werden: Ein Programm, das sie im Browser öffnet, etwa xdg-open, wird benötigt</translation>
-    </message>
-    <message>
         <source>.</source>
         <extracomment>The full stop added to an error message that has none.</extracomment>
         <translation>.</translation>
@@ -482,6 +478,50 @@ Rückgabewerte: 0 erledigt, 1 fehlgeschlagen, 2 falsche Eingabe.</translation>
     <message>
         <source>its new contents did not reach it</source>
         <translation>sein neuer Inhalt kam nicht an</translation>
+    </message>
+    <message>
+        <source>The file %1 is being saved by another Tickwell (it holds %2), so this change was not made; try again in a moment</source>
+        <translation>Die Datei %1 wird gerade von einem anderen Tickwell gespeichert (es hält %2), daher wurde diese Änderung nicht vorgenommen; versuchen Sie es gleich noch einmal</translation>
+    </message>
+    <message>
+        <source>The file %1 is still being written by another program, so this change was not made; try again when it is done</source>
+        <translation>Die Datei %1 wird noch von einem anderen Programm geschrieben, daher wurde diese Änderung nicht vorgenommen; versuchen Sie es erneut, wenn es fertig ist</translation>
+    </message>
+    <message>
+        <source>%1 So this change was not made</source>
+        <translation>%1 Daher wurde diese Änderung nicht vorgenommen</translation>
+    </message>
+    <message>
+        <source>The file %1 was removed outside Tickwell, so this change was not made; nothing was lost: the list shows the file as it is now</source>
+        <translation>Die Datei %1 wurde außerhalb von Tickwell entfernt, daher wurde diese Änderung nicht vorgenommen; nichts ging verloren: die Liste zeigt die Datei, wie sie jetzt ist</translation>
+    </message>
+    <message>
+        <source>What another program wrote into %1 while Tickwell saved it is kept in %2.</source>
+        <translation>Was ein anderes Programm in %1 schrieb, während Tickwell sie speicherte, ist in %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The file %1 was removed outside Tickwell, and the list is empty now; its last lines are kept in %2.</source>
+        <translation>Die Datei %1 wurde außerhalb von Tickwell entfernt, und die Liste ist jetzt leer; ihre letzten Zeilen sind in %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>a program that opens it in the browser, such as xdg-open, is needed</source>
+        <translation>ein Programm, das sie im Browser öffnet, etwa xdg-open, wird benötigt</translation>
+    </message>
+    <message>
+        <source>%1 ended before it opened it</source>
+        <translation>%1 endete, bevor es sie öffnete</translation>
+    </message>
+    <message>
+        <source>%1 could not open it (exit code %2)</source>
+        <translation>%1 konnte sie nicht öffnen (Rückgabewert %2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the help page %1: %2</source>
+        <translation>Die Hilfeseite %1 kann nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
@@ -544,14 +584,6 @@ Die Listen jetzt in den Formen des Desktops schreiben?</translation>
         <translation>Beim Anmelden nicht s&amp;tarten</translation>
     </message>
     <message>
-        <source>Show &amp;Notifications</source>
-        <translation>&amp;Benachrichtigungen zeigen</translation>
-    </message>
-    <message>
-        <source>Do &amp;not Show Notifications</source>
-        <translation>Keine &amp;Benachrichtigungen zeigen</translation>
-    </message>
-    <message>
         <source>Tickwell</source>
         <extracomment>The item that opens the main window.</extracomment>
         <translation>Tickwell</translation>
@@ -561,16 +593,24 @@ Die Listen jetzt in den Formen des Desktops schreiben?</translation>
         <translation>Auf der Arbeitsfläche zeigen</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>Show Noti&amp;fications</source>
+        <translation>&amp;Benachrichtigungen zeigen</translation>
     </message>
     <message>
-        <source>About Tickwell</source>
-        <translation>Über Tickwell</translation>
+        <source>Do not Show Noti&amp;fications</source>
+        <translation>Keine &amp;Benachrichtigungen zeigen</translation>
     </message>
     <message>
-        <source>Exit Tickwell</source>
-        <translation>Tickwell beenden</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Tickwell</source>
+        <translation>&amp;Über Tickwell</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Tickwell</source>
+        <translation>Tickwell b&amp;eenden</translation>
     </message>
 </context>
 <context>

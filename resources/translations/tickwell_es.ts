@@ -439,10 +439,6 @@ Códigos de salida: 0 hecho, 1 fallo, 2 entrada incorrecta.</translation>
         <translation>No se puede abrir el archivo %1: falta la página de ayuda</translation>
     </message>
     <message>
-        <source>Cannot open the help page %1: a program that opens it in the browser, such as xdg-open, is needed</source>
-        <translation>No se puede abrir la página de ayuda %1: se necesita un programa que la abra en el navegador, como xdg-open</translation>
-    </message>
-    <message>
         <source>.</source>
         <extracomment>The full stop added to an error message that has none.</extracomment>
         <translation>.</translation>
@@ -482,6 +478,50 @@ Códigos de salida: 0 hecho, 1 fallo, 2 entrada incorrecta.</translation>
     <message>
         <source>its new contents did not reach it</source>
         <translation>su nuevo contenido no llegó a él</translation>
+    </message>
+    <message>
+        <source>The file %1 is being saved by another Tickwell (it holds %2), so this change was not made; try again in a moment</source>
+        <translation>Otro Tickwell está guardando el archivo %1 (tiene %2), así que este cambio no se hizo; vuelva a intentarlo en un momento</translation>
+    </message>
+    <message>
+        <source>The file %1 is still being written by another program, so this change was not made; try again when it is done</source>
+        <translation>Otro programa aún está escribiendo el archivo %1, así que este cambio no se hizo; vuelva a intentarlo cuando termine</translation>
+    </message>
+    <message>
+        <source>%1 So this change was not made</source>
+        <translation>%1 Por eso este cambio no se hizo</translation>
+    </message>
+    <message>
+        <source>The file %1 was removed outside Tickwell, so this change was not made; nothing was lost: the list shows the file as it is now</source>
+        <translation>El archivo %1 se eliminó fuera de Tickwell, así que este cambio no se hizo; no se perdió nada: la lista muestra el archivo tal como está ahora</translation>
+    </message>
+    <message>
+        <source>What another program wrote into %1 while Tickwell saved it is kept in %2.</source>
+        <translation>Lo que otro programa escribió en %1 mientras Tickwell lo guardaba se guarda en %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 was removed outside Tickwell, and the list is empty now; its last lines are kept in %2.</source>
+        <translation>El archivo %1 se eliminó fuera de Tickwell y la lista está vacía ahora; sus últimas líneas se guardan en %2.</translation>
+    </message>
+    <message>
+        <source>a program that opens it in the browser, such as xdg-open, is needed</source>
+        <translation>se necesita un programa que la abra en el navegador, como xdg-open</translation>
+    </message>
+    <message>
+        <source>%1 ended before it opened it</source>
+        <translation>%1 terminó antes de abrirla</translation>
+    </message>
+    <message>
+        <source>%1 could not open it (exit code %2)</source>
+        <translation>%1 no pudo abrirla (código de salida %2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 no se pudo iniciar: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the help page %1: %2</source>
+        <translation>No se puede abrir la página de ayuda %1: %2</translation>
     </message>
 </context>
 <context>
@@ -544,14 +584,6 @@ Tickwell lee las líneas en ambas y escribe las nuevas en las formas de las list
         <translation>No &amp;iniciar al iniciar sesión</translation>
     </message>
     <message>
-        <source>Show &amp;Notifications</source>
-        <translation>Mostrar &amp;notificaciones</translation>
-    </message>
-    <message>
-        <source>Do &amp;not Show Notifications</source>
-        <translation>No mostrar &amp;notificaciones</translation>
-    </message>
-    <message>
         <source>Tickwell</source>
         <extracomment>The item that opens the main window.</extracomment>
         <translation>Tickwell</translation>
@@ -561,16 +593,24 @@ Tickwell lee las líneas en ambas y escribe las nuevas en las formas de las list
         <translation>Mostrar en el escritorio</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
+        <source>Show Noti&amp;fications</source>
+        <translation>Mostrar &amp;notificaciones</translation>
     </message>
     <message>
-        <source>About Tickwell</source>
-        <translation>Acerca de Tickwell</translation>
+        <source>Do not Show Noti&amp;fications</source>
+        <translation>No mostrar &amp;notificaciones</translation>
     </message>
     <message>
-        <source>Exit Tickwell</source>
-        <translation>Salir de Tickwell</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;About Tickwell</source>
+        <translation>A&amp;cerca de Tickwell</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Tickwell</source>
+        <translation>&amp;Salir de Tickwell</translation>
     </message>
 </context>
 <context>

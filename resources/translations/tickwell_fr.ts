@@ -439,10 +439,6 @@ Codes de sortie : 0 fait, 1 échec, 2 saisie incorrecte.</translation>
         <translation>Impossible d’ouvrir le fichier %1 : la page d’aide est absente</translation>
     </message>
     <message>
-        <source>Cannot open the help page %1: a program that opens it in the browser, such as xdg-open, is needed</source>
-        <translation>Impossible d’ouvrir la page d’aide %1 : il faut un programme qui l’ouvre dans le navigateur, comme xdg-open</translation>
-    </message>
-    <message>
         <source>.</source>
         <extracomment>The full stop added to an error message that has none.</extracomment>
         <translation>.</translation>
@@ -482,6 +478,50 @@ Codes de sortie : 0 fait, 1 échec, 2 saisie incorrecte.</translation>
     <message>
         <source>its new contents did not reach it</source>
         <translation>son nouveau contenu ne lui est pas parvenu</translation>
+    </message>
+    <message>
+        <source>The file %1 is being saved by another Tickwell (it holds %2), so this change was not made; try again in a moment</source>
+        <translation>Le fichier %1 est en cours d’enregistrement par un autre Tickwell (il tient %2), cette modification n’a donc pas été faite ; réessayez dans un instant</translation>
+    </message>
+    <message>
+        <source>The file %1 is still being written by another program, so this change was not made; try again when it is done</source>
+        <translation>Le fichier %1 est encore en cours d’écriture par un autre programme, cette modification n’a donc pas été faite ; réessayez quand il aura fini</translation>
+    </message>
+    <message>
+        <source>%1 So this change was not made</source>
+        <translation>%1 Cette modification n’a donc pas été faite</translation>
+    </message>
+    <message>
+        <source>The file %1 was removed outside Tickwell, so this change was not made; nothing was lost: the list shows the file as it is now</source>
+        <translation>Le fichier %1 a été supprimé hors de Tickwell, cette modification n’a donc pas été faite ; rien n’est perdu : la liste montre le fichier tel qu’il est maintenant</translation>
+    </message>
+    <message>
+        <source>What another program wrote into %1 while Tickwell saved it is kept in %2.</source>
+        <translation>Ce qu’un autre programme a écrit dans %1 pendant que Tickwell l’enregistrait est gardé dans %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 was removed outside Tickwell, and the list is empty now; its last lines are kept in %2.</source>
+        <translation>Le fichier %1 a été supprimé hors de Tickwell, et la liste est vide maintenant ; ses dernières lignes sont gardées dans %2.</translation>
+    </message>
+    <message>
+        <source>a program that opens it in the browser, such as xdg-open, is needed</source>
+        <translation>il faut un programme qui l’ouvre dans le navigateur, comme xdg-open</translation>
+    </message>
+    <message>
+        <source>%1 ended before it opened it</source>
+        <translation>%1 s’est terminé avant de l’ouvrir</translation>
+    </message>
+    <message>
+        <source>%1 could not open it (exit code %2)</source>
+        <translation>%1 n’a pas pu l’ouvrir (code de sortie %2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 n’a pas pu être lancé : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the help page %1: %2</source>
+        <translation>Impossible d’ouvrir la page d’aide %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -544,14 +584,6 @@ Tickwell lit les lignes dans les deux et écrit les nouvelles dans les formes de
         <translation>Ne pas &amp;démarrer à la connexion</translation>
     </message>
     <message>
-        <source>Show &amp;Notifications</source>
-        <translation>Afficher les &amp;notifications</translation>
-    </message>
-    <message>
-        <source>Do &amp;not Show Notifications</source>
-        <translation>Ne pas afficher les &amp;notifications</translation>
-    </message>
-    <message>
         <source>Tickwell</source>
         <extracomment>The item that opens the main window.</extracomment>
         <translation>Tickwell</translation>
@@ -561,16 +593,24 @@ Tickwell lit les lignes dans les deux et écrit les nouvelles dans les formes de
         <translation>Afficher sur le bureau</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
+        <source>Show Noti&amp;fications</source>
+        <translation>Afficher les &amp;notifications</translation>
     </message>
     <message>
-        <source>About Tickwell</source>
-        <translation>À propos de Tickwell</translation>
+        <source>Do not Show Noti&amp;fications</source>
+        <translation>Ne pas afficher les &amp;notifications</translation>
     </message>
     <message>
-        <source>Exit Tickwell</source>
-        <translation>Quitter Tickwell</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About Tickwell</source>
+        <translation>À &amp;propos de Tickwell</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Tickwell</source>
+        <translation>&amp;Quitter Tickwell</translation>
     </message>
 </context>
 <context>

@@ -439,10 +439,6 @@ KIND הוא %1, באותיות גדולות או קטנות. WHEN הוא תאר�
         <translation>לא ניתן לפתוח את הקובץ %1: דף העזרה חסר</translation>
     </message>
     <message>
-        <source>Cannot open the help page %1: a program that opens it in the browser, such as xdg-open, is needed</source>
-        <translation>לא ניתן לפתוח את דף העזרה %1: נדרשת תוכנה שפותחת אותו בדפדפן, כגון xdg-open</translation>
-    </message>
-    <message>
         <source>.</source>
         <extracomment>The full stop added to an error message that has none.</extracomment>
         <translation>.</translation>
@@ -482,6 +478,50 @@ KIND הוא %1, באותיות גדולות או קטנות. WHEN הוא תאר�
     <message>
         <source>its new contents did not reach it</source>
         <translation>התוכן החדש שלו לא הגיע אליו</translation>
+    </message>
+    <message>
+        <source>The file %1 is being saved by another Tickwell (it holds %2), so this change was not made; try again in a moment</source>
+        <translation>הקובץ %1 נשמר כעת על ידי Tickwell אחר (הוא מחזיק את %2), ולכן השינוי הזה לא בוצע; נסו שוב בעוד רגע</translation>
+    </message>
+    <message>
+        <source>The file %1 is still being written by another program, so this change was not made; try again when it is done</source>
+        <translation>הקובץ %1 עדיין נכתב על ידי תוכנה אחרת, ולכן השינוי הזה לא בוצע; נסו שוב כשהיא תסיים</translation>
+    </message>
+    <message>
+        <source>%1 So this change was not made</source>
+        <translation>%1 לכן השינוי הזה לא בוצע</translation>
+    </message>
+    <message>
+        <source>The file %1 was removed outside Tickwell, so this change was not made; nothing was lost: the list shows the file as it is now</source>
+        <translation>הקובץ %1 הוסר מחוץ ל־Tickwell, ולכן השינוי הזה לא בוצע; דבר לא אבד: הרשימה מציגה את הקובץ כפי שהוא עכשיו</translation>
+    </message>
+    <message>
+        <source>What another program wrote into %1 while Tickwell saved it is kept in %2.</source>
+        <translation>מה שתוכנה אחרת כתבה ב־%1 בזמן ש־Tickwell שמר אותו שמור ב־%2.</translation>
+    </message>
+    <message>
+        <source>The file %1 was removed outside Tickwell, and the list is empty now; its last lines are kept in %2.</source>
+        <translation>הקובץ %1 הוסר מחוץ ל־Tickwell, והרשימה ריקה עכשיו; השורות האחרונות שלה שמורות ב־%2.</translation>
+    </message>
+    <message>
+        <source>a program that opens it in the browser, such as xdg-open, is needed</source>
+        <translation>נדרשת תוכנה שפותחת אותו בדפדפן, כגון xdg-open</translation>
+    </message>
+    <message>
+        <source>%1 ended before it opened it</source>
+        <translation>%1 הסתיים לפני שפתח אותו</translation>
+    </message>
+    <message>
+        <source>%1 could not open it (exit code %2)</source>
+        <translation>%1 לא הצליח לפתוח אותו (קוד יציאה %2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>לא ניתן היה להפעיל את %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the help page %1: %2</source>
+        <translation>לא ניתן לפתוח את דף העזרה %1: %2</translation>
     </message>
 </context>
 <context>
@@ -544,14 +584,6 @@ Tickwell קורא שורות בשתיהן וכותב שורות חדשות בת�
         <translation>אל תפעיל ב&amp;כניסה</translation>
     </message>
     <message>
-        <source>Show &amp;Notifications</source>
-        <translation>הצג &amp;התראות</translation>
-    </message>
-    <message>
-        <source>Do &amp;not Show Notifications</source>
-        <translation>אל תציג &amp;התראות</translation>
-    </message>
-    <message>
         <source>Tickwell</source>
         <extracomment>The item that opens the main window.</extracomment>
         <translation>Tickwell</translation>
@@ -561,16 +593,24 @@ Tickwell קורא שורות בשתיהן וכותב שורות חדשות בת�
         <translation>הצג על שולחן העבודה</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>עזרה</translation>
+        <source>Show Noti&amp;fications</source>
+        <translation>הצג &amp;התראות</translation>
     </message>
     <message>
-        <source>About Tickwell</source>
-        <translation>אודות Tickwell</translation>
+        <source>Do not Show Noti&amp;fications</source>
+        <translation>אל תציג &amp;התראות</translation>
     </message>
     <message>
-        <source>Exit Tickwell</source>
-        <translation>יציאה מ־Tickwell</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;עזרה</translation>
+    </message>
+    <message>
+        <source>&amp;About Tickwell</source>
+        <translation>&amp;אודות Tickwell</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Tickwell</source>
+        <translation>י&amp;ציאה מ־Tickwell</translation>
     </message>
 </context>
 <context>

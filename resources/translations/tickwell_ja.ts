@@ -439,10 +439,6 @@ Qt のオプション (-reverse、-style NAME、-platform NAME など) は Qt �
         <translation>ファイル %1 を開けません: ヘルプページがありません</translation>
     </message>
     <message>
-        <source>Cannot open the help page %1: a program that opens it in the browser, such as xdg-open, is needed</source>
-        <translation>ヘルプページ %1 を開けません: ブラウザーで開くプログラム (xdg-open など) が必要です</translation>
-    </message>
-    <message>
         <source>.</source>
         <extracomment>The full stop added to an error message that has none.</extracomment>
         <translation>。</translation>
@@ -482,6 +478,50 @@ Qt のオプション (-reverse、-style NAME、-platform NAME など) は Qt �
     <message>
         <source>its new contents did not reach it</source>
         <translation>新しい内容が書き込まれませんでした</translation>
+    </message>
+    <message>
+        <source>The file %1 is being saved by another Tickwell (it holds %2), so this change was not made; try again in a moment</source>
+        <translation>ファイル %1 は別の Tickwell が保存中です (%2 を保持しています)。そのため、この変更は行われませんでした。少し待ってからもう一度試してください</translation>
+    </message>
+    <message>
+        <source>The file %1 is still being written by another program, so this change was not made; try again when it is done</source>
+        <translation>ファイル %1 はまだ別のプログラムが書き込み中です。そのため、この変更は行われませんでした。終わってからもう一度試してください</translation>
+    </message>
+    <message>
+        <source>%1 So this change was not made</source>
+        <translation>%1 そのため、この変更は行われませんでした</translation>
+    </message>
+    <message>
+        <source>The file %1 was removed outside Tickwell, so this change was not made; nothing was lost: the list shows the file as it is now</source>
+        <translation>ファイル %1 が Tickwell の外で削除されたため、この変更は行われませんでした。失われたものはありません: リストには現在のファイルが表示されています</translation>
+    </message>
+    <message>
+        <source>What another program wrote into %1 while Tickwell saved it is kept in %2.</source>
+        <translation>Tickwell の保存中に別のプログラムが %1 に書き込んだ内容は %2 に保存されています。</translation>
+    </message>
+    <message>
+        <source>The file %1 was removed outside Tickwell, and the list is empty now; its last lines are kept in %2.</source>
+        <translation>ファイル %1 が Tickwell の外で削除されたため、リストは空になりました。最後の行は %2 に保存されています。</translation>
+    </message>
+    <message>
+        <source>a program that opens it in the browser, such as xdg-open, is needed</source>
+        <translation>ブラウザーで開くプログラム (xdg-open など) が必要です</translation>
+    </message>
+    <message>
+        <source>%1 ended before it opened it</source>
+        <translation>%1 は開く前に終了しました</translation>
+    </message>
+    <message>
+        <source>%1 could not open it (exit code %2)</source>
+        <translation>%1 は開けませんでした (終了コード %2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 を起動できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the help page %1: %2</source>
+        <translation>ヘルプページ %1 を開けません: %2</translation>
     </message>
 </context>
 <context>
@@ -544,14 +584,6 @@ Tickwell は両方の形式の行を読み、新しい行はリストの形式�
         <translation>ログイン時に起動しない(&amp;L)</translation>
     </message>
     <message>
-        <source>Show &amp;Notifications</source>
-        <translation>通知を表示(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Do &amp;not Show Notifications</source>
-        <translation>通知を表示しない(&amp;N)</translation>
-    </message>
-    <message>
         <source>Tickwell</source>
         <extracomment>The item that opens the main window.</extracomment>
         <translation>Tickwell</translation>
@@ -561,16 +593,24 @@ Tickwell は両方の形式の行を読み、新しい行はリストの形式�
         <translation>デスクトップに表示</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>ヘルプ</translation>
+        <source>Show Noti&amp;fications</source>
+        <translation>通知を表示(&amp;N)</translation>
     </message>
     <message>
-        <source>About Tickwell</source>
-        <translation>Tickwell について</translation>
+        <source>Do not Show Noti&amp;fications</source>
+        <translation>通知を表示しない(&amp;N)</translation>
     </message>
     <message>
-        <source>Exit Tickwell</source>
-        <translation>Tickwell を終了</translation>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About Tickwell</source>
+        <translation>Tickwell について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Tickwell</source>
+        <translation>Tickwell を終了(&amp;X)</translation>
     </message>
 </context>
 <context>

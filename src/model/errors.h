@@ -32,8 +32,20 @@ class EFCreateError : public EFileError {
 class EFOpenError : public EFileError {
     using EFileError::EFileError;
 };
-// A list file changed by someone else since the list last read or wrote it: not written over.
+// A list file changed by someone else since the list last read or wrote it: not written over. The note is
+// what else the user is to know (where a removed file's lines were kept), told in the message too.
 class EFChangedOutsideError : public EFileError {
+public:
+    explicit EFChangedOutsideError(const QString& message, QString note = {})
+        : EFileError(message), m_note(std::move(note)) {}
+    const QString& note() const noexcept { return m_note; }
+
+private:
+    QString m_note;
+};
+// A list file that another writer is still writing, or whose lock another writer holds, for longer than a
+// save waits: nothing was changed.
+class EFBusyError : public EFileError {
     using EFileError::EFileError;
 };
 

@@ -24,6 +24,8 @@ namespace {
 // or later than that is still on its place.
 constexpr int TickDelayAfterSecondMs = 5;
 constexpr int TickPeriodMs = 1000;
+// A writer's burst of changes is read once, after this long without one.
+constexpr int ReloadDelayMs = 300;
 
 } // namespace
 
@@ -169,9 +171,15 @@ void TAlarmEngine::watchListFiles() {
     // Real time: the changes come from outside, and a writer's burst of them is read once, well within
     // two seconds of its end.
     m_listReload = new QTimer(this);
+    m_listReload->setObjectName(QStringLiteral("listReload"));
     m_listReload->setSingleShot(true);
-    m_listReload->setInterval(300);
-    connect(m_listWatcher, &TFileWatch::changed, m_listReload, qOverload<>(&QTimer::start));
+    connect(m_listWatcher, &TFileWatch::changed, this, [this] {
+        // Where each kind's checks stood when the change came: lines it brings are checked from there on.
+        for (TReminderKind kind : AllReminderKinds)
+            if (!m_reloadFrom[kind])
+                m_reloadFrom[kind] = m_scheduler->checkedUpTo(kind);
+        m_listReload->start(ReloadDelayMs);
+    });
     connect(m_listReload, &QTimer::timeout, this, &TAlarmEngine::reloadChangedLists);
     rewatchListFiles();
 }
@@ -188,21 +196,58 @@ void TAlarmEngine::rewatchListFiles() {
 
 void TAlarmEngine::reloadChangedLists() {
     rewatchListFiles();
+    qint64 settling = 0; // the shortest wait of a file not yet settled
     for (TReminderKind kind : AllReminderKinds) {
-        if (list(kind).editOpen())
+        TReminderList& changed = list(kind);
+        if (changed.editOpen()) {
+            m_reloadFrom[kind].reset();
             continue;
+        }
         try {
-            if (list(kind).reloadIfChangedOutside())
+            // A writer may not be done (an editor between truncating and writing): its file waits.
+            if (changed.changedOutside()) {
+                if (const qint64 wait = changed.msecsUntilSettled(); wait > 0) {
+                    settling = settling ? qMin(settling, wait) : wait;
+                    continue;
+                }
+            }
+            const QList<QByteArray> before = changed.savedLines();
+            if (changed.reloadIfChangedOutside()) {
                 emit listReloaded(kind);
+                checkLinesReadLate(kind, before);
+            }
+            m_reloadFrom[kind].reset();
             m_reloadErrors[kind].clear();
         } catch (const ETickwellError& error) {
+            m_reloadFrom[kind].reset();
             // Told once: the folder changes with every save, and the file stays as it is until someone mends it.
             if (error.message() != m_reloadErrors[kind]) {
                 m_reloadErrors[kind] = error.message();
                 m_window->showError(error.message());
             }
         }
+        for (const QString& note : changed.takeNotes())
+            m_window->showError(note);
     }
+    if (settling)
+        m_listReload->start(int(qMin<qint64>(settling, ReloadDelayMs * 10)));
+}
+
+void TAlarmEngine::checkLinesReadLate(TReminderKind kind, const QList<QByteArray>& before) {
+    if (!m_reloadFrom[kind])
+        return;
+    // The seconds the checks took while the change was on its way; checked in a scan of their own, as any
+    // scan may open boxes.
+    const TReminderScheduler::TCheckedUpTo from = *m_reloadFrom[kind];
+    const TReminderScheduler::TCheckedUpTo to = m_scheduler->checkedUpTo(kind);
+    if (from.position() >= to.position())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, kind, before, from, to] {
+            runGuarded([&] { m_scheduler->checkLinesReadLate(kind, before, from, to); });
+        },
+        Qt::QueuedConnection);
 }
 
 // ---- timers ----------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "model/reminder_kind.h"
 #include "model/reminder_list.h"
 #include "scheduling/alert_channel.h"
+#include "scheduling/reminder_scheduler.h"
 #include "scheduling/scheduling_window.h"
 
 #include <QObject>
@@ -19,7 +20,6 @@
 class QTimer;
 class TClockTimer;
 class TFileWatch;
-class TReminderScheduler;
 
 // What the engine needs from the rest of the program; every reference outlives the engine.
 struct TAlarmEngineContext {
@@ -125,6 +125,7 @@ private:
     void reloadChangedLists();
     // Finds the next reminder anew when a list, the day or the clock has moved past what it was found for.
     void followNextReminder(const TDateTime& now);
+    void checkLinesReadLate(TReminderKind kind, const QList<QByteArray>& before);
 
     const TClock& m_clock;
     const TFormatSettings& m_formatSettings;
@@ -137,6 +138,8 @@ private:
     TFileWatch* m_listWatcher = nullptr;
     QTimer* m_listReload = nullptr;
     std::array<QString, ReminderKindCount> m_reloadErrors; // the last one told for each list, not told again
+    // Where each kind's checks stood when a change of the folder came that is not read yet.
+    std::array<std::optional<TReminderScheduler::TCheckedUpTo>, ReminderKindCount> m_reloadFrom;
     // The scans of the running second not yet started; taken by a queued call before a box opens.
     std::optional<TSecondScans> m_restOfSecond;
     // The second timer's handler is running and has not yet let the timer fire inside a box.

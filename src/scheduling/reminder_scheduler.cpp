@@ -216,7 +216,32 @@ void TReminderScheduler::ensureRolledOver(const QDate& today) {
     RollOverDay(m_state, m_window, today);
 }
 
-void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& range) {
+void TReminderScheduler::checkLinesReadLate(TReminderKind kind, const QList<QByteArray>& before,
+                                            const TCheckedUpTo& from, const TCheckedUpTo& to) {
+    // Today's seconds only: a reload across midnight leaves yesterday's to the checks that took them.
+    const int first = from.date == to.date ? from.second + 1 : 0;
+    if (to.second < first || to.date != m_checked[kind].date)
+        return;
+    // The lines read that were not there before, by position: equal lines count one for one.
+    QHash<QByteArray, int> held;
+    for (const QByteArray& line : before)
+        ++held[line];
+    const QList<QByteArray> lines = linesFor(kind, aoExactCheck);
+    std::vector<bool> fresh(size_t(lines.size()), false);
+    bool any = false;
+    for (qsizetype position = 0; position < lines.size(); ++position) {
+        int& count = held[lines.at(position)];
+        if (count > 0)
+            --count;
+        else
+            any = fresh[size_t(position)] = true;
+    }
+    if (any)
+        checkRange(kind, {to.date, first, to.second, std::nullopt}, &fresh);
+}
+
+void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& range, const std::vector<bool>* only) {
+    const auto wanted = [only](qint32 position) { return !only || (*only)[size_t(position)]; };
     // The lines due at one of the seconds, each once, in list order.
     std::vector<std::pair<qint32, qint32>> due; // position, second
     if (!range.day) {
@@ -224,14 +249,15 @@ void TReminderScheduler::checkRange(TReminderKind kind, const TSecondRange& rang
         const auto from =
             std::lower_bound(plan.agenda.begin(), plan.agenda.end(), std::pair<qint32, qint32>{range.first, -1});
         for (auto entry = from; entry != plan.agenda.end() && entry->first <= range.last; ++entry)
-            due.emplace_back(entry->second, entry->first);
+            if (wanted(entry->second))
+                due.emplace_back(entry->second, entry->first);
     } else {
         // Another day than the plan's (the end of yesterday): read through once.
         const auto moments = readMoments(kind, range.date).moments;
         for (size_t position = 0; position < moments->size(); ++position) {
             const TLineMoment& moment = (*moments)[position];
             if (moment.read() && moment.second() >= range.first && moment.second() <= range.last &&
-                dueOnDay(kind, moment.when, *range.day))
+                dueOnDay(kind, moment.when, *range.day) && wanted(qint32(position)))
                 due.emplace_back(qint32(position), qint32(moment.second()));
         }
     }

@@ -80,7 +80,6 @@ public:
     void RaiseAlert(TReminderKind kind, const QByteArray& line, const QString& alertText, const QString& late,
                     std::function<void(int minutes)> snooze = {});
 
-private:
     // The last second of a day that a kind has checked; -1 when none of that day yet.
     struct TCheckedUpTo {
         QDate date;
@@ -88,6 +87,14 @@ private:
         // Seconds of wall time, for ordering and distances.
         qint64 position() const { return date.toJulianDay() * 86'400 + second; }
     };
+    TCheckedUpTo checkedUpTo(TReminderKind kind) const { return m_checked[kind]; }
+    // After the kind's list was read anew: its lines that `before` did not hold are checked for the seconds
+    // of the day after `from` up to `to` (checkedUpTo at the start and at the end of the reload), which the
+    // checks took while those lines were not yet read. The lines held before were checked then.
+    void checkLinesReadLate(TReminderKind kind, const QList<QByteArray>& before, const TCheckedUpTo& from,
+                            const TCheckedUpTo& to);
+
+private:
     // Where a kind had checked up to before the clock was set back by days, and the monotonic time then.
     struct TMarkBeforeSetBack {
         TCheckedUpTo upTo;
@@ -155,7 +162,8 @@ private:
     // The date with the held day references, which the weekly and monthly rules compare with.
     TDueDay heldDay(const QDate& date) const;
     void ensureRolledOver(const QDate& today);
-    void checkRange(TReminderKind kind, const TSecondRange& range);
+    // only: the positions of the lines to check, none for all.
+    void checkRange(TReminderKind kind, const TSecondRange& range, const std::vector<bool>* only = nullptr);
     // The moments of the kind's lines as a scan sees them (linesFor, not the Test's), read as on today;
     // a line that reads in no known form is noted for the list's report, once a run.
     const TKindPlan& readMoments(TReminderKind kind, const QDate& today);

@@ -622,7 +622,8 @@ private slots:
                          e.message().endsWith(QLatin1String("nothing was done")),
                      qPrintable(e.message()));
         }
-        QTest::qWait(200);
+        // Nothing serves the socket, so no start can be told of.
+        QVERIFY(!TPeer().connectTo(first.socketPath()));
         QCOMPARE(raised.count(), 0);
         QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
         left.removeOne(QStringLiteral("tickwell.lock"));

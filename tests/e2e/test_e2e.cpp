@@ -78,6 +78,13 @@ class TProgram : public TProgramProcess {
 public:
     using TProgramProcess::TProgramProcess;
     QList<TXWindow> windows() const { return XSession::visibleWindows(pid()); }
+    // The names of its windows on the screen, for a failure's message.
+    QString windowNames() const {
+        QStringList names;
+        for (const TXWindow& w : windows())
+            names << QStringLiteral("'%1'").arg(w.name);
+        return QStringLiteral("windows: ") + names.join(QStringLiteral(", "));
+    }
 
     template <typename Pred> std::optional<TXWindow> waitFor(Pred pred, int timeoutMs = StartTimeoutMs) {
         return waitUntil([&] { return find(windows(), pred); }, timeoutMs);
@@ -794,10 +801,14 @@ private slots:
         QVERIFY(program.waitFor(isQuestion));
         xdotool({"key", answer == "No" ? "Escape" : "Return"});
         QVERIFY(program.waitGone(isQuestion));
+        // Read anew each time: the program may write the file after this opens it.
         QSettings ini(m_ini, QSettings::IniFormat);
+        const auto storedShortDate = [&ini] {
+            ini.sync();
+            return ini.value("Events/Forms/ShortDate").toString();
+        };
         if (answer == "Yes") {
-            QTRY_COMPARE_WITH_TIMEOUT(ini.value("Events/Forms/ShortDate").toString(), QStringLiteral("dd/mm/yy"),
-                                      10000);
+            QTRY_COMPARE_WITH_TIMEOUT(storedShortDate(), QStringLiteral("dd/mm/yy"), 10000);
             QByteArrayList converted;
             for (qsizetype kind = 0; kind < before.size(); ++kind) {
                 QByteArray list;
@@ -819,8 +830,7 @@ private slots:
             } else {
                 QCOMPARE(readLists(), before);
             }
-            ini.sync();
-            QCOMPARE(ini.value("Events/Forms/ShortDate").toString(), QStringLiteral("m/d/yy"));
+            QCOMPARE(storedShortDate(), QStringLiteral("m/d/yy"));
         }
         QVERIFY2(QDateTime::currentDateTime() < first.addSecs(-2), "the starts were done in time");
         boxesComeAtTheirSeconds(program, due);
@@ -837,7 +847,7 @@ private slots:
             QVERIFY(later.waitFor(isQuestion));
             return;
         }
-        QVERIFY(later.waitIdle());
+        QVERIFY2(later.waitIdle(), qPrintable(later.windowNames()));
         QVERIFY(!find(later.windows(), isQuestion));
     }
 
@@ -1655,11 +1665,9 @@ private:
         chooseItem(program, LastItem);
     }
 
+    // The pointer's move reaches the program before the press (the X server keeps their order).
     static void click(const QPoint& at) {
-        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
-        QTest::qWait(100);
-        xdotool({"click", "1"});
-        QTest::qWait(100);
+        xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     }
 
     enum TItem { FirstItem, AboutItem, LastItem };
@@ -1669,9 +1677,8 @@ private:
         const QRect r = menu->geometry;
         // Eight items and three separators, at their places in the menu.
         const int y = which == FirstItem ? r.top() + 10 : which == AboutItem ? r.top() + 146 : r.bottom() - 10;
-        xdotool({"mousemove", QString::number(r.left() + 40), QString::number(y)});
-        QTest::qWait(150);
-        xdotool({"click", "1"});
+        // The press picks the item under the pointer, hovered or not.
+        xdotool({"mousemove", "--sync", QString::number(r.left() + 40), QString::number(y), "click", "1"});
     }
 
     static bool stackedAbove(qulonglong upper, qulonglong lower) {

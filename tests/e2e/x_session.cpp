@@ -64,7 +64,11 @@ TProgramProcess::~TProgramProcess() {
 }
 
 int TProgramProcess::waitExit(int timeoutMs) {
-    if (!m_process.waitForFinished(timeoutMs))
+    // It may have ended while the test waited for something else (its tray icon to go), and a process
+    // already seen to end is no longer waited for: waitForFinished() gives false at once.
+    if (m_process.error() == QProcess::FailedToStart)
+        return -1;
+    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(timeoutMs))
         return -1;
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
 }

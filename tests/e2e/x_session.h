@@ -51,7 +51,7 @@ public:
     qint64 pid() const { return m_process.processId(); }
     QProcess& process() { return m_process; }
     bool running() const { return m_process.state() == QProcess::Running; }
-    // The exit code; -1 when still running after the time, -2 after a crash.
+    // The exit code; -1 when still running after the time (or never started), -2 after a crash.
     int waitExit(int timeoutMs = 30000);
 
     // Asks `find` until it gives something (an optional or a pointer) or the time is out, and gives that.

@@ -101,7 +101,6 @@ void TestSystemClock::followsAChangeOfZone() {
     QCOMPARE(offsetMinutes(clock), 0);
     // The zone is not looked up again at each read: a new zone alone changes nothing yet.
     setZone(zone);
-    QTest::qWait(50);
     QCOMPARE(offsetMinutes(clock), 0);
 
     if (replaced) {

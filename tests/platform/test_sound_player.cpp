@@ -5,6 +5,7 @@
 #include "platform/linux/linux_sound_player.h"
 #include "platform/program_folders.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -75,7 +76,12 @@ public:
     }
     // Seconds of sound in the recording: 10 ms windows whose level is well above silence.
     double stopAndMeasureSound() {
-        QThread::msleep(300); // the tail of the sound passes the monitor's latency
+        // The tail of the sound passes the monitor's latency: 300 ms more of recording (8000 two-byte samples
+        // a second) than there is now.
+        const qint64 until = QFile(m_path).size() + 2 * 8000 * 300 / 1000;
+        const QDeadlineTimer deadline(10000);
+        while (QFile(m_path).size() < until && !deadline.hasExpired())
+            QThread::msleep(10);
         m_parec.terminate();
         m_parec.waitForFinished(5000);
         QFile file(m_path);

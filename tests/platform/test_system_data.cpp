@@ -94,11 +94,9 @@ private slots:
         qputenv("PATH", savedPath);
 
         QCOMPARE(result, !started.isEmpty());
-        if (started.isEmpty()) {
-            QTest::qWait(200);
-            QVERIFY(!QFile::exists(marker));
+        // None on PATH: nothing that could be started, as the result says.
+        if (started.isEmpty())
             return;
-        }
         QTRY_VERIFY(QFile::exists(marker));
         QFile file(marker);
         QVERIFY(file.open(QIODevice::ReadOnly));

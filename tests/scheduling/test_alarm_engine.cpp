@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The engine on its own, with no window, on virtual time: its timers, the fan-out to the channels, the repeat.
+// The engine on its own, with no window, on virtual time: its timers, the fan-out to the channels, the repeat,
+// the reload of list files that another program writes (on real time, as the writer's).
 #include "model/errors.h"
 #include "model/format_settings.h"
 #include "model/reminder_line.h"
 #include "scheduling/alarm_engine.h"
+#include "scheduling_fixture.h"
 #include "support/fake_clock.h"
 #include "support/folder_location.h"
 #include "support/recording_channel.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -27,7 +31,17 @@ struct TEngineRig {
     TAlarmEngine engine{TAlarmEngineContext{clock, fs, location, {&first, &second}}};
 
     void add(TReminderKind kind, const char* line) { engine.list(kind).Add(line); }
+    QString file(TReminderKind kind) { return engine.list(kind).filePath(); }
+    // The engine has seen the folder change and waits to read it.
+    bool reloadPending() const { return engine.findChild<QTimer*>(QStringLiteral("listReload"))->isActive(); }
 };
+
+// Writes the file in place, as an editor that keeps its inode does: truncated, then written.
+void writeInPlace(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
 
 } // namespace
 
@@ -43,6 +57,8 @@ private slots:
     void snoozeThatCannotBeSavedStillComes();
     void testAlertsHaveNoSnooze();
     void nextReminderFollowsTheListsAndTheClock();
+    void editorsPauseAcrossADueSecond();
+    void removedFileIsToldOnce();
 };
 
 void TestAlarmEngine::alertsReachEveryChannelInOrderAtTheirSecond() {
@@ -252,6 +268,71 @@ void TestAlarmEngine::nextReminderFollowsTheListsAndTheClock() {
     QCOMPARE(told.last(), "2026-12-25 09:00:00 Pills");
     rig.clock.advance(14 * 3600'000);
     QCOMPARE(told.last(), "09:00:00 Pills");
+}
+
+// An editor saves in place: it truncates the file, pauses, then writes the lines. A line of the old file due
+// during the pause is still shown, once; a line the new file brings, due during the pause, is shown when the
+// file is read, once. The empty file in between is never taken as the list.
+void TestAlarmEngine::editorsPauseAcrossADueSecond() {
+    TEngineRig rig;
+    const QByteArray held = "10:00:02 AM-12/24/26--Held";
+    writeInPlace(rig.file(rkOnce), held + "\r\n");
+    rig.engine.loadLists();
+    rig.engine.start();
+    rig.clock.advance(1000);
+
+    writeInPlace(rig.file(rkOnce), {});
+    QTRY_VERIFY_WITH_TIMEOUT(rig.reloadPending(), 10'000);
+    // The seconds pass during the editor's pause, the old lines still the list's.
+    rig.clock.advance(4000);
+    QCOMPARE(rig.first.messages(), QStringList{"Held"});
+    // The editor's pause, longer than the reload's wait for a writer's burst to end.
+    QTest::qWait(1000);
+    QCOMPARE(rig.engine.list(rkOnce).lines(), QList<QByteArray>{held});
+
+    writeInPlace(rig.file(rkOnce), held + "\r\n10:00:03 AM-12/24/26--New\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(rig.engine.list(rkOnce).Count(), 2, 10'000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.first.messages(), (QStringList{"Held", "New"}), 5000);
+    // Late, when the file was read.
+    QCOMPARE(rig.first.told[1].at.time.wholeSeconds(), 10 * 3600 + 5);
+    rig.clock.advance(3000);
+    QTest::qWait(100);
+    QCOMPARE(rig.first.messages(), (QStringList{"Held", "New"}));
+}
+
+// rm of a list file while the program runs: the list follows it (empty), its lines kept beside it, the
+// user told once where; nothing writes the old lines back, and no box comes for them.
+void TestAlarmEngine::removedFileIsToldOnce() {
+    TEngineRig rig;
+    TFakeWindow window;
+    rig.engine.setWindow(&window);
+    const QByteArray lines = "10:00:05 AM-Thursday--Bins\r\n11:00:00 AM-Thursday--Call\r\n";
+    writeInPlace(rig.file(rkWeekly), lines);
+    rig.engine.setHeldDayName(QStringLiteral("Thursday"));
+    rig.engine.loadLists();
+    rig.engine.start();
+    QCOMPARE(rig.engine.list(rkWeekly).Count(), 2);
+
+    QProcess rm;
+    rm.start("rm", {rig.file(rkWeekly)});
+    QVERIFY(rm.waitForFinished());
+    QCOMPARE(rm.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.engine.list(rkWeekly).Count(), 0, 10'000);
+    QCOMPARE(window.errors.size(), 1);
+    const QString backup = rig.file(rkWeekly) + ".bak";
+    QVERIFY2(window.errors[0].contains("was removed outside Tickwell") && window.errors[0].contains(backup),
+             qPrintable(window.errors[0]));
+    QFile kept(backup);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), lines);
+
+    rig.clock.advance(10'000);
+    QVERIFY(rig.first.told.empty());
+    // The exit's save: an empty list, not the old lines; and its own write is no news to tell.
+    QCOMPARE(rig.engine.saveLists(), QStringList{});
+    QCOMPARE(QFileInfo(rig.file(rkWeekly)).size(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.reloadPending(), 10'000);
+    QCOMPARE(window.errors.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestAlarmEngine)

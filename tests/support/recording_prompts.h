@@ -28,9 +28,9 @@ public:
     QList<TFileRequest> fileRequests;
     QList<QUrl> opened;
 
-    bool confirmAnswer = false; // true: Yes
-    QString chosenFile;         // empty: the dialog is cancelled
-    bool openSucceeds = true;
+    bool confirmAnswer = false;    // true: Yes
+    QString chosenFile;            // empty: the dialog is cancelled
+    QString openFailure;           // empty: every URL opens; else what the desktop says why not
     bool prepareFails = false;     // as building a box fails when memory runs out
     std::optional<int> snoozeWith; // the alert boxes are closed by Snooze with these minutes (where they have it)
     // Run while the alert's or the error's box would be open; a box opened in there stacks on top of it.
@@ -66,8 +66,11 @@ public:
         fileRequests.append({nameFilter, startFolder});
         return chosenFile;
     }
-    bool openUrl(const QUrl& url) override {
+    void openUrl(const QUrl& url, QObject* context, std::function<void(const QString&)> done) override {
         opened << url;
-        return desktop ? desktop->openUrl(url) : openSucceeds;
+        if (desktop)
+            desktop->openUrl(url, context, std::move(done));
+        else if (done)
+            done(openFailure);
     }
 };

@@ -55,6 +55,16 @@ struct TSocketPair {
     int ends[2] = {-1, -1};
 };
 
+// Until a byte sent now on a wait of its own has been told of: every wait on the same thread has been looked
+// at again meanwhile, so a wait that would tell again has told by then.
+void settle() {
+    const TSocketPair marker;
+    TDescriptorWait wait(marker.ends[1]);
+    const TTold told(wait, &TDescriptorWait::ready);
+    QVERIFY(marker.send());
+    QTRY_VERIFY(told.count > 0);
+}
+
 } // namespace
 
 class TestWaits : public QObject {
@@ -91,18 +101,18 @@ private slots:
         TDescriptorWait wait(pair.ends[1]);
         QVERIFY(waitThreadRuns());
         const TTold told(wait, &TDescriptorWait::ready);
-        QTest::qWait(50);
+        settle();
         QCOMPARE(told.count, 0);
 
         QVERIFY(pair.send());
         QTRY_COMPARE(told.count, 1);
-        QTest::qWait(100);
+        settle();
         QCOMPARE(told.count, 1);
         wait.waitAgain();
         QTRY_COMPARE(told.count, 2);
         QVERIFY(pair.receive());
         wait.waitAgain();
-        QTest::qWait(100);
+        settle();
         QCOMPARE(told.count, 2);
         QVERIFY(pair.send());
         QTRY_COMPARE(told.count, 3);
@@ -111,6 +121,8 @@ private slots:
 
     // Runs as nobody: the last test of this file.
     void waitsWhereNoThreadCanBeStarted() {
+        // The thread of the tests before has been joined, but may still be leaving the process.
+        QTRY_VERIFY(!waitThreadRuns());
         dropRootPrivileges();
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("list"));
@@ -134,7 +146,7 @@ private slots:
         const TTold told(*descriptorWait, &TDescriptorWait::ready);
         QVERIFY(pair.send());
         QTRY_COMPARE(told.count, 1);
-        QTest::qWait(100);
+        settle();
         QCOMPARE(told.count, 1);
         QVERIFY(pair.receive());
         descriptorWait->waitAgain();
@@ -146,7 +158,8 @@ private slots:
         descriptorWait.reset();
         watch.reset();
         TFileWatch next;
-        QVERIFY(waitThreadRuns());
+        // The thread names itself once it runs.
+        QTRY_VERIFY(waitThreadRuns());
     }
 };
 

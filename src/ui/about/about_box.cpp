@@ -275,11 +275,11 @@ void TAboutBox::OKButtonClick() {
 
 // A request that fails (no browser, no mail program, no tool) shows nothing and changes nothing.
 void TAboutBox::CompanyNameClick() {
-    m_prompts.openUrl(webPageUrl());
+    m_prompts.openUrl(webPageUrl(), this, {});
 }
 
 void TAboutBox::SendMailClick() {
-    m_prompts.openUrl(mailUrl());
+    m_prompts.openUrl(mailUrl(), this, {});
 }
 
 void TAboutBox::btnSysInfoClick() {

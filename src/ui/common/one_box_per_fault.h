@@ -23,7 +23,9 @@ public:
     QString chooseFileToOpen(const QString& nameFilter, const QString& startFolder, QWidget* parent) override {
         return m_prompts.chooseFileToOpen(nameFilter, startFolder, parent);
     }
-    bool openUrl(const QUrl& url) override { return m_prompts.openUrl(url); }
+    void openUrl(const QUrl& url, QObject* context, std::function<void(const QString& failure)> done) override {
+        m_prompts.openUrl(url, context, std::move(done));
+    }
 
 private:
     TUserPrompts& m_prompts;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QObject;
 class QWidget;
 
 // Everything that asks the user or hands something to the desktop. The program makes one at start and
@@ -15,9 +16,11 @@ public:
     virtual ~TUserPrompts() = default;
 
     // The alert box: title "Tickwell", the text with each CR as a line break, no icon, one OK, above other
-    // windows. Returns when it is closed. `opening` gets the box just before it opens, to raise it later.
-    // With snoozeMinutes it also has a minutes field (1 to 1440, showing them) and a Snooze button, which
-    // closes it too; OK stays the default. Returns the field's minutes when closed by Snooze.
+    // windows. A line too long for it wraps, at any character where it has no blank; the box stays inside
+    // the screen and scrolls what does not fit. Returns when it is closed. `opening` gets the box just
+    // before it opens, to raise it later. With snoozeMinutes it also has a minutes field (1 to 1440, showing
+    // them) and a Snooze button, which closes it too; OK stays the default. Returns the field's minutes when
+    // closed by Snooze.
     virtual std::optional<int> showAlert(const QString& alertText, const std::function<void(QWidget& box)>& opening,
                                          std::optional<int> snoozeMinutes = std::nullopt) = 0;
     // Sets up what the first alert box of a run would (fonts, text layout), without showing anything.
@@ -29,8 +32,11 @@ public:
     // An existing file to open, of the name filter, the dialog starting in startFolder (the current folder
     // when empty); empty when cancelled.
     virtual QString chooseFileToOpen(const QString& nameFilter, const QString& startFolder, QWidget* parent) = 0;
-    // Hands a web page, a mail address or a local file to the desktop; false when nothing could open it.
-    virtual bool openUrl(const QUrl& url) = 0;
+    // Hands a web page, a mail address or a local file to the desktop's opener and returns without waiting
+    // for it. `done` (when given) learns how it went once the opener has ended, or at once without one: an
+    // empty text when the URL was opened, else why not ("xdg-open could not open it (exit code 3)"). It is
+    // not called once `context` is gone.
+    virtual void openUrl(const QUrl& url, QObject* context, std::function<void(const QString& failure)> done) = 0;
 };
 
 // The real ones: Qt's boxes and dialog, and the desktop's opener.
@@ -42,5 +48,5 @@ public:
     bool confirm(const QString& question, QWidget* parent) override;
     void showError(const QString& text) override;
     QString chooseFileToOpen(const QString& nameFilter, const QString& startFolder, QWidget* parent) override;
-    bool openUrl(const QUrl& url) override;
+    void openUrl(const QUrl& url, QObject* context, std::function<void(const QString& failure)> done) override;
 };

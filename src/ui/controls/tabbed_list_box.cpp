@@ -4,12 +4,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 #include <climits>
 #include <limits>
@@ -26,6 +28,32 @@ int clampToInt(qint64 value) {
 // Laying out a line of many megabytes would take seconds and gigabytes at every paint.
 QString shownText(const QString& line) {
     return line.size() > TTabbedListBox::ShownChars ? line.left(TTabbedListBox::ShownChars) : line;
+}
+
+// A tool tip wraps its rich text at blanks only: the line goes in as escaped text, its blanks and tabs kept,
+// and a word too long for a tip's line gets a zero-width space after each character, where it may wrap.
+QString wholeLineTip(const QString& line) {
+    constexpr qsizetype LongWord = 40;
+    const QString text = shownText(line);
+    QString wrappable;
+    qsizetype wordStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text.at(i).isSpace())
+            continue;
+        const QString word = text.mid(wordStart, i - wordStart);
+        if (word.size() > LongWord) {
+            for (const QChar c : word)
+                wrappable += QString(c).toHtmlEscaped() + QChar(0x200B);
+        } else {
+            wrappable += word.toHtmlEscaped();
+        }
+        if (i < text.size())
+            wrappable += text.at(i);
+        wordStart = i + 1;
+    }
+    if (line.size() > text.size())
+        wrappable += QChar(0x2026);
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + wrappable + QStringLiteral("</p>");
 }
 
 // Draws each line as the runs the list lays out, over the style's item background, through the style.
@@ -406,10 +434,29 @@ bool TTabbedListBox::viewportEvent(QEvent* event) {
     case QEvent::Leave:
         m_hover = QPersistentModelIndex();
         break;
+    case QEvent::ToolTip: {
+        // A line the list cuts shows whole in a tip; over a line in full view the list's own tip shows.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid() && !shownWhole(index)) {
+            QToolTip::showText(help->globalPos(), wholeLineTip(index.data(Qt::DisplayRole).toString()), viewport(),
+                               visualRect(index));
+            return true;
+        }
+        break;
+    }
     default:
         break;
     }
     return QListView::viewportEvent(event);
+}
+
+bool TTabbedListBox::shownWhole(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int width = itemDelegateForIndex(index)->sizeHint(option, index).width();
+    return horizontalOffset() == 0 && width <= viewport()->width() &&
+           index.data(Qt::DisplayRole).toString().size() <= ShownChars;
 }
 
 void TTabbedListBox::notifyAccessibility(int type, const QModelIndex& index) {

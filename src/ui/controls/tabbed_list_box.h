@@ -11,7 +11,8 @@
 // The positions convert to tab stops in quarters of the font's average character width, measured on
 // the 52 letters A-Z a-z, with integer divisions; the lines are drawn at those stops.
 // The lines come from a model, all of one height: a row is placed by its number alone, so a change of
-// rows costs the rows on screen, not the rows of the list.
+// rows costs the rows on screen, not the rows of the list. A line that the list's edges cut shows whole in a
+// tool tip.
 class TTabbedListBox : public QListView {
     Q_OBJECT
     Q_PROPERTY(QString TabsString READ TabsString WRITE setTabsString)
@@ -92,6 +93,8 @@ private:
     int rowsPerPage() const;
     bool scrollsPerItem() const { return verticalScrollMode() == ScrollPerItem; }
     int rowAtContentsY(int y) const;
+    // The line is in view from its first character to its last.
+    bool shownWhole(const QModelIndex& index) const;
     void notifyAccessibility(int event, const QModelIndex& index);
 
     TPositions m_positions{};

@@ -277,11 +277,14 @@ void TfrmRemind::Help1Click() {
     if (!QFileInfo(page).isFile())
         throw EFOpenError(
             QCoreApplication::translate("TErrors", "Cannot open file %1: the help page is missing").arg(page));
-    if (!m_prompts.openUrl(QUrl::fromLocalFile(page)))
-        throw EFOpenError(QCoreApplication::translate(
-                              "TErrors", "Cannot open the help page %1: a program that opens it in the browser, "
-                                         "such as xdg-open, is needed")
-                              .arg(page));
+    // The opener is not waited for: how it went comes later, and a failure is told as this handler's would be.
+    m_prompts.openUrl(QUrl::fromLocalFile(page), this, [this, page](const QString& failure) {
+        if (!failure.isEmpty())
+            runGuarded(m_prompts, [&] {
+                throw EFOpenError(
+                    QCoreApplication::translate("TErrors", "Cannot open the help page %1: %2").arg(page, failure));
+            });
+    });
 }
 
 void TfrmRemind::AboutTickwell1Click() {

@@ -22,10 +22,10 @@ QString TRemindMenu::DoNotStartWithLoginCaption() {
     return tr("D&o not Start With Login");
 }
 QString TRemindMenu::ShowNotificationsCaption() {
-    return tr("Show &Notifications");
+    return tr("Show Noti&fications");
 }
 QString TRemindMenu::DoNotShowNotificationsCaption() {
-    return tr("Do &not Show Notifications");
+    return tr("Do not Show Noti&fications");
 }
 
 namespace {
@@ -51,10 +51,10 @@ TRemindMenu::TRemindMenu(QWidget* parent) : QMenu(parent) {
     Windows1 = addItem(this, "Windows1", StartWithLoginCaption());
     Notify1 = addItem(this, "Notify1", ShowNotificationsCaption());
     addNamedSeparator(this, "N2");
-    Help1 = addItem(this, "Help1", tr("Help"));
-    AboutTickwell1 = addItem(this, "AboutTickwell1", tr("About Tickwell"));
+    Help1 = addItem(this, "Help1", tr("&Help"));
+    AboutTickwell1 = addItem(this, "AboutTickwell1", tr("&About Tickwell"));
     addNamedSeparator(this, "N3");
-    mnuClose = addItem(this, "mnuClose", tr("Exit Tickwell"));
+    mnuClose = addItem(this, "mnuClose", tr("E&xit Tickwell"));
 }
 
 void TRemindMenu::showOnDesktop(bool onDesktop) {

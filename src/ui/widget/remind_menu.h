@@ -18,8 +18,8 @@ public:
     static QString ShowInTrayCaption();             // "Show In &Tray"
     static QString StartWithLoginCaption();         // "Start With &Login"
     static QString DoNotStartWithLoginCaption();    // "D&o not Start With Login"
-    static QString ShowNotificationsCaption();      // "Show &Notifications"
-    static QString DoNotShowNotificationsCaption(); // "Do &not Show Notifications"
+    static QString ShowNotificationsCaption();      // "Show Noti&fications"
+    static QString DoNotShowNotificationsCaption(); // "Do not Show Noti&fications"
 
     void showOnDesktop(bool onDesktop);
     void showInTray(bool inTray);

@@ -187,7 +187,7 @@ private slots:
 
     void failedRequestsShowNothing() {
         TRecordingPrompts recorder;
-        recorder.openSucceeds = false;
+        recorder.openFailure = QStringLiteral("xdg-open could not open it (exit code 3)");
         m_system.toolFound = false;
         TAboutBox box(m_system, recorder);
         box.show();

@@ -1,42 +1,73 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/user_prompts.h"
 
+#include "support/scoped_environment.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
+#include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
 #include <functional>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// Runs `answer` on the first modal window that opens, then stops looking.
+// Runs `answer` on the first modal window that opens. A modal window still open long after the answer (the
+// answer did not close it, or it opened another) is closed here, so no dialog holds a test up; stuck() names it.
 class TModalAnswer : public QObject {
 public:
+    static constexpr int StuckMs = 15000;
     explicit TModalAnswer(std::function<void(QWidget&)> answer) : m_answer(std::move(answer)) {
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                m_timer.stop();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (!m_answered) {
                 m_answered = true;
+                m_closeBy.setRemainingTime(StuckMs);
                 m_answer(*modal);
+            } else if (m_closeBy.hasExpired()) {
+                m_stuck << QStringLiteral("%1 '%2'").arg(QLatin1String(modal->metaObject()->className()),
+                                                         modal->windowTitle());
+                modal->close();
             }
         });
         m_timer.start();
     }
     bool answered() const { return m_answered; }
+    QString stuck() const { return m_stuck.join(QStringLiteral(", ")); }
 
 private:
     std::function<void(QWidget&)> m_answer;
     QTimer m_timer;
+    QDeadlineTimer m_closeBy;
+    QStringList m_stuck;
     bool m_answered = false;
 };
 
@@ -49,6 +80,23 @@ struct TBoxLook {
     QWidget* parent = nullptr;
     bool modal = false;
 };
+
+void writeOpener(const QString& fileName, const QByteArray& script) {
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n" + script);
+    file.close();
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+// Lets a stand-in that waits on the FIFO `go` end, once it has opened it.
+void letEnd(const QString& go) {
+    int fd = -1;
+    // Opened without blocking: fails until the stand-in has its end open.
+    QTRY_VERIFY((fd = ::open(QFile::encodeName(go).constData(), O_WRONLY | O_NONBLOCK)) >= 0);
+    QCOMPARE(::write(fd, "go\n", 3), ssize_t(3));
+    ::close(fd);
+}
 
 TBoxLook lookOf(QWidget& window) {
     TBoxLook look;
@@ -102,6 +150,8 @@ private slots:
         TQtUserPrompts prompts;
         QCOMPARE(prompts.confirm(QStringLiteral("Are you sure?"), &page), yes);
         QVERIFY(answering.answered());
+        QVERIFY2(answering.stuck().isEmpty(),
+                 qPrintable(QStringLiteral("left open after the answer: ") + answering.stuck()));
         QCOMPARE(look.type, QStringLiteral("QMessageBox"));
         QCOMPARE(look.title, QStringLiteral("Confirm"));
         QCOMPARE(look.text, QStringLiteral("Are you sure?"));
@@ -126,6 +176,8 @@ private slots:
         // Shown as given: the full stop is the guard's.
         prompts.showError(QStringLiteral("Cannot open file /x/y"));
         QVERIFY(answering.answered());
+        QVERIFY2(answering.stuck().isEmpty(),
+                 qPrintable(QStringLiteral("left open after the answer: ") + answering.stuck()));
         QCOMPARE(look.type, QStringLiteral("QMessageBox"));
         QCOMPARE(look.title, QStringLiteral("Tickwell"));
         QCOMPARE(look.text, QStringLiteral("Cannot open file /x/y"));
@@ -141,8 +193,8 @@ private slots:
         bool shownHandedOut = false;
         TModalAnswer answering([&](QWidget& window) {
             shownHandedOut = &window == handedOut.data();
-            if (auto* box = qobject_cast<QMessageBox*>(&window))
-                box->button(QMessageBox::Ok)->click();
+            if (auto* buttons = window.findChild<QDialogButtonBox*>(QStringLiteral("AlertButtons")))
+                buttons->button(QDialogButtonBox::Ok)->click();
             else
                 window.close();
         });
@@ -152,6 +204,8 @@ private slots:
             handedOut = &box;
         });
         QVERIFY(answering.answered());
+        QVERIFY2(answering.stuck().isEmpty(),
+                 qPrintable(QStringLiteral("left open after the answer: ") + answering.stuck()));
         QVERIFY(shownHandedOut);
         // Gone once answered: a later raise through it does nothing.
         QVERIFY(handedOut.isNull());
@@ -184,17 +238,17 @@ private slots:
         QFETCH(int, snoozed);
         bool looked = false;
         TModalAnswer answering([&](QWidget& window) {
-            auto* box = qobject_cast<QMessageBox*>(&window);
+            QWidget* box = &window;
             auto* snooze = window.findChild<QPushButton*>(QStringLiteral("btnSnooze"));
             auto* minutes = window.findChild<QSpinBox*>(QStringLiteral("spnSnoozeMinutes"));
-            if (!box || !snooze || !minutes) {
+            auto* buttons = window.findChild<QDialogButtonBox*>(QStringLiteral("AlertButtons"));
+            QPushButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+            if (!snooze || !minutes || !ok) {
                 window.close();
                 return;
             }
             looked = snooze->text() == QStringLiteral("&Snooze") && snooze->isVisible() && minutes->isVisible() &&
-                     minutes->minimum() == 1 && minutes->maximum() == 1440 &&
-                     box->defaultButton() == box->button(QMessageBox::Ok) &&
-                     box->escapeButton() == box->button(QMessageBox::Ok) &&
+                     minutes->minimum() == 1 && minutes->maximum() == 1440 && ok->isDefault() && ok->isVisible() &&
                      // Beside its button, in the row of buttons.
                      std::abs(minutes->mapTo(box, QPoint()).y() + minutes->height() / 2 -
                               (snooze->mapTo(box, QPoint()).y() + snooze->height() / 2)) <= 2 &&
@@ -205,7 +259,7 @@ private slots:
                 QTest::keyClicks(minutes, typed);
             }
             if (answer == "OK")
-                box->button(QMessageBox::Ok)->click();
+                ok->click();
             else if (answer == "Snooze")
                 snooze->click();
             else
@@ -231,6 +285,177 @@ private slots:
         QCOMPARE(prompts.showAlert(QStringLiteral("REMINDER\r\rTest"), {}), std::nullopt);
         QVERIFY(answering.answered());
         QVERIFY(!snoozeShown);
+    }
+
+    // The desktop's opener (a stand-in on PATH) gets the URL and is not waited for: it notes the URL, then
+    // holds until the test lets it end as the row says. How it went comes after that: opened, or why not,
+    // the same for an opener that is missing, finds no browser (xdg-open's code 3) or is killed.
+    void openUrlTellsHowTheOpenerEnded_data() {
+        QTest::addColumn<QByteArray>("ending"); // the stand-in's last line; empty: no opener on PATH
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("opened") << QByteArray("exit 0") << QString();
+        QTest::newRow("no browser") << QByteArray("exit 3") << "xdg-open could not open it (exit code 3)";
+        QTest::newRow("killed") << QByteArray("kill -KILL $$") << "xdg-open ended before it opened it";
+        QTest::newRow("no opener") << QByteArray()
+                                   << "a program that opens it in the browser, such as xdg-open, is needed";
+    }
+    void openUrlTellsHowTheOpenerEnded() {
+        QFETCH(QByteArray, ending);
+        QFETCH(QString, failure);
+        QTemporaryDir dir;
+        const QString noted = dir.filePath(QStringLiteral("noted"));
+        const QString go = dir.filePath(QStringLiteral("go"));
+        QCOMPARE(::mkfifo(QFile::encodeName(go).constData(), 0600), 0);
+        const TScopedEnvironment environment{{"PATH", QFile::encodeName(dir.path())},
+                                             {"BROWSER", {}},
+                                             {"DEFAULT_BROWSER", {}},
+                                             {"NOTED", QFile::encodeName(noted)},
+                                             {"GO", QFile::encodeName(go)}};
+        if (!ending.isEmpty())
+            writeOpener(dir.filePath(QStringLiteral("xdg-open")),
+                        "printf '%s' \"$1\" > \"$NOTED\"\nread line < \"$GO\"\n" + ending + "\n");
+        const QUrl url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("Help page.html")));
+        QObject context;
+        std::optional<QString> told;
+        TQtUserPrompts().openUrl(url, &context, [&](const QString& said) { told = said; });
+        if (ending.isEmpty()) {
+            QCOMPARE(told, std::optional(failure));
+            return;
+        }
+        // Returned while the opener runs.
+        QVERIFY(!told);
+        QTRY_VERIFY(QFileInfo(noted).size() > 0);
+        QFile notedFile(noted);
+        QVERIFY(notedFile.open(QIODevice::ReadOnly));
+        QCOMPARE(QUrl(QString::fromLocal8Bit(notedFile.readAll())), url);
+        QVERIFY(!told);
+        letEnd(go);
+        QTRY_VERIFY(told);
+        QCOMPARE(*told, failure);
+    }
+
+    // A window gone before its opener ended hears nothing of it.
+    void openUrlTellsNoWindowThatIsGone() {
+        QTemporaryDir dir;
+        const QString go = dir.filePath(QStringLiteral("go"));
+        QCOMPARE(::mkfifo(QFile::encodeName(go).constData(), 0600), 0);
+        const TScopedEnvironment environment{{"PATH", QFile::encodeName(dir.path())}, {"GO", QFile::encodeName(go)}};
+        writeOpener(dir.filePath(QStringLiteral("xdg-open")), "read line < \"$GO\"\nexit 3\n");
+        bool told = false;
+        {
+            QObject context;
+            TQtUserPrompts().openUrl(QUrl(QStringLiteral("https://example.org/")), &context,
+                                     [&](const QString&) { told = true; });
+        }
+        letEnd(go);
+        // The opener's process is the application's until it has ended and been heard.
+        QTRY_VERIFY(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty());
+        QVERIFY(!told);
+    }
+
+    // Every character of the alert is laid out on a line of its own box, no line wider than the text's
+    // room, the box inside the screen's free area, and what does not fit in it reachable by scrolling.
+    void alertShowsEveryCharacter_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("scrolls");
+        const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.:/-");
+        const auto noBlank = [&](int length) {
+            QString text;
+            while (text.size() < length)
+                text += alphabet;
+            return text.left(length);
+        };
+        QTest::newRow("short") << QStringLiteral("Dentist at ten") << false;
+        QTest::newRow("400 characters, no blank") << noBlank(400) << false;
+        QTest::newRow("2,000 characters, no blank") << noBlank(2000) << false;
+        QTest::newRow("words") << QStringLiteral("Call the plumber about the kitchen sink again ").repeated(30)
+                               << false;
+        QTest::newRow("taller than the screen") << noBlank(100000) << true;
+    }
+    void alertShowsEveryCharacter() {
+        QFETCH(QString, message);
+        QFETCH(bool, scrolls);
+        const QString alert = QStringLiteral("                    REMINDER                  \r\rToday is... Tuesday, "
+                                             "January 5, 2027 The Time is... 9:30:00 AM\r\r") +
+                              message;
+        QStringList shownLines; // each layout line's text, a block's lines joined
+        QString look;
+        QRect frame, screenFree;
+        qreal textRoom = 0, widestLine = 0;
+        int scrollRange = 0, hiddenHeight = 0;
+        TModalAnswer answering([&](QWidget& box) {
+            auto* text = box.findChild<QTextEdit*>(QStringLiteral("AlertText"));
+            auto* buttons = box.findChild<QDialogButtonBox*>(QStringLiteral("AlertButtons"));
+            if (!text || !buttons) {
+                box.close();
+                return;
+            }
+            // Under a window manager, framed by then.
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            look = box.windowTitle() + (box.windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? " on top" : "") +
+                   (box.windowModality() == Qt::ApplicationModal ? " modal" : "") +
+                   QStringLiteral(" %1 button(s)").arg(buttons->buttons().size()) +
+                   (box.findChildren<QLabel*>().isEmpty() ? "" : " with a label or icon");
+            QTextDocument* document = text->document();
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                QString joined;
+                const QTextLayout* layout = block.layout();
+                for (int i = 0; i < layout->lineCount(); ++i) {
+                    const QTextLine line = layout->lineAt(i);
+                    // Lines follow one another: no character is left out between two.
+                    if (line.textStart() != joined.size())
+                        joined += QStringLiteral("<gap>");
+                    joined += block.text().mid(line.textStart(), line.textLength());
+                    widestLine = std::max(widestLine, line.naturalTextWidth());
+                }
+                shownLines << joined;
+            }
+            textRoom = text->viewport()->width() - 2 * document->documentMargin();
+            scrollRange = text->verticalScrollBar()->maximum();
+            hiddenHeight = std::max(0, int(std::ceil(document->size().height())) - text->viewport()->height());
+            frame = box.frameGeometry();
+            qInfo("box %dx%d, framed %dx%d at %d,%d", box.width(), box.height(), frame.width(), frame.height(),
+                  frame.x(), frame.y());
+            screenFree = box.screen()->availableGeometry();
+            buttons->button(QDialogButtonBox::Ok)->click();
+        });
+        TQtUserPrompts().showAlert(alert, {});
+        QVERIFY(answering.answered());
+        QCOMPARE(look, QStringLiteral("Tickwell on top modal 1 button(s)"));
+        QCOMPARE(shownLines.join(QLatin1Char('\n')), QString(alert).replace(u'\r', u'\n'));
+        QVERIFY2(widestLine <= textRoom + 0.5, qPrintable(QStringLiteral("%1 > %2").arg(widestLine).arg(textRoom)));
+        QVERIFY2(
+            screenFree.contains(frame),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        QCOMPARE(hiddenHeight > 0, scrolls);
+        QVERIFY(scrollRange >= hiddenHeight);
+    }
+
+    // OK has the focus: Enter, Space and Escape close the box, as a message box's.
+    void alertClosesFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void alertClosesFromTheKeyboard() {
+        QFETCH(int, key);
+        QString focused;
+        bool stillOpen = false;
+        TModalAnswer answering([&](QWidget& box) {
+            QVERIFY(QTest::qWaitForWindowActive(&box));
+            QWidget* focus = QApplication::focusWidget();
+            focused = focus ? focus->metaObject()->className() + (": " + focus->property("text").toString()) : "none";
+            QTest::keyClick(focus ? focus : &box, Qt::Key(key));
+            // The key is handled before keyClick returns; a box it left open is closed here, not waited on.
+            stillOpen = box.isVisible();
+            box.close();
+        });
+        TQtUserPrompts().showAlert(QStringLiteral("REMINDER\r\rDentist"), {});
+        QVERIFY(answering.answered());
+        QCOMPARE(focused, QStringLiteral("QPushButton: OK"));
+        QVERIFY(!stillOpen);
     }
 
     void fileDialog_data() {
@@ -264,7 +489,10 @@ private slots:
             acceptMode = dialog->acceptMode();
             parent = dialog->parentWidget();
             if (accepted) {
-                dialog->selectFile(wave);
+                // Typed, as a user does: selectFile() leaves the name field alone once it has the focus.
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(wave);
                 QMetaObject::invokeMethod(dialog, "accept");
             } else {
                 dialog->reject();
@@ -273,6 +501,8 @@ private slots:
         TQtUserPrompts prompts;
         const QString chosen = prompts.chooseFileToOpen(QStringLiteral("Wave files (*.wav)"), dir.path(), &page);
         QVERIFY(answering.answered());
+        QVERIFY2(answering.stuck().isEmpty(),
+                 qPrintable(QStringLiteral("left open after the answer: ") + answering.stuck()));
         QCOMPARE(chosen, accepted ? wave : QString());
         QCOMPARE(filters, QStringList{"Wave files (*.wav)"});
         QCOMPARE(folder, QDir(dir.path()).absolutePath());

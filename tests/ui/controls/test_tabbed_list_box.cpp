@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 #include <array>
 #include <memory>
 
@@ -88,6 +90,8 @@ private slots:
     void keysMoveThroughALongListAndKeepTheLineInSight_data();
     void keysMoveThroughALongListAndKeepTheLineInSight();
     void lineAddedAndSelectedComesIntoSight();
+    void cutLineShowsWholeInAToolTip_data();
+    void cutLineShowsWholeInAToolTip();
 };
 
 void TestTabbedListBox::newControlReadsTheTenDefaultPositions() {
@@ -521,6 +525,43 @@ void TestTabbedListBox::lineAddedAndSelectedComesIntoSight() {
         list.setCurrentRow(model->rowCount() - 1);
         QVERIFY(list.viewport()->rect().contains(rowRect(list, model->rowCount() - 1)));
     }
+}
+
+// A line cut at the list's edge shows whole in a tool tip, its blanks, tabs and markup as typed; over a
+// line in full view, the list's own tip.
+void TestTabbedListBox::cutLineShowsWholeInAToolTip_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("scrolled"); // to the right, by the other line's length
+    QTest::addColumn<bool>("whole");    // the tip shows the line, else the list's own
+    const QString words = QStringLiteral("Call the plumber about the sink ").repeated(10);
+    QTest::newRow("in full view") << QStringLiteral("Dentist at ten") << false << false;
+    QTest::newRow("words") << words << false << true;
+    QTest::newRow("no blank") << QStringLiteral("0123456789").repeated(30) << false << true;
+    QTest::newRow("tabs and markup") << "9:00:00 AM\t<b>Pay</b> &amp; rent  " + words << false << true;
+    QTest::newRow("start scrolled away") << QStringLiteral("Dentist at ten") << true << true;
+}
+
+void TestTabbedListBox::cutLineShowsWholeInAToolTip() {
+    QFETCH(QString, line);
+    QFETCH(bool, scrolled);
+    QFETCH(bool, whole);
+    TTabbedListBox list;
+    list.setToolTip(QStringLiteral("Right Click for Context Menu"));
+    setLines(list, {line, scrolled ? QStringLiteral("x").repeated(400) : QString()});
+    list.resize(240, 120);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    if (scrolled)
+        list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
+    const QPoint at(20, rowRect(list, 0).center().y());
+    QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list.viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QTextDocument tip;
+    tip.setHtml(QToolTip::text());
+    QCOMPARE(tip.toPlainText().remove(QChar(0x200B)), whole ? line : list.toolTip());
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(TestTabbedListBox)

@@ -6,6 +6,7 @@
 #include "model/reminder_line.h"
 #include "scheduling/alert_text.h"
 #include "support/looks.h"
+#include "support/mnemonics.h"
 #include "ui/about/about_box.h"
 #include "ui/common/translations.h"
 #include "ui/common/user_prompts.h"
@@ -41,28 +42,6 @@ public:
     }
     bool startSystemInformation() const override { return true; }
 };
-
-// The first two texts that give the same key (Alt+R for "&Remove" and "&Rappel"), or empty.
-QString mnemonicClash(const QStringList& texts) {
-    QHash<QKeySequence, QString> taken;
-    for (const QString& text : texts) {
-        const QKeySequence key = QKeySequence::mnemonic(text);
-        if (key.isEmpty())
-            continue;
-        if (taken.contains(key))
-            return QStringLiteral("\"%1\" and \"%2\" both take %3").arg(taken[key], text, key.toString());
-        taken.insert(key, text);
-    }
-    return {};
-}
-
-QStringList actionTexts(const QMenu& menu) {
-    QStringList texts;
-    for (const QAction* action : menu.actions())
-        if (!action->isSeparator())
-            texts << action->text();
-    return texts;
-}
 
 // What a window's keys can reach: its buttons and the captions that name a field.
 QStringList windowTexts(const QWidget& window) {
@@ -133,31 +112,31 @@ private slots:
     void theFirstTranslatedLanguageIsLoaded_data() {
         QTest::addColumn<QStringList>("languages");
         QTest::addColumn<QString>("loaded");
-        QTest::addColumn<QString>("exitCaption");
+        QTest::addColumn<QString>("confirmTitle");
         QTest::newRow("a country's") << QStringList{"de_AT"} << "de_AT"
-                                     << "Tickwell beenden";
+                                     << "Bestätigen";
         QTest::newRow("one not translated, then French") << QStringList{"pt_BR", "fr"} << "fr"
-                                                         << "Quitter Tickwell";
+                                                         << "Confirmer";
         QTest::newRow("English first") << QStringList{"en_GB", "de"} << ""
-                                       << "Exit Tickwell";
+                                       << "Confirm";
         QTest::newRow("none translated") << QStringList{"pt_BR", "nl"} << ""
-                                         << "Exit Tickwell";
+                                         << "Confirm";
         QTest::newRow("none") << QStringList{} << ""
-                              << "Exit Tickwell";
+                              << "Confirm";
     }
     // Qt's own texts come in the same language, and all is English again once the translations go.
     void theFirstTranslatedLanguageIsLoaded() {
         QFETCH(QStringList, languages);
         QFETCH(QString, loaded);
-        QFETCH(QString, exitCaption);
+        QFETCH(QString, confirmTitle);
         const QString qtCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
         {
             const TTranslations translations(languages);
             QCOMPARE(translations.language(), loaded);
-            QCOMPARE(QCoreApplication::translate("TRemindMenu", "Exit Tickwell"), exitCaption);
+            QCOMPARE(QCoreApplication::translate("TUserPrompts", "Confirm"), confirmTitle);
             QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel") != qtCancel, !loaded.isEmpty());
         }
-        QCOMPARE(QCoreApplication::translate("TRemindMenu", "Exit Tickwell"), QStringLiteral("Exit Tickwell"));
+        QCOMPARE(QCoreApplication::translate("TUserPrompts", "Confirm"), QStringLiteral("Confirm"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
 
@@ -266,8 +245,8 @@ private slots:
                     [&] {
                         verifyTextsFit(shown);
                         QCOMPARE(shown.isRightToLeft(), rightToLeft);
-                        const QString clash = mnemonicClash(windowTexts(shown));
-                        QVERIFY2(clash.isEmpty(), qPrintable(QStringLiteral("the alert: ") + clash));
+                        const QStringList clash = sharedMnemonics(windowTexts(shown));
+                        QVERIFY2(clash.isEmpty(), qPrintable(QStringLiteral("the alert: ") + clash.join(u"; ")));
                         QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().width() >= shown.width());
                     }();
                     qobject_cast<QDialog*>(&shown)->accept();
@@ -279,7 +258,7 @@ private slots:
 
     void mnemonicsAreOnePerKey_data() {
         QTest::addColumn<QString>("language");
-        for (const QString& language : Translated)
+        for (const QString& language : QStringList{"en"} + Translated)
             QTest::newRow(qPrintable(language)) << language;
     }
     // In the tray's menu in every state, in each page's menu and on each page (its buttons and captions),
@@ -293,8 +272,8 @@ private slots:
             menu.showInTray(states & 2);
             menu.showStartWithLogin(states & 4);
             menu.showNotifications(states & 8);
-            const QString clash = mnemonicClash(actionTexts(menu));
-            QVERIFY2(clash.isEmpty(), qPrintable(QStringLiteral("the tray's menu: ") + clash));
+            const QStringList clash = sharedMnemonics(menu);
+            QVERIFY2(clash.isEmpty(), qPrintable(QStringLiteral("the tray's menu: ") + clash.join(u"; ")));
         }
         TMainWindowFixture f;
         TRunningWindow window = f.makeWindow();
@@ -303,16 +282,16 @@ private slots:
         for (const TReminderKind kind : AllReminderKinds) {
             tabs->setCurrentIndex(kind);
             TReminderPage& page = window->page(kind);
-            const QString inMenu = mnemonicClash(actionTexts(*page.findChild<QMenu*>()));
-            QVERIFY2(inMenu.isEmpty(), qPrintable(page.objectName() + "'s menu: " + inMenu));
-            const QString onPage = mnemonicClash(windowTexts(*window));
-            QVERIFY2(onPage.isEmpty(), qPrintable(page.objectName() + ": " + onPage));
+            const QStringList inMenu = sharedMnemonics(*page.findChild<QMenu*>());
+            QVERIFY2(inMenu.isEmpty(), qPrintable(page.objectName() + "'s menu: " + inMenu.join(u"; ")));
+            const QStringList onPage = sharedMnemonics(windowTexts(*window));
+            QVERIFY2(onPage.isEmpty(), qPrintable(page.objectName() + ": " + onPage.join(u"; ")));
         }
         TSystem system;
         TRecordingPrompts recorder;
         const TAboutBox box(system, recorder);
-        const QString inBox = mnemonicClash(windowTexts(box));
-        QVERIFY2(inBox.isEmpty(), qPrintable(QStringLiteral("the About box: ") + inBox));
+        const QStringList inBox = sharedMnemonics(windowTexts(box));
+        QVERIFY2(inBox.isEmpty(), qPrintable(QStringLiteral("the About box: ") + inBox.join(u"; ")));
     }
 
     // A German user picks "Freitag"; the list keeps "Friday", as every other writer and reader of the list

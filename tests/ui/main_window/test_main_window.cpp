@@ -18,16 +18,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimeEdit>
 #include <QTimer>
 
@@ -855,23 +856,24 @@ void TestMainWindow::alertBoxOnScreen() {
     TQtUserPrompts desktop;
     auto window = f.makeWindow(desktop);
     QString title, text;
-    bool noIcon = false, onlyOk = false, plain = false, onTop = false, modal = false;
+    bool noIcon = false, onlyOk = false, onTop = false, modal = false;
     // Answers the box once it is open.
     QTimer answer;
     answer.setInterval(10);
     connect(&answer, &QTimer::timeout, window.get(), [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+        QWidget* box = QApplication::activeModalWidget();
+        auto* shown = box ? box->findChild<QTextEdit*>(QStringLiteral("AlertText")) : nullptr;
+        auto* buttons = box ? box->findChild<QDialogButtonBox*>(QStringLiteral("AlertButtons")) : nullptr;
+        if (!shown || !buttons)
             return;
         answer.stop();
         title = box->windowTitle();
-        text = box->text();
-        noIcon = box->icon() == QMessageBox::NoIcon;
-        onlyOk = box->buttons().size() == 1 && box->standardButtons() == QMessageBox::Ok;
-        plain = box->textFormat() == Qt::PlainText;
+        text = shown->toPlainText();
+        noIcon = box->findChildren<QLabel*>().isEmpty();
+        onlyOk = buttons->buttons().size() == 1 && buttons->standardButtons() == QDialogButtonBox::Ok;
         onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         modal = box->windowModality() == Qt::ApplicationModal;
-        box->button(QMessageBox::Ok)->click();
+        buttons->button(QDialogButtonBox::Ok)->click();
     });
     answer.start();
     window->showWindow();
@@ -879,11 +881,11 @@ void TestMainWindow::alertBoxOnScreen() {
     QCOMPARE(title, QStringLiteral("Tickwell"));
     QVERIFY(noIcon);
     QVERIFY(onlyOk);
-    QVERIFY(plain);
     QVERIFY(onTop);
     QVERIFY(modal);
     QVERIFY(!text.contains(QLatin1Char('\r')));
     QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("                    REMINDER                  "));
+    // Plain text: the tags show as typed.
     QVERIFY(text.endsWith(QStringLiteral("\n\nDentist <b>at</b> ten")));
 }
 
@@ -1204,7 +1206,8 @@ void TestMainWindow::faultMetByACommandIsOneBox() {
     QVERIFY(window->isVisible());
 }
 
-// While an edit is open the page is not read anew; its OK then adds to what the file holds by then.
+// While an edit is open the page is not read anew; its OK then replaces the edited line in what the file holds
+// by then.
 void TestMainWindow::editOpenWhileTheFileChanges() {
     TMainWindowFixture f;
     const QString file = f.listFile("DayMessage.lst");
@@ -1214,8 +1217,13 @@ void TestMainWindow::editOpenWhileTheFileChanges() {
     QCOMPARE(linesShownBy(*list), QStringList{"5:00:00 PM-Friday--A"});
 
     const QByteArray outside = "5:00:00 PM-Friday--A\r\n9:00:00 AM-Monday--B\r\n7:00:00 AM-Sunday--synced\r\n";
+    bool monthlyRead = false;
+    QObject::connect(window.engine.get(), &TAlarmEngine::listReloaded,
+                     [&](TReminderKind kind) { monthlyRead = monthlyRead || kind == rkMonthly; });
     writeOutside(file, outside, true);
-    QTest::qWait(2500);
+    // Another list changed after it: the reload that reads that one has passed over this one too.
+    writeOutside(f.listFile("MonthMessage.lst"), "8:00:00 AM-15--Bills\r\n", false);
+    QTRY_VERIFY_WITH_TIMEOUT(monthlyRead, 10000);
     QCOMPARE(linesShownBy(*list), QStringList{"5:00:00 PM-Friday--A"});
     QCOMPARE(f.readFile(file), outside);
 
@@ -1224,9 +1232,9 @@ void TestMainWindow::editOpenWhileTheFileChanges() {
     QVERIFY(f.errors.isEmpty());
     const QByteArray added = window.engine->list(rkWeekly).line(window.engine->list(rkWeekly).Count() - 1);
     QVERIFY(added.endsWith("--B later"));
-    // Nothing lost: the synced line stays, and so does the old B, which the file still held.
-    QCOMPARE(f.readFile(file), outside + added + "\r\n");
-    QCOMPARE(linesShownBy(*list).size(), 4);
+    // Nothing lost: the synced line stays, and the edited B, still in the file, is replaced, not kept beside it.
+    QCOMPARE(f.readFile(file), "5:00:00 PM-Friday--A\r\n7:00:00 AM-Sunday--synced\r\n" + added + "\r\n");
+    QCOMPARE(linesShownBy(*list).size(), 3);
 }
 
 QTEST_MAIN(TestMainWindow)

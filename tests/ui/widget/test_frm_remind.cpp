@@ -6,7 +6,9 @@
 #include "platform/program_folders.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "support/mnemonics.h"
 #include "support/recording_prompts.h"
+#include "support/scoped_environment.h"
 #include "support/stored_text.h"
 #include "support/test_program_folders.h"
 #include "support/tray_host.h"
@@ -14,7 +16,6 @@
 #include "ui/widget/remind_menu.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -80,24 +81,21 @@ struct TDBusDesktop {
     QDBusConnection connection{QDBusConnection::connectToBus(bus.address(), QStringLiteral("widget"))};
     std::unique_ptr<TLinuxStatusNotifier> notifier = std::make_unique<TLinuxStatusNotifier>(connection);
     TTrayHost tray{bus.address()};
+    // The tray started, and the item has heard of its watcher: an icon asked for before that would go to Qt's
+    // X tray icon instead.
+    bool startTray(const QStringList& options = {}) {
+        return tray.start(options) &&
+               QTest::qWaitFor([this] { return notifier->state() != TStatusNotifier::snNoWatcher; });
+    }
     ~TDBusDesktop() {
         notifier.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("widget"));
     }
 };
 
+const QString NoOpener = QStringLiteral("a program that opens it in the browser, such as xdg-open, is needed");
+
 } // namespace
-
-// Stands in for the browser: QDesktopServices hands it the URLs it would open.
-class TUrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    explicit TUrlRecorder(QList<QUrl>& opened) : m_opened(opened) {}
-    Q_INVOKABLE void open(const QUrl& url) { m_opened << url; }
-
-private:
-    QList<QUrl>& m_opened;
-};
 
 class TestFrmRemind : public QObject {
     Q_OBJECT
@@ -134,7 +132,7 @@ private slots:
             captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(captions,
                  (QStringList{"Tickwell", "-", "&Do Not Show On Desktop", "Do &Not Show In Tray", "Start With &Login",
-                              "Show &Notifications", "-", "Help", "About Tickwell", "-", "Exit Tickwell"}));
+                              "Show Noti&fications", "-", "&Help", "&About Tickwell", "-", "E&xit Tickwell"}));
         QCOMPARE(autostart.calls, QStringList());
 
         // Kept as it always was: the program's folder and the old file name, whatever this file is called.
@@ -233,22 +231,39 @@ private slots:
         QVERIFY(form.isVisible() || form.trayIconShown());
     }
 
+    // Alt and a letter opens one item, in every state the toggles can show; every item but the first (the
+    // program's own name) has its letter.
+    void menuMnemonicsAreUnique() {
+        TRemindMenu menu(nullptr);
+        for (int state = 0; state < 16; ++state) {
+            menu.showOnDesktop(state & 1);
+            menu.showInTray(state & 2);
+            menu.showStartWithLogin(state & 4);
+            menu.showNotifications(state & 8);
+            const QStringList shared = sharedMnemonics(menu);
+            QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
+            for (QAction* action : menu.actions())
+                if (!action->isSeparator() && action != menu.MainForm1)
+                    QVERIFY2(!QKeySequence::mnemonic(action->text()).isEmpty(), qPrintable(action->text()));
+        }
+    }
+
     void notificationsToggle() {
         TFakeAutostart autostart;
         {
             TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
             QAction* notify1 = item(form, "Notify1");
-            QCOMPARE(notify1->text(), QStringLiteral("Show &Notifications"));
+            QCOMPARE(notify1->text(), QStringLiteral("Show Noti&fications"));
             notify1->trigger();
-            QCOMPARE(notify1->text(), QStringLiteral("Do &not Show Notifications"));
+            QCOMPARE(notify1->text(), QStringLiteral("Do not Show Noti&fications"));
             QCOMPARE(stored(SettingsKeys::Notify), QStringLiteral("1"));
         }
         // The caption follows the stored flag at the next start.
         TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         QAction* notify1 = item(form, "Notify1");
-        QCOMPARE(notify1->text(), QStringLiteral("Do &not Show Notifications"));
+        QCOMPARE(notify1->text(), QStringLiteral("Do not Show Noti&fications"));
         notify1->trigger();
-        QCOMPARE(notify1->text(), QStringLiteral("Show &Notifications"));
+        QCOMPARE(notify1->text(), QStringLiteral("Show Noti&fications"));
         QCOMPARE(stored(SettingsKeys::Notify), QStringLiteral("0"));
         QCOMPARE(autostart.calls, QStringList());
     }
@@ -454,7 +469,7 @@ private slots:
     // Qt's own icon is never made, so there is one icon only.
     void statusNotifierTray() {
         TDBusDesktop desktop;
-        QVERIFY(desktop.connection.isConnected() && desktop.tray.start());
+        QVERIFY(desktop.connection.isConnected() && desktop.startTray());
         storeTrayOnly();
         TFakeAutostart autostart;
         TFakePeers peers;
@@ -486,7 +501,7 @@ private slots:
     void trayThatGoesAndComesBack() {
         QFETCH(bool, replaced);
         TDBusDesktop desktop;
-        QVERIFY(desktop.connection.isConnected() && desktop.tray.start());
+        QVERIFY(desktop.connection.isConnected() && desktop.startTray());
         storeTrayOnly();
         TFakeAutostart autostart;
         TfrmRemind form(autostart, *desktop.notifier, m_prompts, m_folders, settings());
@@ -542,7 +557,7 @@ private slots:
     // it may answer, and on the desktop once the time is over.
     void trayThatNeverAnswers() {
         TDBusDesktop desktop;
-        QVERIFY(desktop.connection.isConnected() && desktop.tray.start({QStringLiteral("--hold")}));
+        QVERIFY(desktop.connection.isConnected() && desktop.startTray({QStringLiteral("--hold")}));
         storeTrayOnly();
         TFakeAutostart autostart;
         QElapsedTimer started;
@@ -606,32 +621,33 @@ private slots:
     }
 
     void helpOpensThePage() {
-        QList<QUrl> opened;
-        TUrlRecorder recorder(opened);
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-        m_prompts.desktop = &m_desktop;
         TFakeAutostart autostart;
         TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         item(form, "Help1")->trigger();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         const QString page = ProgramFolders::resourceFile(QStringLiteral("Tickwell.html"));
         QVERIFY2(QFile::exists(page), qPrintable(page));
-        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+        QCOMPARE(m_prompts.opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+        QCOMPARE(m_errors, QStringList());
     }
 
-    // Help with its page missing, or with a desktop that opens nothing: said, naming the page.
+    // Help with its page missing, or with a desktop that opens nothing: said, naming the page and why.
     void helpSaysWhyThePageDoesNotOpen_data() {
         QTest::addColumn<bool>("pageThere");
+        QTest::addColumn<QString>("failure"); // what the desktop says
         QTest::addColumn<QString>("said");
-        QTest::newRow("no opener") << true << ": a program that opens it in the browser, such as xdg-open, is needed.";
-        QTest::newRow("no page") << false << ": the help page is missing.";
+        QTest::newRow("no opener") << true << NoOpener << ": " + NoOpener + ".";
+        QTest::newRow("opener failed") << true << "xdg-open could not open it (exit code 3)"
+                                       << ": xdg-open could not open it (exit code 3).";
+        QTest::newRow("no page") << false << ""
+                                 << ": the help page is missing.";
     }
     void helpSaysWhyThePageDoesNotOpen() {
         QFETCH(bool, pageThere);
+        QFETCH(QString, failure);
         QFETCH(QString, said);
         if (!pageThere)
             m_folders.folder = m_dir->path();
-        m_prompts.openSucceeds = false;
+        m_prompts.openFailure = failure;
         TFakeAutostart autostart;
         TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         item(form, "Help1")->trigger();
@@ -641,42 +657,51 @@ private slots:
         m_errors.clear();
     }
 
-    // Help hands the page to the desktop's opener, found on PATH: without one the user is told which page
-    // could not be opened and what is needed; with one (a stand-in that notes what it is given) the page
-    // is opened and nothing is said.
+    // Help hands the page to the desktop's opener, found on PATH: without one, or with one that finds no
+    // browser (xdg-open's exit code 3), the user is told which page could not be opened and why; with one
+    // that opens it (a stand-in that notes what it is given) nothing is said.
+    void helpNeedsABrowserOpener_data() {
+        QTest::addColumn<QByteArray>("opener"); // the stand-in's script; empty for none on PATH
+        QTest::addColumn<QString>("said");      // empty: nothing
+        QTest::newRow("no opener") << QByteArray() << ": " + NoOpener + ".";
+        QTest::newRow("no browser") << QByteArray("echo 'xdg-open: no method available' >&2\nexit 3\n")
+                                    << ": xdg-open could not open it (exit code 3).";
+        QTest::newRow("opened") << QByteArray("printf '%s' \"$1\" > \"$NOTED\"\n") << QString();
+    }
     void helpNeedsABrowserOpener() {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("the opener is looked for by the services of a desktop platform");
-        const QByteArray path = qgetenv("PATH");
-        const QByteArray browser = qgetenv("BROWSER");
-        qunsetenv("BROWSER");
-        qunsetenv("DEFAULT_BROWSER");
+        QFETCH(QByteArray, opener);
+        QFETCH(QString, said);
         const QString bin = m_dir->filePath(QStringLiteral("bin"));
         QVERIFY(QDir().mkpath(bin));
-        qputenv("PATH", QFile::encodeName(bin));
+        const QString noted = m_dir->filePath(QStringLiteral("opened"));
+        const TScopedEnvironment environment{{"PATH", QFile::encodeName(bin)},
+                                             {"BROWSER", {}},
+                                             {"DEFAULT_BROWSER", {}},
+                                             {"NOTED", QFile::encodeName(noted)}};
+        if (!opener.isEmpty()) {
+            QFile script(bin + QStringLiteral("/xdg-open"));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\n" + opener);
+            script.close();
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
         m_prompts.desktop = &m_desktop;
         TFakeAutostart autostart;
         TfrmRemind form(autostart, m_noTray, m_prompts, m_folders, settings());
         const QString page = ProgramFolders::resourceFile(QStringLiteral("Tickwell.html"));
         item(form, "Help1")->trigger();
-        QCOMPARE(m_errors, QStringList{"Cannot open the help page " + page +
-                                       ": a program that opens it in the browser, such as xdg-open, is needed."});
-        m_errors.clear();
-
-        const QString noted = m_dir->filePath(QStringLiteral("opened"));
-        QFile opener(bin + QStringLiteral("/xdg-open"));
-        QVERIFY(opener.open(QIODevice::WriteOnly));
-        opener.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + QFile::encodeName(noted) + "'\n");
-        opener.close();
-        QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        item(form, "Help1")->trigger();
-        qputenv("PATH", path);
-        if (!browser.isNull())
-            qputenv("BROWSER", browser);
+        if (!said.isEmpty()) {
+            QTRY_COMPARE(m_errors, QStringList{"Cannot open the help page " + page + said});
+            m_errors.clear();
+            return;
+        }
         QTRY_VERIFY(QFileInfo(noted).size() > 0);
         QFile openedFile(noted);
         QVERIFY(openedFile.open(QIODevice::ReadOnly));
         QCOMPARE(QUrl(QString::fromLocal8Bit(openedFile.readAll())), QUrl::fromLocalFile(page));
+        // Until the opener has ended and been heard: its process is the application's meanwhile.
+        QTRY_VERIFY(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty());
+        QCOMPARE(m_errors, QStringList());
     }
 
     void closeIsRefusedWhileTheMainWindowShows() {

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <utility>
 
 QString TReminderPage::whenText() const {
     if (m_dayField) {
@@ -36,12 +37,13 @@ void TReminderPage::resetEntryFields() {
 
 void TReminderPage::Add() {
     const QString message = m_message->text();
+    const TEditedMessage edited = std::exchange(m_editedMessage, {});
     std::optional<QByteArray> added;
+    // A line under edit is replaced by this one; the edit ends with the save, which needs to know it.
+    const bool replacesEdit = !message.isEmpty() && m_list.editOpen();
     if (!message.isEmpty()) {
-        // A line under edit is replaced by this one, so it is no longer held back.
-        m_list.endEdit();
         // A message left as Edit showed it keeps its bytes, whatever text they would not read back as.
-        const QByteArray messageText = message == m_editedMessage.shown ? m_editedMessage.bytes : toListText(message);
+        const QByteArray messageText = message == edited.shown ? edited.bytes : toListText(message);
         const QByteArray line =
             ComposeLine(toListText(TimeToStr(TTime::fromQTime(m_timePicker->time()), m_formatSettings)),
                         toListText(whenText()), messageText);
@@ -50,9 +52,23 @@ void TReminderPage::Add() {
         showList();
         m_listBox->setCurrentRow(m_list.Count() - 1);
     }
-    m_editedMessage = {};
+    bool readAnew = false;
+    try {
+        readAnew = replacesEdit ? saveReplacingEdit(m_list, *added) : saveAdded(m_list, added);
+    } catch (const EFBusyError&) {
+        // Nothing was written: the line leaves the list again, and the fields keep what was typed, to be
+        // tried again.
+        if (added && m_list.Count() > 0 && m_list.line(m_list.Count() - 1) == *added)
+            m_list.Delete(m_list.Count() - 1);
+        showList();
+        m_editedMessage = edited;
+        throw;
+    } catch (...) {
+        resetEntryFields();
+        throw;
+    }
     resetEntryFields();
-    if (saveAdded(m_list, added)) {
+    if (readAnew) {
         // Read anew, as it was changed outside, and the line added to what the file holds now.
         showList();
         if (added)
@@ -61,6 +77,7 @@ void TReminderPage::Add() {
     applyEntryStates(TEntryOperation::eoAdd);
     m_message->setFocus();
     setDayFieldTo(m_clock.Date());
+    tellNotes();
 }
 
 void TReminderPage::Edit() {
@@ -107,6 +124,13 @@ void TReminderPage::Cancel() {
         throw;
     }
     cancelled();
+    tellNotes();
+}
+
+void TReminderPage::tellNotes() {
+    // Told as errors are, once the operation is done.
+    if (const QStringList notes = m_list.takeNotes(); !notes.isEmpty())
+        throw ETickwellError(notes.join(QLatin1Char('\n')));
 }
 
 void TReminderPage::pickingCalendarClosed() {

@@ -20,11 +20,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -82,7 +85,8 @@ template <typename Picker> Picker* inFormsDirection(Picker* picker) {
     return picker;
 }
 
-// A date picker wide enough for the longest date its format writes, not only for its first and last.
+// A date picker wide enough for the longest date its format writes, not only for its first and last, whose
+// drop-down calendar also opens from the keyboard: F4 or Alt+Down, as a drop-down list's does.
 class TLongDateEdit final : public QDateEdit {
 public:
     using QDateEdit::QDateEdit;
@@ -90,7 +94,35 @@ public:
     // A picker narrower than its date would cut it.
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool opens = event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier;
+        const bool altDown =
+            event->key() == Qt::Key_Down && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+        if (!calendarPopup() || isReadOnly() || !(opens || altDown)) {
+            QDateEdit::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        openCalendar();
+    }
+
 private:
+    // Qt opens the calendar only from a press on the arrow; a press made here takes that same way, which
+    // sets the calendar to the field's date and places it below the field.
+    void openCalendar() {
+        // The option Qt tests a press against.
+        QStyleOptionComboBox combo;
+        combo.initFrom(this);
+        combo.editable = true;
+        combo.subControls = QStyle::SC_All;
+        const QPointF arrow =
+            style()->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxArrow, this).center();
+        QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        mousePressEvent(&press);
+    }
+
     QSize widened(QSize hint) const {
         const QString key = font().key() + displayFormat() + locale().name();
         if (key != m_measuredFor) {

@@ -120,6 +120,8 @@ private:
     void applyEntryStates(TEntryOperation operation);
     void pickingCalendarClosed();
     void resetEntryFields();
+    // Throws what the list has for the user to know (where a removed file's lines were kept), once.
+    void tellNotes();
     QString whenText() const;
 
     // list_commands.cpp

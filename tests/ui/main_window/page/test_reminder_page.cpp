@@ -4,10 +4,13 @@
 #include "../test_support.h"
 #include "model/date_time_text.h"
 #include "model/errors.h"
+#include "model/folder_sync.h"
+#include "model/list_lock.h"
 #include "model/reminder_line.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "support/looks.h"
+#include "support/mnemonics.h"
 #include "support/recording_prompts.h"
 #include "support/stored_text.h"
 #include "support/test_program_folders.h"
@@ -32,9 +35,11 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -228,6 +233,7 @@ private slots:
     void editThenOkKeepsTheMessagesBytes_data();
     void editThenOkKeepsTheMessagesBytes();
     void editThenCancelBringsTheLineBack();
+    void okWhileAnotherWriterHoldsTheLock();
     void heldLineSurvivesACancelWhoseReadFails();
     void editOfTheSecondOfTwoEqualLines();
     void heldLineSurvivesAWriteDuringTheEdit();
@@ -237,6 +243,8 @@ private slots:
     void editOfAWeeklyLineWithAnEmptyDay();
     void monthlyPickingCalendarAndCancel();
     void weeklyPickingCalendarSetsTheDayName();
+    void keysOpenTheDateFieldsCalendar_data();
+    void keysOpenTheDateFieldsCalendar();
     void typedDayStaysAsTyped_data();
     void typedDayStaysAsTyped();
     void monthlyLastDayIsWrittenAsShown_data();
@@ -260,6 +268,7 @@ private slots:
     void failedWriteOfHideButtonsLeavesShowButtonsOn();
     void pageSwitchItems_data();
     void pageSwitchItems();
+    void menuMnemonicsAreUnique();
     void testAndCloseAreReported();
 
     void pageShowsTheStateItIsBuiltOverAndWritesIntoIt();
@@ -697,6 +706,35 @@ void TestReminderPage::editThenCancelBringsTheLineBack() {
     QCOMPARE(f.fileLines().size(), 3);
 }
 
+// OK on an edit while another writer (another instance on the shared folder) holds the list's lock and never
+// lets go: said, nothing written, and nothing typed lost: the edit is still open with the message as typed,
+// so OK once the lock is free replaces the line.
+void TestReminderPage::okWhileAnotherWriterHoldsTheLock() {
+    if (QStandardPaths::findExecutable(QStringLiteral("flock")).isEmpty())
+        QSKIP("flock(1) is needed to hold the lock from another process");
+    TPageFixture f(rkOnce, {sampleLine(rkOnce, "A"), sampleLine(rkOnce, "B")});
+    const QByteArray before = f.fileBytes();
+    f.select(0);
+    f.click("btnEdit");
+    QTest::keyClicks(f.message(), " changed");
+    QProcess holder;
+    holder.start(QStringLiteral("flock"), {"--no-fork", TListLock::lockPathFor(f.filePath()), "sleep", "120"});
+    QTRY_VERIFY_WITH_TIMEOUT(!TListLock(f.filePath()).lock(0), 30'000);
+    f.click("btnOK");
+    QCOMPARE(f.errors.size(), 1);
+    QVERIFY2(f.errors[0].contains("being saved by another Tickwell"), qPrintable(f.errors[0]));
+    QCOMPARE(f.fileBytes(), before);
+    QVERIFY(f.list.editOpen());
+    QCOMPARE(f.message()->text(), QStringLiteral("A changed"));
+    QCOMPARE(f.shownLines(), QStringList{sampleLine(rkOnce, "B")});
+
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+    f.click("btnOK");
+    QCOMPARE(f.errors.size(), 1);
+    QCOMPARE(f.fileBytes(), sampleLine(rkOnce, "B") + "\r\n" + sampleLine(rkOnce, "A changed") + "\r\n");
+}
+
 // The file has become unreadable (a folder in its place) when Cancel reads it back: the held line stays in
 // memory at its place, so its alert still comes, and the read is reported.
 void TestReminderPage::heldLineSurvivesACancelWhoseReadFails() {
@@ -822,6 +860,48 @@ void TestReminderPage::weeklyPickingCalendarSetsTheDayName() {
     TPageFixture f(rkWeekly);
     pickFromCalendar(f.get<QDateEdit>("DTPWeekEvents"), QDate(2026, 3, 15));
     QCOMPARE(f.get<QComboBox>("cbDay")->currentText(), QStringLiteral("Sunday"));
+}
+
+// The keys of a drop-down list open a focused date field's calendar too, at the field's date; Escape
+// closes it again with the date as it was.
+void TestReminderPage::keysOpenTheDateFieldsCalendar_data() {
+    QTest::addColumn<TReminderKind>("kind");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("one-time, F4") << rkOnce << "DTPEvents" << int(Qt::Key_F4) << int(Qt::NoModifier);
+    QTest::newRow("one-time, Alt+Down") << rkOnce << "DTPEvents" << int(Qt::Key_Down) << int(Qt::AltModifier);
+    QTest::newRow("weekly's calendar, F4") << rkWeekly << "DTPWeekEvents" << int(Qt::Key_F4) << int(Qt::NoModifier);
+    QTest::newRow("daily, Alt+Down") << rkDaily << "DTPDailyEvents" << int(Qt::Key_Down) << int(Qt::AltModifier);
+    QTest::newRow("monthly's calendar, Alt+Down")
+        << rkMonthly << "DTPMonthEvents" << int(Qt::Key_Down) << int(Qt::AltModifier);
+}
+
+void TestReminderPage::keysOpenTheDateFieldsCalendar() {
+    QFETCH(TReminderKind, kind);
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TPageFixture f(kind);
+    auto* picker = f.get<QDateEdit>(field);
+    const QDate date(2027, 3, 10);
+    picker->setDate(date);
+    picker->setFocus();
+    QTRY_VERIFY(picker->hasFocus());
+    QCalendarWidget* calendar = picker->calendarWidget();
+    QVERIFY(!calendar->isVisible());
+    QTest::keyClick(picker, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(calendar->isVisible());
+    QCOMPARE(calendar->selectedDate(), date);
+    QCOMPARE(picker->date(), date); // not stepped
+    QTest::keyClick(calendar->findChild<QTableView*>(), Qt::Key_Escape);
+    QTRY_VERIFY(!calendar->isVisible());
+    QCOMPARE(picker->date(), date);
+    // Up and Down alone still step the date.
+    picker->setCurrentSection(QDateTimeEdit::YearSection);
+    QTest::keyClick(picker, Qt::Key_Down);
+    QCOMPARE(picker->date(), date.addYears(-1));
+    QVERIFY(!calendar->isVisible());
 }
 
 // The weekly day field keeps what the user typed, whatever choice it begins like; the line holds it so.
@@ -1084,7 +1164,8 @@ void TestReminderPage::moves() {
     QFETCH(int, row);
     QFETCH(QStringList, after);
     TPageFixture f(rkDaily, {"A", "B", "C"});
-    QFile::remove(f.filePath()); // so a write shows
+    // A save replaces the file: a write shows as another file in its place.
+    const TFileState before = fileStateAt(f.filePath());
     f.select(row);
     if (control.startsWith("btn"))
         f.click(control);
@@ -1092,7 +1173,7 @@ void TestReminderPage::moves() {
         f.action(control)->trigger();
     if (after.isEmpty()) {
         QCOMPARE(f.shownLines(), abc());
-        QVERIFY(!f.fileExists());
+        QVERIFY(fileStateAt(f.filePath()) == before);
         QCOMPARE(f.listBox()->selectedRow(), row);
         QCOMPARE(commandStates(f), QStringLiteral("EEEEEEEED"));
     } else {
@@ -1298,6 +1379,15 @@ void TestReminderPage::pageSwitchItems() {
         QCOMPARE(spy.takeFirst().at(0).toInt(), targets[i]);
     }
     QCOMPARE(commandStates(f), states);
+}
+
+// Alt and a letter opens one item of a page's menu, on every page.
+void TestReminderPage::menuMnemonicsAreUnique() {
+    for (TReminderKind kind : AllReminderKinds) {
+        TPageFixture f(kind);
+        const QStringList shared = sharedMnemonics(*f.menu());
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
+    }
 }
 
 void TestReminderPage::testAndCloseAreReported() {
