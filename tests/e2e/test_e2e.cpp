@@ -1437,13 +1437,7 @@ private slots:
         });
         // The start's first setting says it (before the bell shows), and only that one.
         QVERIFY(program.waitFor(isBox));
-        // With no window of the program's taking the keys yet, the box may take them a moment after it shows.
-        bool closed = false;
-        for (int tries = 0; tries < 10 && !closed; ++tries) {
-            xdotool({"key", "Return"});
-            closed = program.waitGone(isBox, 1000);
-        }
-        QVERIFY(closed);
+        QVERIFY(closeFirstBox(program));
         QVERIFY(program.waitReady());
         QVERIFY(program.waitIdle());
         exitThroughWidgetMenu(program);
@@ -1491,12 +1485,7 @@ private slots:
         QVERIFY(lift.waitForFinished(10000));
         QCOMPARE(lift.exitCode(), 0);
         QVERIFY(program.waitFor(isBox));
-        bool closed = false;
-        for (int tries = 0; tries < 10 && !closed; ++tries) {
-            xdotool({"key", "Return"});
-            closed = program.waitGone(isBox, 1000);
-        }
-        QVERIFY(closed);
+        QVERIFY(closeFirstBox(program));
         QVERIFY(program.waitReady());
         QVERIFY(program.waitIdle());
         exitThroughWidgetMenu(program);
@@ -1631,6 +1620,17 @@ private:
         writeFile(m_listDir + "/Message.lst", ComposeLine(text(TimeToStr(TTime::fromHMS(9, 0, 0), m_fs)),
                                                           text(DateToStr(monday, m_fs)), "Dentist") +
                                                   "\r\n");
+    }
+
+    // Enter on the start's first box. With no window of the program's taking the keys yet, the box may take
+    // them a moment after it shows.
+    bool closeFirstBox(TProgram& program) const {
+        for (int tries = 0; tries < 10; ++tries) {
+            xdotool({"key", "Return"});
+            if (program.waitGone(isBox, 1000))
+                return true;
+        }
+        return false;
     }
 
     void soundsOff() const {
