@@ -78,11 +78,16 @@ class TProgram : public TProgramProcess {
 public:
     using TProgramProcess::TProgramProcess;
     QList<TXWindow> windows() const { return XSession::visibleWindows(pid()); }
-    // The names of its windows on the screen, for a failure's message.
+    // Its windows on the screen, for a failure's message.
     QString windowNames() const {
         QStringList names;
         for (const TXWindow& w : windows())
-            names << QStringLiteral("'%1'").arg(w.name);
+            names << QStringLiteral("'%1' %2 %3,%4 %5x%6")
+                         .arg(w.name, w.type.isEmpty() ? QStringLiteral("(in the tray)") : w.type)
+                         .arg(w.geometry.x())
+                         .arg(w.geometry.y())
+                         .arg(w.geometry.width())
+                         .arg(w.geometry.height());
         return QStringLiteral("windows: ") + names.join(QStringLiteral(", "));
     }
 

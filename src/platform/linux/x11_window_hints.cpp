@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/window_hints.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 #include <xcb/xcb.h>
 
@@ -28,6 +31,18 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+using TReply = std::unique_ptr<xcb_get_property_reply_t, TFree>;
+
+TReply property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type, uint32_t longs) {
+    return TReply(xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, longs), nullptr));
+}
+
+const uint32_t* longs(const TReply& reply, xcb_atom_t type, int count) {
+    if (!reply || reply->type != type || reply->format != 32 || xcb_get_property_value_length(reply.get()) < count * 4)
+        return nullptr;
+    return static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+}
+
 } // namespace
 
 void keepOffTaskbarAndPager(QWindow* window) {
@@ -44,12 +59,9 @@ void keepOffTaskbarAndPager(QWindow* window) {
         // Not mapped yet: the window manager reads the states when it maps the window (and Qt adds its
         // own to what is there).
         std::vector<xcb_atom_t> states;
-        const std::unique_ptr<xcb_get_property_reply_t, TFree> reply(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr));
-        if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-            const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        const TReply reply = property(c, id, state, XCB_ATOM_ATOM, 1024);
+        if (const uint32_t* data = longs(reply, XCB_ATOM_ATOM, 0))
             states.assign(data, data + xcb_get_property_value_length(reply.get()) / sizeof(xcb_atom_t));
-        }
         for (const xcb_atom_t s : skip)
             if (std::find(states.begin(), states.end(), s) == states.end())
                 states.push_back(s);
@@ -82,4 +94,68 @@ bool mapAgain(QWindow* window) {
     xcb_map_window(c, xcb_window_t(window->winId()));
     xcb_flush(c);
     return true;
+}
+
+std::optional<QMargins> reportedFrame(QWindow* window) {
+    if (!window)
+        return std::nullopt;
+    xcb_connection_t* c = x11Connection();
+    if (!c)
+        return window->frameMargins();
+    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    if (extents == XCB_ATOM_NONE)
+        return window->frameMargins();
+    const TReply frame = property(c, xcb_window_t(window->winId()), extents, XCB_ATOM_CARDINAL, 4);
+    if (const uint32_t* f = longs(frame, XCB_ATOM_CARDINAL, 4)) // left, right, top, bottom
+        return QMargins(int(f[0]), int(f[2]), int(f[1]), int(f[3]));
+    // A window manager that says it reports frames has not framed the window yet.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const TReply supported = property(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+    if (const uint32_t* atoms = longs(supported, XCB_ATOM_ATOM, 0)) {
+        const uint32_t* end = atoms + xcb_get_property_value_length(supported.get()) / 4;
+        if (std::find(atoms, end, extents) != end)
+            return std::nullopt;
+    }
+    return window->frameMargins();
+}
+
+// Qt listens for the properties of its windows; the filter sees their changes before Qt handles them, and
+// the call runs after.
+class TXFrameWatch::TFilter : public QAbstractNativeEventFilter {
+public:
+    TFilter(xcb_atom_t extents, std::function<void()> changed) : m_extents(extents), m_changed(std::move(changed)) {
+        m_call.setSingleShot(true);
+        m_call.setInterval(0);
+        QObject::connect(&m_call, &QTimer::timeout, &m_call, [this] { m_changed(); });
+    }
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY &&
+            reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == m_extents)
+            m_call.start();
+        return false;
+    }
+
+private:
+    xcb_atom_t m_extents;
+    std::function<void()> m_changed;
+    QTimer m_call;
+};
+
+TXFrameWatch::TXFrameWatch(std::function<void()> changed) {
+    xcb_connection_t* c = x11Connection();
+    if (!c)
+        return;
+    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    if (extents == XCB_ATOM_NONE)
+        return;
+    m_filter = std::make_unique<TFilter>(extents, std::move(changed));
+    QCoreApplication::instance()->installNativeEventFilter(m_filter.get());
+}
+
+TXFrameWatch::~TXFrameWatch() {
+    if (m_filter && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(m_filter.get());
 }

@@ -63,7 +63,8 @@ private:
 
 TfrmMain::TfrmMain(const TMainWindowContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context), m_engine(context.engine),
-      m_scheduling(std::make_unique<TSchedulingSide>(*this)) {
+      m_scheduling(std::make_unique<TSchedulingSide>(*this)),
+      m_frameWatch(std::make_unique<TXFrameWatch>([this] { fitOnceFrameKnown(); })) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tickwell"));
     setMinimumSize(600, 470);
@@ -333,12 +334,12 @@ void TfrmMain::applyOuterBounds(int left, int top, int width, int height) {
     fitToWantedOuter();
 }
 
-// Stored values are outer bounds. The frame a window manager adds is known only once the window is on
-// the screen: until then the window is placed by its frame's corner and the last frame seen (none before
+// Stored values are outer bounds. The frame a window manager adds is known only once it has framed the
+// window: until then the window is placed by its frame's corner and the last frame seen (none before
 // the first show) is taken off the client size; once it is known, the client's own place and size are set.
 void TfrmMain::fitToWantedOuter() {
-    if (windowHandle() && !windowHandle()->frameMargins().isNull())
-        m_frame = windowHandle()->frameMargins();
+    if (const std::optional<QMargins> frame = reportedFrame(windowHandle()); frame && !frame->isNull())
+        m_frame = *frame;
     const QSize frame(m_frame.left() + m_frame.right(), m_frame.top() + m_frame.bottom());
     setMinimumSize(QSize(600, 470) - frame);
     if (m_frame.isNull()) {
@@ -352,17 +353,21 @@ void TfrmMain::fitToWantedOuter() {
 
 bool TfrmMain::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    // Once the frame is known, the bounds are set again with it, so the stored outer bounds hold.
-    if (m_frameFitPending && isVisible() && windowHandle() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::WindowActivate)) {
-        const QMargins frame = windowHandle()->frameMargins();
-        if (frame != m_frame) {
-            m_frame = frame;
-            m_frameFitPending = false;
-            fitToWantedOuter();
-        }
-    }
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::WindowActivate)
+        fitOnceFrameKnown();
     return handled;
+}
+
+// Once the frame of this show is known, the bounds are set again with it, so the stored outer bounds hold.
+void TfrmMain::fitOnceFrameKnown() {
+    if (!m_frameFitPending || !isVisible() || !windowHandle())
+        return;
+    const std::optional<QMargins> frame = reportedFrame(windowHandle());
+    if (frame && *frame != m_frame) {
+        m_frame = *frame;
+        m_frameFitPending = false;
+        fitToWantedOuter();
+    }
 }
 
 void TfrmMain::showPage(int index) {

@@ -19,6 +19,7 @@ class TReminderPage;
 class TProgramFolders;
 class TSettingsStore;
 class TUserPrompts;
+class TXFrameWatch;
 
 // What the main window needs from the rest of the program; every reference outlives the window.
 struct TMainWindowContext {
@@ -90,6 +91,7 @@ private:
     void runTestAlerts(TReminderKind kind);
     void applyOuterBounds(int left, int top, int width, int height);
     void fitToWantedOuter();
+    void fitOnceFrameKnown();
     void showPage(int index);
     void resetPickers();
     // The weekly and monthly day fields to the day's name and day of the month.
@@ -109,4 +111,5 @@ private:
     QMargins m_frame;
     bool m_frameFitPending = false;
     std::unique_ptr<TSchedulingSide> m_scheduling;
+    std::unique_ptr<TXFrameWatch> m_frameWatch;
 };
