@@ -101,7 +101,8 @@ inline void verifyTextsFit(QWidget& root, bool apart = false, const QStringList&
                      qPrintable(name + " cuts its caption"));
         } else if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap()) {
             // Wrapped within its width, all its lines below one another.
-            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(name + " is cut at the bottom"));
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(name + " is cut at the bottom"));
         } else {
             QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(name + " is cut at the right"));
             QVERIFY2(control->height() >= control->minimumSizeHint().height(),
