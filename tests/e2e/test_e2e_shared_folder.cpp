@@ -106,9 +106,10 @@ private slots:
                     [&] { return findIn(XSession::visibleWindows(instance.pid()), isMainWindow); }, 10000);
                 QVERIFY(window);
                 const QPoint message = window->geometry.topLeft() + QPoint(250, 50);
-                // The pointer there before the click; the keys that follow reach the program after it, in order.
-                xdotool(
-                    {"mousemove", "--sync", QString::number(message.x()), QString::number(message.y()), "click", "1"});
+                xdotool({"mousemove", QString::number(message.x()), QString::number(message.y())});
+                QTest::qWait(100);
+                xdotool({"click", "1"});
+                QTest::qWait(100);
                 const QString text = QStringLiteral("page %1 of instance %2").arg(round).arg(which);
                 xdotool({"type", "--delay", "20", text});
                 xdotool({"key", "Return"});
